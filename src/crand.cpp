@@ -1,0 +1,93 @@
+#include "crand.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+constexpr std::int32_t MODUL = 2147483647;  // 2^31 - 1
+constexpr std::int32_t MNOZNIK = 16807;
+constexpr std::int32_t SCHRAGE_Q = 127773;  // MODUL div MNOZNIK
+constexpr std::int32_t SCHRAGE_R = 2836;    // MODUL mod MNOZNIK
+
+// Clock seedings of this thread: how many so far, and the fixed reading
+// that replaces the clock, if any. Per thread, so parallel runs never meet.
+struct SiewZegarowy {
+  std::uint64_t k = 0;
+  bool ustalony = false;
+  std::uint32_t odczyt = 0;
+};
+thread_local SiewZegarowy siew;
+
+std::uint32_t milisekundaZegara() {
+  auto teraz = std::chrono::system_clock::now().time_since_epoch();
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(teraz);
+  return static_cast<std::uint32_t>(ms.count() % 1000);
+}
+
+std::uint64_t splitmix64(std::uint64_t x) {
+  std::uint64_t z = x + 0x9E3779B97F4A7C15ULL;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
+}  // namespace
+
+Crand::Crand(long poczatek) : ziarno(static_cast<std::int32_t>(poczatek)) {}
+
+void Crand::ustalZegar(std::uint32_t odczyt) { siew = {0, true, odczyt}; }
+
+void Crand::przywrocZegar() { siew = {}; }
+
+std::int32_t Crand::ziarnoZOdczytu(std::uint64_t k, std::uint32_t m) {
+  std::uint64_t z = splitmix64((k << 32) + m);
+  return static_cast<std::int32_t>(1 + z % (MODUL - 1));
+}
+
+std::int32_t Crand::ziarnoZZegara() {
+  std::uint32_t m = siew.ustalony ? siew.odczyt : milisekundaZegara();
+  return ziarnoZOdczytu(siew.k++, m);
+}
+
+int Crand::rnd_int() {
+  if (ziarno == ZIARNO_ZEGAROWE) ziarno = ziarnoZZegara();
+  std::int32_t hi = ziarno / SCHRAGE_Q;
+  std::int32_t lo = ziarno - hi * SCHRAGE_Q;
+  ziarno = MNOZNIK * lo - SCHRAGE_R * hi;
+  if (ziarno < 0) ziarno += MODUL;
+  return ziarno;
+}
+
+double Crand::rnd() { return rnd_int() / 2147483647.0; }
+
+double Crand::uniform(double a, double b) {
+  double d = b - a;
+  return a + rnd() * d;
+}
+
+double Crand::norm(double a, double b) {
+  double suma = 0.0;
+  for (int i = 0; i < 12; ++i) suma += rnd();
+  return (suma - 6.0) * b + a;
+}
+
+int Crand::norm2() {
+  int n = static_cast<int>(norm(7.0, 1.0));
+  return n <= 3 ? 4 : n;
+}
+
+int Crand::norm_ladowanie() {
+  int n = static_cast<int>(norm(10.0, 2.0));
+  return n <= 4 ? 5 : n;
+}
+
+int Crand::uniform_zapas_paliwa() {
+  return static_cast<int>(uniform(15.0, 120.0));
+}
+
+double Crand::nowySamolotPo(double lambda) {
+  double c = -1.0 / lambda;
+  double u = rnd();
+  return std::log(u) * c;
+}

@@ -1,0 +1,47 @@
+#ifndef LOTNISKO_CRAND_H_
+#define LOTNISKO_CRAND_H_
+
+#include <cstdint>
+
+// The airport's source of randomness: the minimal standard generator
+// (multiplier 16807, modulus 2^31 - 1) and the draws built on it.
+// A small value class; every owner keeps its own instance. A generator whose
+// state is ZIARNO_ZEGAROWE seeds itself from the clock on its next draw.
+//
+// Clock seedings are counted per thread (k = 0, 1, 2, ...) and mixed with
+// the clock reading through splitmix64, so generators seeded in the same
+// millisecond still differ. A thread can fix the reading to a number of its
+// choice, which makes a whole run reproducible.
+class Crand {
+ public:
+  static constexpr std::int32_t ZIARNO_ZEGAROWE = 11;
+
+  explicit Crand(long ziarno);
+
+  int rnd_int();
+  double rnd();  // in (0, 1)
+  double uniform(double a, double b);
+  double norm(double a, double b);      // sum of twelve uniforms
+  int norm2();                          // roll on a runway, at least 4 minutes
+  int norm_ladowanie();                 // portion of gate service, at least 5
+  int uniform_zapas_paliwa();           // fuel reserve, 15 .. 119 minutes
+  double nowySamolotPo(double lambda);  // minutes to the next arrival
+
+  std::int32_t stan() const { return ziarno; }
+
+  // From now on, on this thread, every clock seeding reads `odczyt` in place
+  // of the millisecond, and the count k restarts at 0.
+  static void ustalZegar(std::uint32_t odczyt);
+  // Back to the wall clock on this thread; k restarts at 0.
+  static void przywrocZegar();
+  // The state that the next clock seeding on this thread would give, for
+  // the reading m: 1 + splitmix64(k * 2^32 + m) mod (2^31 - 2).
+  static std::int32_t ziarnoZOdczytu(std::uint64_t k, std::uint32_t m);
+
+ private:
+  static std::int32_t ziarnoZZegara();
+
+  std::int32_t ziarno;
+};
+
+#endif  // LOTNISKO_CRAND_H_

@@ -1,0 +1,310 @@
+#include "lotnisko.h"
+
+#include <algorithm>
+
+Lotnisko::Lotnisko(const Parametry& p, std::ostream* wyjscie)
+    : pasy(p.liczbaPasow), slad(wyjscie) {
+  ustawParametry(p);
+}
+
+void Lotnisko::ustawParametry(const Parametry& p) {
+  liczbaPasow = p.liczbaPasow;
+  liczbaBram = p.liczbaBram;
+  zajeteBramy = 0;
+  liczbaMiejsc = p.liczbaMiejsc;
+  zajeteMiejsca = 0;
+  samolotowNaGodzine = p.samolotowNaGodzine;
+  czasNowegoSamolotu = czasTeraz + nastepnyPrzylot();
+}
+
+// Arrivals are a Poisson stream: the rate per hour, widened to double, over
+// sixty minutes gives the rate per minute.
+float Lotnisko::nastepnyPrzylot() {
+  double naMinute = static_cast<double>(samolotowNaGodzine) / 60.0;
+  return static_cast<float>(generator.nowySamolotPo(naMinute));
+}
+
+void Lotnisko::symulacja() {
+  zuzyjPaliwo();
+  pilneLadowania();
+  usunWystartowaneSamoloty();
+  kolujaceNaPasyStartowe();
+  zaladowaneNaPasyStartowe();
+  rozladunekWbramie();
+  przejscieDoBramy();
+  przejscieDoBramyPoWyladowaniu();
+  ladujOczekujacymi();
+  warunkiCzasowe();
+}
+
+int Lotnisko::dodajSamolot(std::unique_ptr<Samolot> s) {
+  samoloty.push_back(std::move(s));
+  return static_cast<int>(samoloty.size());
+}
+
+void Lotnisko::dodajSamolot() {
+  auto s = std::make_unique<Samolot>(numerNastepnego);
+  ++numerNastepnego;
+  dodajSamolot(std::move(s));
+}
+
+void Lotnisko::dodajSamoloty(int n) {
+  for (int i = 0; i < n; ++i) dodajSamolot();
+}
+
+int Lotnisko::liczbaOczekujacych() const {
+  return static_cast<int>(std::count_if(
+      samoloty.begin(), samoloty.end(),
+      [](const auto& s) { return s->getFaza() == Samolot::W_POWIETRZU; }));
+}
+
+double Lotnisko::sredniCzasOczekiwania() const {
+  int n = dodanoSamolotow();
+  return n == 0 ? 0.0 : static_cast<double>(sumaCzekania) / n;
+}
+
+// --- Fuel and landings -----------------------------------------------------
+
+// Every holding aircraft burns a minute; one that has none left crashes.
+void Lotnisko::zuzyjPaliwo() {
+  for (auto& s : samoloty) {
+    if (s->getFaza() != Samolot::W_POWIETRZU) continue;
+    if (s->minelaMinuta() == 2) ++katastrofy;
+    minimalnePaliwo = std::min(minimalnePaliwo, s->ileMinutZostalo());
+    ++sumaCzekania;
+  }
+}
+
+// The holding aircraft with the least fuel; ties go to the earlier arrival.
+Samolot* Lotnisko::minPaliwo() const {
+  int minimum = 9999;
+  Samolot* wynik = nullptr;
+  for (const auto& s : samoloty) {
+    if (s->getFaza() == Samolot::W_POWIETRZU &&
+        s->ileMinutZostalo() < minimum) {
+      minimum = s->ileMinutZostalo();
+      wynik = s.get();
+    }
+  }
+  return wynik;
+}
+
+// Nobody lands while every parking stand is taken: a landed aircraft
+// might find no gate and would have nowhere to go.
+int Lotnisko::ladujSamolotem(Samolot* s) {
+  if (zajeteMiejsca >= liczbaMiejsc) return -1;
+  return pasy.wyladujSamolotem(s) == 0 ? 0 : -1;
+}
+
+// Aircraft with 14 minutes of fuel or less land before departures get a
+// runway. Each free runway goes to the least fuel; if that one cannot
+// land, nobody else is tried.
+void Lotnisko::pilneLadowania() {
+  int n = pasy.iloscWolnychPasow();
+  for (int i = 0; i < n; ++i) {
+    Samolot* s = minPaliwo();
+    if (s != nullptr && s->ileMinutZostalo() <= 14 && ladujSamolotem(s) == 0)
+      ++sumaPilnych;
+  }
+}
+
+void Lotnisko::ladujOczekujacymi() {
+  int n = pasy.iloscWolnychPasow();
+  for (int i = 0; i < n; ++i) {
+    Samolot* s = minPaliwo();
+    if (s != nullptr && ladujSamolotem(s) == 0) ++sumaWyladowanych;
+  }
+  for (auto& s : samoloty)
+    if (s->getFaza() == Samolot::LADOWANIE)
+      oczekujDoZakonczeniaLadowania(s.get());
+}
+
+void Lotnisko::oczekujDoZakonczeniaLadowania(Samolot* s) {
+  pasy.oczekujNaZakonczenieLadowaniaLubStartu(s);
+}
+
+// --- Gates and parking stands ----------------------------------------------
+
+void Lotnisko::rozladunekWbramie() {
+  for (auto& s : samoloty)
+    if (s->getFaza() == Samolot::W_BRAMIE)
+      rozpocznijProcedurePrzybramowa(s.get());
+}
+
+// Aircraft on the stands take freed gates in the order they arrived.
+void Lotnisko::przejscieDoBramy() {
+  for (auto& s : samoloty) {
+    if (s->getFaza() != Samolot::NA_PLACU || zajeteBramy >= liczbaBram)
+      continue;
+    przejdzDoBramy(s.get());
+    --zajeteMiejsca;
+  }
+}
+
+// The runway is released even when neither a gate nor a stand is free: the
+// aircraft waits off the runway and is offered a place again next tick.
+void Lotnisko::przejscieDoBramyPoWyladowaniu() {
+  for (auto& s : samoloty) {
+    if (s->getFaza() != Samolot::PO_LADOWANIU) continue;
+    if (zajeteBramy < liczbaBram) {
+      przejdzDoBramy(s.get());
+      sprawzCzyNieCzekalWiecej(s.get());
+    } else {
+      przejdzDoPlacuPostojowego(s.get());
+    }
+    pasy.usunSamolot(s.get());
+  }
+}
+
+void Lotnisko::przejdzDoBramy(Samolot* s) {
+  if (s->getFaza() > Samolot::NA_PLACU) return;
+  ++zajeteBramy;
+  s->przejdzDoBramy();
+}
+
+void Lotnisko::przejdzDoPlacuPostojowego(Samolot* s) {
+  if (zajeteMiejsca >= liczbaMiejsc) return;
+  s->przejdzDoPlacu();
+  ++zajeteMiejsca;
+}
+
+void Lotnisko::sprawzCzyNieCzekalWiecej(const Samolot* s) {
+  maksCzekania = std::max(maksCzekania, s->ileCzekalWpowietrzu());
+}
+
+void Lotnisko::rozpocznijProcedurePrzybramowa(Samolot* s) {
+  s->rozpocznijProcedurePrzybramowa(czasTeraz);
+}
+
+// --- Departures ------------------------------------------------------------
+
+// Departed aircraft leave in one walk, each examined once; then take-off
+// rolls advance. An aircraft that departs now keeps its runway a tick.
+void Lotnisko::usunWystartowaneSamoloty() {
+  std::erase_if(samoloty, [this](const std::unique_ptr<Samolot>& s) {
+    if (s->getFaza() != Samolot::WYSTARTOWAL) return false;
+    usunWystartowanySamolot(s.get());
+    ++sumaStartow;
+    return true;
+  });
+  for (auto& s : samoloty)
+    if (s->getFaza() == Samolot::START)
+      oczekujDoZakonczeniaProceduryStartowej(s.get());
+}
+
+// Aircraft at the runway take a free one in list order; taxis advance.
+void Lotnisko::kolujaceNaPasyStartowe() {
+  for (auto& s : samoloty)
+    if (s->getFaza() == Samolot::PRZED_STARTEM) ustawPozycjeStartowa(s.get());
+  for (auto& s : samoloty)
+    if (s->getFaza() == Samolot::KOLOWANIE)
+      oczekujDoZakonczeniaProceduryStartowej(s.get());
+}
+
+// A serviced aircraft gives its gate back and starts a five-minute taxi.
+void Lotnisko::zaladowaneNaPasyStartowe() {
+  for (auto& s : samoloty) {
+    if (s->getFaza() != Samolot::ZALADOWANY) continue;
+    --zajeteBramy;
+    rozpocznijProcedureKolowania(s.get());
+  }
+}
+
+void Lotnisko::rozpocznijProcedureKolowania(Samolot* s) {
+  s->rozpocznijKolowanie();
+}
+
+int Lotnisko::ustawPozycjeStartowa(Samolot* s) {
+  return pasy.ustawNaPasieStartowym(s);
+}
+
+void Lotnisko::oczekujDoZakonczeniaProceduryStartowej(Samolot* s) {
+  pasy.oczekujNaZakonczenieLadowaniaLubStartu(s);
+}
+
+void Lotnisko::usunWystartowanySamolot(Samolot* s) { pasy.usunSamolot(s); }
+
+// --- Clock, arrivals and gate timers ---------------------------------------
+
+Samolot* Lotnisko::czasNajblizszyDowolny() {
+  float granica = static_cast<float>(static_cast<double>(czasTeraz) + 9999.9);
+  Samolot* wynik = nullptr;
+  for (auto& s : samoloty) {
+    if (!s->czyJestTrybCzasowy() || !(s->getCzas() < granica)) continue;
+    piszLinie("CZAS_NAJBL ", s->getCzas());
+    wynik = s.get();
+    granica = s->getCzas();
+  }
+  return wynik;
+}
+
+// The earliest completion only once the clock has passed it.
+Samolot* Lotnisko::czasNajblizszy() {
+  Samolot* s = czasNajblizszyDowolny();
+  if (s == nullptr || !(czasTeraz > s->getCzas())) return nullptr;
+  return s;
+}
+
+// When every aircraft is only waiting for its gate service, nothing can
+// happen before the first service ends or the next aircraft arrives.
+int Lotnisko::przesunCzas() {
+  for (const auto& s : samoloty)
+    if (s->getFaza() != Samolot::OBSLUGA_W_BRAMIE) return -1;
+  Samolot* s = czasNajblizszyDowolny();
+  if (s == nullptr) return -3;
+  float cel = std::min(s->getCzas(), czasNowegoSamolotu);
+  if (cel > czasTeraz) {
+    piszLinie("L(C): ** SKOK CZASOWY ** do ", cel);
+    czasTeraz = cel;
+  }
+  return 0;
+}
+
+int Lotnisko::warunkiCzasowe() {
+  przesunCzas();
+  piszLinie("L(C): czas teraz ", czasTeraz);
+  piszLinie("L(C): czasNowegoSamolotu ", czasNowegoSamolotu);
+  if (czasTeraz >= czasNowegoSamolotu) {
+    czasNowegoSamolotu = czasTeraz + nastepnyPrzylot();
+    dodajSamolot();
+  }
+  Samolot* s = czasNajblizszy();
+  piszLinie("L(C): czasNajblizszy ", static_cast<const void*>(s));
+  zwolnijSerwisowane();
+  czasTeraz = static_cast<float>(static_cast<double>(czasTeraz) + 1.0);
+  return 0;
+}
+
+// Overdue gate services end earliest first, one per pass. Each pass
+// searches twice, as the trace shows.
+void Lotnisko::zwolnijSerwisowane() {
+  while (czasNajblizszy() != nullptr) {
+    Samolot* s = czasNajblizszy();
+    if (s != nullptr && s->getFaza() == Samolot::OBSLUGA_W_BRAMIE)
+      s->ustawNaZaladowany();
+  }
+}
+
+// --- End-of-run report -----------------------------------------------------
+
+void Lotnisko::statystykiKonca(int /*wystartowalo*/) {
+  piszLinie("L: lotnisko obsluguje ", samoloty.size(), " samolotow");
+  piszLinie("L: lotnisko posiada ", pasy.iloscPasow(), " pasow startowych");
+  piszLinie("L: lotnisko posiada ", pasy.iloscZajetychPasow(),
+            " ZAJETYCH pasow startowych");
+  piszLinie("L: bramy zaladunkowe z. ", zajeteBramy, " na ", liczbaBram);
+  piszLinie("L: miejsca postojowe z. ", zajeteMiejsca, " na ", liczbaMiejsc);
+  piszLinie("L: katastrof ", katastrofy);
+  piszLinie("L: minimalna ilosc paliwa ktora wystapila ", minimalnePaliwo);
+  piszLinie("L: maksymalny czas oczekiwania w powietrzu zanim wyladuje ",
+            maksCzekania);
+  piszLinie("L: suma oczekujacych minut ", sumaCzekania);
+  piszLinie("L: dodano samolotow ", dodanoSamolotow());
+  piszLinie("L: sredni czas oczekiwania ", sredniCzasOczekiwania());
+  piszLinie("");
+  piszLinie("L: suma oczekujacych minut ", sumaCzekania);
+  piszLinie("");
+  piszLinie("L: suma wyladowanych ", sumaWyladowanych);
+  piszLinie("L: suma startow ", sumaStartow);
+  piszLinie("L: suma wyladowanych pilnie ", sumaPilnych);
+}

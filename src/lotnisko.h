@@ -1,0 +1,124 @@
+#ifndef LOTNISKO_LOTNISKO_H_
+#define LOTNISKO_LOTNISKO_H_
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "crand.h"
+#include "parametry.h"
+#include "pasy_startowe.h"
+#include "samolot.h"
+
+// The airport: its set-up, counters, runways and every aircraft in the
+// system. One tick, symulacja(), is ten steps in a fixed order; the order
+// decides how many ticks each move of an aircraft takes.
+//
+// The airport owns its aircraft (created on arrival, destroyed after
+// take-off; crashed ones stay) and its runway set, which only refers to
+// them. It writes its trace and report to the stream it is given, one
+// flushed line at a time; without a stream it formats nothing.
+class Lotnisko {
+ public:
+  explicit Lotnisko(const Parametry& p = Parametry{},
+                    std::ostream* slad = nullptr);
+  Lotnisko(const Lotnisko&) = delete;
+  Lotnisko& operator=(const Lotnisko&) = delete;
+
+  void symulacja();
+  void status() {}
+  int wystartowanych() const { return sumaStartow; }
+  void statystykiKonca(int wystartowalo);
+
+  int dodajSamolot(std::unique_ptr<Samolot> s);
+  void dodajSamolot();
+  void dodajSamoloty(int n);
+
+  // The ten steps of a tick, in their order.
+  void zuzyjPaliwo();
+  void pilneLadowania();
+  void usunWystartowaneSamoloty();
+  void kolujaceNaPasyStartowe();
+  void zaladowaneNaPasyStartowe();
+  void rozladunekWbramie();
+  void przejscieDoBramy();
+  void przejscieDoBramyPoWyladowaniu();
+  void ladujOczekujacymi();
+  int warunkiCzasowe();
+
+  int przesunCzas();
+  Samolot* czasNajblizszyDowolny();
+  Samolot* czasNajblizszy();
+  Samolot* minPaliwo() const;
+  int ladujSamolotem(Samolot* s);
+
+  // What the airport looks like now.
+  const std::vector<std::unique_ptr<Samolot>>& samolotyNaLiscie() const {
+    return samoloty;
+  }
+  const PasyStartowe& pasyStartowe() const { return pasy; }
+  int liczbaOczekujacych() const;
+  int getZajeteBramy() const { return zajeteBramy; }
+  int getZajeteMiejsca() const { return zajeteMiejsca; }
+  int getLiczbaBram() const { return liczbaBram; }
+  int getLiczbaMiejsc() const { return liczbaMiejsc; }
+  int getKatastrofy() const { return katastrofy; }
+  int getMinimalnePaliwo() const { return minimalnePaliwo; }
+  int getNumerNastepnego() const { return numerNastepnego; }
+  int getMaksCzekania() const { return maksCzekania; }
+  int getSumaCzekania() const { return sumaCzekania; }
+  int getSumaWyladowanych() const { return sumaWyladowanych; }
+  int getSumaPilnych() const { return sumaPilnych; }
+  float getCzasTeraz() const { return czasTeraz; }
+  float getCzasNowegoSamolotu() const { return czasNowegoSamolotu; }
+  int dodanoSamolotow() const { return numerNastepnego - 1; }
+  double sredniCzasOczekiwania() const;
+  // The trace is given and could be written so far (or there is none).
+  bool sladSprawny() const { return slad == nullptr || slad->good(); }
+  std::ostream* getSlad() const { return slad; }
+
+ private:
+  friend class LotniskoTest;
+
+  void ustawParametry(const Parametry& p);
+  float nastepnyPrzylot();
+  void przejdzDoBramy(Samolot* s);
+  void przejdzDoPlacuPostojowego(Samolot* s);
+  void sprawzCzyNieCzekalWiecej(const Samolot* s);
+  void rozpocznijProcedurePrzybramowa(Samolot* s);
+  void rozpocznijProcedureKolowania(Samolot* s);
+  int ustawPozycjeStartowa(Samolot* s);
+  void oczekujDoZakonczeniaLadowania(Samolot* s);
+  void oczekujDoZakonczeniaProceduryStartowej(Samolot* s);
+  void usunWystartowanySamolot(Samolot* s);
+  void zwolnijSerwisowane();
+
+  template <class... T>
+  void piszLinie(const T&... czesci) {
+    if (slad == nullptr) return;
+    (*slad << ... << czesci) << std::endl;
+  }
+
+  int liczbaPasow = 0;
+  int liczbaMiejsc = 0;
+  int zajeteMiejsca = 0;
+  int liczbaBram = 0;
+  int zajeteBramy = 0;
+  float samolotowNaGodzine = 1.0f;
+  std::vector<std::unique_ptr<Samolot>> samoloty;
+  PasyStartowe pasy;
+  Crand generator{Crand::ZIARNO_ZEGAROWE};
+  int katastrofy = 0;
+  int minimalnePaliwo = 999;
+  int numerNastepnego = 1;
+  int maksCzekania = 0;
+  int sumaCzekania = 0;
+  int sumaWyladowanych = 0;
+  int sumaStartow = 0;
+  int sumaPilnych = 0;
+  float czasTeraz = 0.0f;
+  float czasNowegoSamolotu = 0.0f;
+  std::ostream* slad;
+};
+
+#endif  // LOTNISKO_LOTNISKO_H_

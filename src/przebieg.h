@@ -1,0 +1,49 @@
+#ifndef LOTNISKO_PRZEBIEG_H_
+#define LOTNISKO_PRZEBIEG_H_
+
+#include <cstdint>
+#include <ostream>
+
+#include "lotnisko.h"
+#include "parametry.h"
+
+// The figures of one whole run: every figure of the end report, and what
+// only the run can see (the end clock, the most aircraft holding at once,
+// the time averages of runways, gates and stands in use).
+struct WynikPrzebiegu {
+  bool ukonczony = false;  // reached its take-offs before the time limit
+  int katastrofy = 0;
+  int minimalnePaliwo = 0;
+  int maksCzekania = 0;
+  int sumaCzekania = 0;
+  int dodanoSamolotow = 0;
+  double sredniCzasOczekiwania = 0.0;
+  int sumaWyladowanych = 0;
+  int sumaStartow = 0;
+  int sumaPilnych = 0;
+  int samolotowNaLiscie = 0;
+  int zajetePasy = 0;
+  int zajeteBramy = 0;
+  int zajeteMiejsca = 0;
+  float czasKonca = 0.0f;
+  int maksOczekujacych = 0;
+  double srednioZajetychPasow = 0.0;
+  double srednioZajetychBram = 0.0;
+  double srednioZajetychMiejsc = 0.0;
+
+  bool operator==(const WynikPrzebiegu&) const = default;
+};
+
+// Runs the airport as the program does: two banners, ticks until the
+// take-off count read before a tick reaches the end (so one tick more than
+// the one that reached it), then the report. Stops early when the clock
+// reaches the time limit or the trace can no longer be written.
+WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p);
+
+// Run number `numer` of the set-up `p`: every clock seeding of the run reads
+// `numer`, so the result depends on nothing else. Safe to call from many
+// threads at once; the calling thread's seeding returns to the clock after.
+WynikPrzebiegu przebiegNumer(const Parametry& p, std::uint32_t numer,
+                             std::ostream* slad = nullptr);
+
+#endif  // LOTNISKO_PRZEBIEG_H_

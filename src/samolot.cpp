@@ -1,0 +1,81 @@
+#include "samolot.h"
+
+Samolot::Samolot(int nr) {
+  ustaw_zmienne(generator.uniform_zapas_paliwa(), nr);
+  status();
+}
+
+void Samolot::ustaw_zmienne(int paliwo, int nr) {
+  zapasPaliwa = paliwo;
+  numer = nr;
+  wLocie = true;
+  biezacaFaza = W_POWIETRZU;
+  minutCzekania = 0;
+  odliczanie = 5;
+}
+
+int Samolot::minelaMinuta() {
+  if (!wLocie) return 0;
+  if (zapasPaliwa > 0) {
+    --zapasPaliwa;
+    ++minutCzekania;
+    return 1;
+  }
+  biezacaFaza = KATASTROFA;
+  wLocie = false;
+  return 2;
+}
+
+void Samolot::wyladowal() {
+  if (biezacaFaza == LADOWANIE) return;
+  biezacaFaza = LADOWANIE;
+  odliczanie = generator.norm2();
+}
+
+void Samolot::wystartuj() {
+  if (biezacaFaza == START) return;
+  biezacaFaza = START;
+  odliczanie = generator.norm2();
+}
+
+void Samolot::rozpocznijKolowanie() {
+  if (biezacaFaza == KOLOWANIE) return;
+  biezacaFaza = KOLOWANIE;
+  odliczanie = 5;
+}
+
+void Samolot::odliczaj(int nastepna) {
+  if (odliczanie > 0)
+    --odliczanie;
+  else
+    biezacaFaza = nastepna;
+}
+
+// The three checks run one after another, but no step's end can start a
+// later one, so a call moves the aircraft by one step at most.
+void Samolot::oczekujNaZakonczenieLadowaniaLubStartu() {
+  if (biezacaFaza == LADOWANIE) odliczaj(PO_LADOWANIU);
+  if (biezacaFaza == START) odliczaj(WYSTARTOWAL);
+  if (biezacaFaza == KOLOWANIE) odliczaj(PRZED_STARTEM);
+}
+
+// Service lasts two drawn portions plus a fixed five minutes.
+int Samolot::rozpocznijProcedurePrzybramowa(float teraz) {
+  int a = generator.norm_ladowanie();
+  double x = static_cast<double>(a) + static_cast<double>(teraz) + 5.0;
+  int b = generator.norm_ladowanie();
+  setCzas(static_cast<float>(b + x));
+  biezacaFaza = OBSLUGA_W_BRAMIE;
+  return 0;
+}
+
+int Samolot::setCzas(float t) {
+  maCzas = true;
+  czasZakonczenia = t;
+  return 0;
+}
+
+void Samolot::ustawNaZaladowany() {
+  biezacaFaza = ZALADOWANY;
+  clearCzas();
+}

@@ -1,0 +1,68 @@
+#ifndef LOTNISKO_SAMOLOT_H_
+#define LOTNISKO_SAMOLOT_H_
+
+#include "crand.h"
+
+// One aircraft's record: its fuel clock, its phase in the visit (0..11), the
+// countdown of its timed step on a runway or taxiway, and the completion time
+// of its gate service. The airport decides when an aircraft moves on; the
+// aircraft only records the move. It owns its own generator.
+class Samolot {
+ public:
+  // Phases, stored and compared as plain integers.
+  static constexpr int W_POWIETRZU = 0;
+  static constexpr int KATASTROFA = 1;
+  static constexpr int LADOWANIE = 2;
+  static constexpr int PO_LADOWANIU = 3;
+  static constexpr int NA_PLACU = 4;
+  static constexpr int W_BRAMIE = 5;
+  static constexpr int OBSLUGA_W_BRAMIE = 6;
+  static constexpr int ZALADOWANY = 7;
+  static constexpr int KOLOWANIE = 8;
+  static constexpr int PRZED_STARTEM = 9;
+  static constexpr int START = 10;
+  static constexpr int WYSTARTOWAL = 11;
+
+  explicit Samolot(int numer);
+
+  void ustaw_zmienne(int paliwo, int numer);
+  void status() {}
+
+  // One minute of holding: 1 fuel burnt, 2 crashed just now, 0 no effect.
+  int minelaMinuta();
+  int ileMinutZostalo() const { return zapasPaliwa; }
+  int ileCzekalWpowietrzu() const { return minutCzekania; }
+  int getFaza() const { return biezacaFaza; }
+  int getNumer() const { return numer; }
+  int getOdliczanie() const { return odliczanie; }
+
+  void wyladowal();
+  void wystartuj();
+  void rozpocznijKolowanie();
+  void oczekujNaZakonczenieLadowaniaLubStartu();
+  void przejdzDoPlacu() { biezacaFaza = NA_PLACU; }
+  void przejdzDoBramy() { biezacaFaza = W_BRAMIE; }
+
+  int rozpocznijProcedurePrzybramowa(float teraz);
+  int setCzas(float t);
+  void clearCzas() { maCzas = false; }
+  float getCzas() const { return maCzas ? czasZakonczenia : -1.0f; }
+  bool czyJestTrybCzasowy() const { return maCzas; }
+  void ustawNaZaladowany();
+
+ private:
+  // Advances a countdown; at zero the step ends and `nastepna` begins.
+  void odliczaj(int nastepna);
+
+  int zapasPaliwa = 0;
+  bool wLocie = true;
+  int biezacaFaza = W_POWIETRZU;
+  int odliczanie = 5;
+  Crand generator{Crand::ZIARNO_ZEGAROWE};
+  int numer = 0;
+  int minutCzekania = 0;
+  bool maCzas = false;
+  float czasZakonczenia = 0.0f;
+};
+
+#endif  // LOTNISKO_SAMOLOT_H_

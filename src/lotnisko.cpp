@@ -38,6 +38,7 @@ void Lotnisko::symulacja() {
 }
 
 int Lotnisko::dodajSamolot(std::unique_ptr<Samolot> s) {
+  s->dolaczDo(&licznik);
   samoloty.push_back(std::move(s));
   return static_cast<int>(samoloty.size());
 }
@@ -52,12 +53,6 @@ void Lotnisko::dodajSamoloty(int n) {
   for (int i = 0; i < n; ++i) dodajSamolot();
 }
 
-int Lotnisko::liczbaOczekujacych() const {
-  return static_cast<int>(std::count_if(
-      samoloty.begin(), samoloty.end(),
-      [](const auto& s) { return s->getFaza() == Samolot::W_POWIETRZU; }));
-}
-
 double Lotnisko::sredniCzasOczekiwania() const {
   int n = dodanoSamolotow();
   return n == 0 ? 0.0 : static_cast<double>(sumaCzekania) / n;
@@ -67,25 +62,22 @@ double Lotnisko::sredniCzasOczekiwania() const {
 
 // Every holding aircraft burns a minute; one that has none left crashes.
 void Lotnisko::zuzyjPaliwo() {
-  for (auto& s : samoloty) {
-    if (s->getFaza() != Samolot::W_POWIETRZU) continue;
+  dlaFazy(Samolot::W_POWIETRZU, [this](Samolot* s) {
     if (s->minelaMinuta() == 2) ++katastrofy;
     minimalnePaliwo = std::min(minimalnePaliwo, s->ileMinutZostalo());
     ++sumaCzekania;
-  }
+  });
 }
 
 // The holding aircraft with the least fuel; ties go to the earlier arrival.
-Samolot* Lotnisko::minPaliwo() const {
+Samolot* Lotnisko::minPaliwo() {
   int minimum = 9999;
   Samolot* wynik = nullptr;
-  for (const auto& s : samoloty) {
-    if (s->getFaza() == Samolot::W_POWIETRZU &&
-        s->ileMinutZostalo() < minimum) {
-      minimum = s->ileMinutZostalo();
-      wynik = s.get();
-    }
-  }
+  dlaFazy(Samolot::W_POWIETRZU, [&](Samolot* s) {
+    if (s->ileMinutZostalo() >= minimum) return;
+    minimum = s->ileMinutZostalo();
+    wynik = s;
+  });
   return wynik;
 }
 
@@ -98,13 +90,14 @@ int Lotnisko::ladujSamolotem(Samolot* s) {
 
 // Aircraft with 14 minutes of fuel or less land before departures get a
 // runway. Each free runway goes to the least fuel; if that one cannot
-// land, nobody else is tried.
+// land, nothing has changed and every later try would fail the same way.
 void Lotnisko::pilneLadowania() {
   int n = pasy.iloscWolnychPasow();
   for (int i = 0; i < n; ++i) {
     Samolot* s = minPaliwo();
-    if (s != nullptr && s->ileMinutZostalo() <= 14 && ladujSamolotem(s) == 0)
-      ++sumaPilnych;
+    if (s == nullptr || s->ileMinutZostalo() > 14 || ladujSamolotem(s) != 0)
+      return;
+    ++sumaPilnych;
   }
 }
 
@@ -112,11 +105,11 @@ void Lotnisko::ladujOczekujacymi() {
   int n = pasy.iloscWolnychPasow();
   for (int i = 0; i < n; ++i) {
     Samolot* s = minPaliwo();
-    if (s != nullptr && ladujSamolotem(s) == 0) ++sumaWyladowanych;
+    if (s == nullptr || ladujSamolotem(s) != 0) break;
+    ++sumaWyladowanych;
   }
-  for (auto& s : samoloty)
-    if (s->getFaza() == Samolot::LADOWANIE)
-      oczekujDoZakonczeniaLadowania(s.get());
+  dlaFazy(Samolot::LADOWANIE,
+          [this](Samolot* s) { oczekujDoZakonczeniaLadowania(s); });
 }
 
 void Lotnisko::oczekujDoZakonczeniaLadowania(Samolot* s) {
@@ -126,34 +119,31 @@ void Lotnisko::oczekujDoZakonczeniaLadowania(Samolot* s) {
 // --- Gates and parking stands ----------------------------------------------
 
 void Lotnisko::rozladunekWbramie() {
-  for (auto& s : samoloty)
-    if (s->getFaza() == Samolot::W_BRAMIE)
-      rozpocznijProcedurePrzybramowa(s.get());
+  dlaFazy(Samolot::W_BRAMIE,
+          [this](Samolot* s) { rozpocznijProcedurePrzybramowa(s); });
 }
 
 // Aircraft on the stands take freed gates in the order they arrived.
 void Lotnisko::przejscieDoBramy() {
-  for (auto& s : samoloty) {
-    if (s->getFaza() != Samolot::NA_PLACU || zajeteBramy >= liczbaBram)
-      continue;
-    przejdzDoBramy(s.get());
+  dlaFazy(Samolot::NA_PLACU, [this](Samolot* s) {
+    if (zajeteBramy >= liczbaBram) return;
+    przejdzDoBramy(s);
     --zajeteMiejsca;
-  }
+  });
 }
 
 // The runway is released even when neither a gate nor a stand is free: the
 // aircraft waits off the runway and is offered a place again next tick.
 void Lotnisko::przejscieDoBramyPoWyladowaniu() {
-  for (auto& s : samoloty) {
-    if (s->getFaza() != Samolot::PO_LADOWANIU) continue;
+  dlaFazy(Samolot::PO_LADOWANIU, [this](Samolot* s) {
     if (zajeteBramy < liczbaBram) {
-      przejdzDoBramy(s.get());
-      sprawzCzyNieCzekalWiecej(s.get());
+      przejdzDoBramy(s);
+      sprawzCzyNieCzekalWiecej(s);
     } else {
-      przejdzDoPlacuPostojowego(s.get());
+      przejdzDoPlacuPostojowego(s);
     }
-    pasy.usunSamolot(s.get());
-  }
+    pasy.usunSamolot(s);
+  });
 }
 
 void Lotnisko::przejdzDoBramy(Samolot* s) {
@@ -181,33 +171,33 @@ void Lotnisko::rozpocznijProcedurePrzybramowa(Samolot* s) {
 // Departed aircraft leave in one walk, each examined once; then take-off
 // rolls advance. An aircraft that departs now keeps its runway a tick.
 void Lotnisko::usunWystartowaneSamoloty() {
-  std::erase_if(samoloty, [this](const std::unique_ptr<Samolot>& s) {
-    if (s->getFaza() != Samolot::WYSTARTOWAL) return false;
-    usunWystartowanySamolot(s.get());
-    ++sumaStartow;
-    return true;
-  });
-  for (auto& s : samoloty)
-    if (s->getFaza() == Samolot::START)
-      oczekujDoZakonczeniaProceduryStartowej(s.get());
+  if (ktosWFazie(Samolot::WYSTARTOWAL))
+    std::erase_if(samoloty, [this](const std::unique_ptr<Samolot>& s) {
+      if (s->getFaza() != Samolot::WYSTARTOWAL) return false;
+      usunWystartowanySamolot(s.get());
+      ++sumaStartow;
+      return true;
+    });
+  dlaFazy(Samolot::START,
+          [this](Samolot* s) { oczekujDoZakonczeniaProceduryStartowej(s); });
 }
 
 // Aircraft at the runway take a free one in list order; taxis advance.
+// A refused aircraft stays where it is and asks again next tick.
 void Lotnisko::kolujaceNaPasyStartowe() {
-  for (auto& s : samoloty)
-    if (s->getFaza() == Samolot::PRZED_STARTEM) ustawPozycjeStartowa(s.get());
-  for (auto& s : samoloty)
-    if (s->getFaza() == Samolot::KOLOWANIE)
-      oczekujDoZakonczeniaProceduryStartowej(s.get());
+  if (pasy.iloscWolnychPasow() > 0)
+    dlaFazy(Samolot::PRZED_STARTEM,
+            [this](Samolot* s) { ustawPozycjeStartowa(s); });
+  dlaFazy(Samolot::KOLOWANIE,
+          [this](Samolot* s) { oczekujDoZakonczeniaProceduryStartowej(s); });
 }
 
 // A serviced aircraft gives its gate back and starts a five-minute taxi.
 void Lotnisko::zaladowaneNaPasyStartowe() {
-  for (auto& s : samoloty) {
-    if (s->getFaza() != Samolot::ZALADOWANY) continue;
+  dlaFazy(Samolot::ZALADOWANY, [this](Samolot* s) {
     --zajeteBramy;
-    rozpocznijProcedureKolowania(s.get());
-  }
+    rozpocznijProcedureKolowania(s);
+  });
 }
 
 void Lotnisko::rozpocznijProcedureKolowania(Samolot* s) {
@@ -229,12 +219,13 @@ void Lotnisko::usunWystartowanySamolot(Samolot* s) { pasy.usunSamolot(s); }
 Samolot* Lotnisko::czasNajblizszyDowolny() {
   float granica = static_cast<float>(static_cast<double>(czasTeraz) + 9999.9);
   Samolot* wynik = nullptr;
-  for (auto& s : samoloty) {
-    if (!s->czyJestTrybCzasowy() || !(s->getCzas() < granica)) continue;
+  auto maCzas = [](const Samolot& s) { return s.czyJestTrybCzasowy(); };
+  dlaSpelniajacych(licznik.zCzasem, maCzas, [&](Samolot* s) {
+    if (!(s->getCzas() < granica)) return;
     piszLinie("CZAS_NAJBL ", s->getCzas());
-    wynik = s.get();
+    wynik = s;
     granica = s->getCzas();
-  }
+  });
   return wynik;
 }
 
@@ -248,8 +239,8 @@ Samolot* Lotnisko::czasNajblizszy() {
 // When every aircraft is only waiting for its gate service, nothing can
 // happen before the first service ends or the next aircraft arrives.
 int Lotnisko::przesunCzas() {
-  for (const auto& s : samoloty)
-    if (s->getFaza() != Samolot::OBSLUGA_W_BRAMIE) return -1;
+  if (licznik.wFazie[Samolot::OBSLUGA_W_BRAMIE] != std::ssize(samoloty))
+    return -1;
   Samolot* s = czasNajblizszyDowolny();
   if (s == nullptr) return -3;
   float cel = std::min(s->getCzas(), czasNowegoSamolotu);
@@ -268,20 +259,20 @@ int Lotnisko::warunkiCzasowe() {
     czasNowegoSamolotu = czasTeraz + nastepnyPrzylot();
     dodajSamolot();
   }
-  Samolot* s = czasNajblizszy();
-  piszLinie("L(C): czasNajblizszy ", static_cast<const void*>(s));
+  if (slad != nullptr)
+    piszLinie("L(C): czasNajblizszy ", static_cast<void*>(czasNajblizszy()));
   zwolnijSerwisowane();
   czasTeraz = static_cast<float>(static_cast<double>(czasTeraz) + 1.0);
   return 0;
 }
 
 // Overdue gate services end earliest first, one per pass. Each pass
-// searches twice, as the trace shows.
+// searches twice, as the trace shows; the second finds the same aircraft,
+// so a run without a trace skips it.
 void Lotnisko::zwolnijSerwisowane() {
-  while (czasNajblizszy() != nullptr) {
-    Samolot* s = czasNajblizszy();
-    if (s != nullptr && s->getFaza() == Samolot::OBSLUGA_W_BRAMIE)
-      s->ustawNaZaladowany();
+  while (Samolot* s = czasNajblizszy()) {
+    if (slad != nullptr) s = czasNajblizszy();
+    if (s->getFaza() == Samolot::OBSLUGA_W_BRAMIE) s->ustawNaZaladowany();
   }
 }
 

@@ -49,7 +49,7 @@ class Lotnisko {
   int przesunCzas();
   Samolot* czasNajblizszyDowolny();
   Samolot* czasNajblizszy();
-  Samolot* minPaliwo() const;
+  Samolot* minPaliwo();
   int ladujSamolotem(Samolot* s);
 
   // What the airport looks like now.
@@ -57,7 +57,9 @@ class Lotnisko {
     return samoloty;
   }
   const PasyStartowe& pasyStartowe() const { return pasy; }
-  int liczbaOczekujacych() const;
+  int liczbaOczekujacych() const {
+    return licznik.wFazie[Samolot::W_POWIETRZU];
+  }
   int getZajeteBramy() const { return zajeteBramy; }
   int getZajeteMiejsca() const { return zajeteMiejsca; }
   int getLiczbaBram() const { return liczbaBram; }
@@ -92,6 +94,29 @@ class Lotnisko {
   void oczekujDoZakonczeniaProceduryStartowej(Samolot* s);
   void usunWystartowanySamolot(Samolot* s);
   void zwolnijSerwisowane();
+  bool ktosWFazie(int faza) const {
+    return licznik.wFazie[static_cast<std::size_t>(faza)] > 0;
+  }
+
+  // Calls `dzialanie` for each of the `ile` aircraft that satisfy
+  // `warunek`, in list order. The steps only move aircraft on to later
+  // phases, so the tally says in advance how many a walk will meet and the
+  // walk stops after the last of them.
+  template <class Warunek, class Dzialanie>
+  void dlaSpelniajacych(int ile, Warunek warunek, Dzialanie dzialanie) {
+    for (auto it = samoloty.begin(); ile > 0 && it != samoloty.end(); ++it) {
+      if (!warunek(**it)) continue;
+      --ile;
+      dzialanie(it->get());
+    }
+  }
+
+  template <class Dzialanie>
+  void dlaFazy(int faza, Dzialanie dzialanie) {
+    dlaSpelniajacych(
+        licznik.wFazie[static_cast<std::size_t>(faza)],
+        [faza](const Samolot& s) { return s.getFaza() == faza; }, dzialanie);
+  }
 
   template <class... T>
   void piszLinie(const T&... czesci) {
@@ -105,6 +130,7 @@ class Lotnisko {
   int liczbaBram = 0;
   int zajeteBramy = 0;
   float samolotowNaGodzine = 1.0f;
+  LicznikFaz licznik;  // outlives the aircraft, which count themselves in it
   std::vector<std::unique_ptr<Samolot>> samoloty;
   PasyStartowe pasy;
   Crand generator{Crand::ZIARNO_ZEGAROWE};

@@ -5,11 +5,37 @@ Samolot::Samolot(int nr) {
   status();
 }
 
+Samolot::~Samolot() { policz(-1); }
+
+void Samolot::dolaczDo(LicznikFaz* l) {
+  policz(-1);
+  licznik = l;
+  policz(+1);
+}
+
+void Samolot::policz(int ile) {
+  if (licznik == nullptr) return;
+  licznik->wFazie[static_cast<std::size_t>(biezacaFaza)] += ile;
+  if (maCzas) licznik->zCzasem += ile;
+}
+
+void Samolot::zmienFaze(int faza) {
+  policz(-1);
+  biezacaFaza = faza;
+  policz(+1);
+}
+
+void Samolot::zmienCzas(bool jest) {
+  policz(-1);
+  maCzas = jest;
+  policz(+1);
+}
+
 void Samolot::ustaw_zmienne(int paliwo, int nr) {
   zapasPaliwa = paliwo;
   numer = nr;
   wLocie = true;
-  biezacaFaza = W_POWIETRZU;
+  zmienFaze(W_POWIETRZU);
   minutCzekania = 0;
   odliczanie = 5;
 }
@@ -21,26 +47,26 @@ int Samolot::minelaMinuta() {
     ++minutCzekania;
     return 1;
   }
-  biezacaFaza = KATASTROFA;
+  zmienFaze(KATASTROFA);
   wLocie = false;
   return 2;
 }
 
 void Samolot::wyladowal() {
   if (biezacaFaza == LADOWANIE) return;
-  biezacaFaza = LADOWANIE;
+  zmienFaze(LADOWANIE);
   odliczanie = generator.norm2();
 }
 
 void Samolot::wystartuj() {
   if (biezacaFaza == START) return;
-  biezacaFaza = START;
+  zmienFaze(START);
   odliczanie = generator.norm2();
 }
 
 void Samolot::rozpocznijKolowanie() {
   if (biezacaFaza == KOLOWANIE) return;
-  biezacaFaza = KOLOWANIE;
+  zmienFaze(KOLOWANIE);
   odliczanie = 5;
 }
 
@@ -48,7 +74,7 @@ void Samolot::odliczaj(int nastepna) {
   if (odliczanie > 0)
     --odliczanie;
   else
-    biezacaFaza = nastepna;
+    zmienFaze(nastepna);
 }
 
 // The three checks run one after another, but no step's end can start a
@@ -65,17 +91,17 @@ int Samolot::rozpocznijProcedurePrzybramowa(float teraz) {
   double x = static_cast<double>(a) + static_cast<double>(teraz) + 5.0;
   int b = generator.norm_ladowanie();
   setCzas(static_cast<float>(b + x));
-  biezacaFaza = OBSLUGA_W_BRAMIE;
+  zmienFaze(OBSLUGA_W_BRAMIE);
   return 0;
 }
 
 int Samolot::setCzas(float t) {
-  maCzas = true;
   czasZakonczenia = t;
+  zmienCzas(true);
   return 0;
 }
 
 void Samolot::ustawNaZaladowany() {
-  biezacaFaza = ZALADOWANY;
+  zmienFaze(ZALADOWANY);
   clearCzas();
 }

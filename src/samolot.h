@@ -1,12 +1,23 @@
 #ifndef LOTNISKO_SAMOLOT_H_
 #define LOTNISKO_SAMOLOT_H_
 
+#include <array>
+
 #include "crand.h"
+
+// How many aircraft of one airport are in each phase, and how many have a
+// gate-service completion time. The aircraft keep it up to date themselves,
+// so the airport can skip a walk that would find nobody.
+struct LicznikFaz {
+  std::array<int, 12> wFazie{};
+  int zCzasem = 0;
+};
 
 // One aircraft's record: its fuel clock, its phase in the visit (0..11), the
 // countdown of its timed step on a runway or taxiway, and the completion time
 // of its gate service. The airport decides when an aircraft moves on; the
-// aircraft only records the move. It owns its own generator.
+// aircraft only records the move. It owns its own generator, and reports
+// its phase to the tally of the airport it belongs to, if any.
 class Samolot {
  public:
   // Phases, stored and compared as plain integers.
@@ -24,6 +35,13 @@ class Samolot {
   static constexpr int WYSTARTOWAL = 11;
 
   explicit Samolot(int numer);
+  ~Samolot();
+  Samolot(const Samolot&) = delete;
+  Samolot& operator=(const Samolot&) = delete;
+
+  // From now on the aircraft counts itself in `licznik`, which must outlive
+  // it.
+  void dolaczDo(LicznikFaz* licznik);
 
   void ustaw_zmienne(int paliwo, int numer);
   void status() {}
@@ -40,12 +58,12 @@ class Samolot {
   void wystartuj();
   void rozpocznijKolowanie();
   void oczekujNaZakonczenieLadowaniaLubStartu();
-  void przejdzDoPlacu() { biezacaFaza = NA_PLACU; }
-  void przejdzDoBramy() { biezacaFaza = W_BRAMIE; }
+  void przejdzDoPlacu() { zmienFaze(NA_PLACU); }
+  void przejdzDoBramy() { zmienFaze(W_BRAMIE); }
 
   int rozpocznijProcedurePrzybramowa(float teraz);
   int setCzas(float t);
-  void clearCzas() { maCzas = false; }
+  void clearCzas() { zmienCzas(false); }
   float getCzas() const { return maCzas ? czasZakonczenia : -1.0f; }
   bool czyJestTrybCzasowy() const { return maCzas; }
   void ustawNaZaladowany();
@@ -53,6 +71,9 @@ class Samolot {
  private:
   // Advances a countdown; at zero the step ends and `nastepna` begins.
   void odliczaj(int nastepna);
+  void zmienFaze(int faza);
+  void zmienCzas(bool jest);
+  void policz(int ile);
 
   int zapasPaliwa = 0;
   bool wLocie = true;
@@ -63,6 +84,7 @@ class Samolot {
   int minutCzekania = 0;
   bool maCzas = false;
   float czasZakonczenia = 0.0f;
+  LicznikFaz* licznik = nullptr;
 };
 
 #endif  // LOTNISKO_SAMOLOT_H_

@@ -1,6 +1,7 @@
 // lotnisko: simulates the traffic of one airport, a minute a tick, until
 // 100 aircraft have taken off, tracing every tick and reporting the run.
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 #include "lotnisko.h"
@@ -9,10 +10,12 @@
 int main() {
   Parametry p;
   Lotnisko lotnisko(p, &std::cout);
+  errno = 0;
   przeprowadzPrzebieg(lotnisko, p);
-  if (!std::cout.good()) {
-    std::cerr << "lotnisko: nie mozna zapisac na standardowe wyjscie\n";
-    return 1;
-  }
-  return 0;
+  if (std::cout.good()) return 0;
+  // The run stopped at the first line that could not be written.
+  std::cerr << "lotnisko: nie mozna pisac na standardowe wyjscie";
+  if (errno != 0) std::cerr << ": " << std::strerror(errno);
+  std::cerr << std::endl;
+  return 1;
 }

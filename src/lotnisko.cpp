@@ -1,6 +1,7 @@
 #include "lotnisko.h"
 
 #include <algorithm>
+#include <charconv>
 
 Lotnisko::Lotnisko(const Parametry& p, std::ostream* wyjscie)
     : pasy(p.liczbaPasow), slad(wyjscie) {
@@ -226,11 +227,16 @@ Samolot* Lotnisko::czasNajblizszyDowolny() {
     wynik = s;
     granica = s->getCzas();
   });
+  licznik.najwczesniejszyKoniec = granica;
   return wynik;
 }
 
 // The earliest completion only once the clock has passed it.
 Samolot* Lotnisko::czasNajblizszy() {
+  // With no trace to write, the search can be skipped while the clock has
+  // not passed even the earliest completion time it could find.
+  if (slad == nullptr && !(czasTeraz > licznik.najwczesniejszyKoniec))
+    return nullptr;
   Samolot* s = czasNajblizszyDowolny();
   if (s == nullptr || !(czasTeraz > s->getCzas())) return nullptr;
   return s;
@@ -272,8 +278,16 @@ int Lotnisko::warunkiCzasowe() {
 void Lotnisko::zwolnijSerwisowane() {
   while (Samolot* s = czasNajblizszy()) {
     if (slad != nullptr) s = czasNajblizszy();
-    if (s->getFaza() == Samolot::OBSLUGA_W_BRAMIE) s->ustawNaZaladowany();
+    if (s != nullptr && s->getFaza() == Samolot::OBSLUGA_W_BRAMIE)
+      s->ustawNaZaladowany();
   }
+}
+
+void Lotnisko::piszCzesc(std::ostream& o, double x) {
+  char tekst[32];
+  auto wynik = std::to_chars(tekst, tekst + sizeof tekst, x,
+                             std::chars_format::general, 6);
+  o.write(tekst, wynik.ptr - tekst);
 }
 
 // --- End-of-run report -----------------------------------------------------

@@ -118,10 +118,22 @@ class Lotnisko {
         [faza](const Samolot& s) { return s.getFaza() == faza; }, dzialanie);
   }
 
+  // One line of trace or report, flushed; nothing at all without a stream.
   template <class... T>
   void piszLinie(const T&... czesci) {
     if (slad == nullptr) return;
-    (*slad << ... << czesci) << std::endl;
+    (piszCzesc(*slad, czesci), ...);
+    *slad << std::endl;
+  }
+  // Numbers come out as the stream's default format would write them (six
+  // significant digits, no trailing zeros), but without its slow path.
+  static void piszCzesc(std::ostream& o, double x);
+  static void piszCzesc(std::ostream& o, float x) {
+    piszCzesc(o, static_cast<double>(x));
+  }
+  template <class T>
+  static void piszCzesc(std::ostream& o, const T& x) {
+    o << x;
   }
 
   int liczbaPasow = 0;

@@ -16,7 +16,10 @@ void Samolot::dolaczDo(LicznikFaz* l) {
 void Samolot::policz(int ile) {
   if (licznik == nullptr) return;
   licznik->wFazie[static_cast<std::size_t>(biezacaFaza)] += ile;
-  if (maCzas) licznik->zCzasem += ile;
+  if (!maCzas) return;
+  licznik->zCzasem += ile;
+  if (ile > 0 && czasZakonczenia < licznik->najwczesniejszyKoniec)
+    licznik->najwczesniejszyKoniec = czasZakonczenia;
 }
 
 void Samolot::zmienFaze(int faza) {

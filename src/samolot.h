@@ -2,15 +2,18 @@
 #define LOTNISKO_SAMOLOT_H_
 
 #include <array>
+#include <limits>
 
 #include "crand.h"
 
 // How many aircraft of one airport are in each phase, and how many have a
-// gate-service completion time. The aircraft keep it up to date themselves,
-// so the airport can skip a walk that would find nobody.
+// gate-service completion time, with a time that none of those completion
+// times is earlier than. The aircraft keep it up to date themselves, so the
+// airport can skip a walk that would find nobody.
 struct LicznikFaz {
   std::array<int, 12> wFazie{};
   int zCzasem = 0;
+  float najwczesniejszyKoniec = std::numeric_limits<float>::infinity();
 };
 
 // One aircraft's record: its fuel clock, its phase in the visit (0..11), the

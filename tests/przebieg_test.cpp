@@ -1,0 +1,252 @@
+#include "przebieg.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "crand.h"
+#include "lotnisko.h"
+#include "parametry.h"
+#include "samolot.h"
+
+namespace {
+
+const char* const BANER_STARTU = "--- ROZPOCZECIE SYMULACJI ---";
+const char* const BANER_LADOWAN = "--- SAMOLOTY CZEKAJA NA LADOWANIE ---";
+
+std::string czytajPlik(const std::string& sciezka) {
+  std::ifstream plik(sciezka, std::ios::binary);
+  std::ostringstream tresc;
+  tresc << plik.rdbuf();
+  return tresc.str();
+}
+
+std::vector<std::string> linie(const std::string& tekst) {
+  std::vector<std::string> wynik;
+  std::istringstream wejscie(tekst);
+  for (std::string linia; std::getline(wejscie, linia);) wynik.push_back(linia);
+  return wynik;
+}
+
+// The last 17 lines: the report.
+std::vector<std::string> raport(const std::string& wyjscie) {
+  std::vector<std::string> l = linie(wyjscie);
+  if (l.size() < 17) return {};
+  return {l.end() - 17, l.end()};
+}
+
+bool szesnastkowa(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+// Addresses change from run to run; every 0x... becomes <ptr>.
+std::string bezWskaznikow(const std::string& tekst) {
+  std::string wynik;
+  std::size_t i = 0;
+  while (i < tekst.size()) {
+    if (tekst.compare(i, 2, "0x") == 0 && i + 2 < tekst.size() &&
+        szesnastkowa(tekst[i + 2])) {
+      wynik += "<ptr>";
+      for (i += 2; i < tekst.size() && szesnastkowa(tekst[i]);) ++i;
+    } else {
+      wynik += tekst[i++];
+    }
+  }
+  return wynik;
+}
+
+// The first line where the output leaves the expected one, or "".
+std::string pierwszaRoznica(const std::string& wzor, const std::string& jest) {
+  std::vector<std::string> a = linie(wzor);
+  std::vector<std::string> b = linie(jest);
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    std::string x = i < a.size() ? a[i] : "<brak linii>";
+    std::string y = i < b.size() ? b[i] : "<brak linii>";
+    if (x != y)
+      return "linia " + std::to_string(i + 1) + ": oczekiwano \"" + x +
+             "\", jest \"" + y + "\"";
+  }
+  return "";
+}
+
+// A run together with the phases of the aircraft left in its list.
+struct Stan {
+  WynikPrzebiegu wynik;
+  std::array<int, 12> fazy{};
+};
+
+// Run `numer` as przebiegNumer runs it, keeping the airport to look at.
+Stan przebiegZeStanem(const Parametry& p, std::uint32_t numer) {
+  Crand::ustalZegar(numer);
+  Lotnisko lotnisko(p);
+  Stan s;
+  s.wynik = przeprowadzPrzebieg(lotnisko, p);
+  for (const auto& samolot : lotnisko.samolotyNaLiscie())
+    ++s.fazy.at(static_cast<std::size_t>(samolot->getFaza()));
+  Crand::przywrocZegar();
+  return s;
+}
+
+// What every finished run keeps: no aircraft is lost or counted twice.
+void sprawdzPrawa(const Stan& s, const Parametry& p) {
+  const WynikPrzebiegu& w = s.wynik;
+  const auto& f = s.fazy;
+  EXPECT_TRUE(w.ukonczony);
+  EXPECT_GE(w.sumaStartow, p.startowDoKonca);
+  EXPECT_EQ(w.dodanoSamolotow, w.samolotowNaLiscie + w.sumaStartow);
+  int naZiemi =
+      w.samolotowNaLiscie - f[Samolot::W_POWIETRZU] - f[Samolot::KATASTROFA];
+  EXPECT_EQ(w.sumaWyladowanych + w.sumaPilnych, w.sumaStartow + naZiemi);
+  EXPECT_EQ(w.katastrofy, f[Samolot::KATASTROFA]);
+  if (w.katastrofy > 0) {
+    EXPECT_EQ(w.minimalnePaliwo, 0);
+  }
+  EXPECT_EQ(w.zajeteBramy, f[Samolot::W_BRAMIE] + f[Samolot::OBSLUGA_W_BRAMIE] +
+                               f[Samolot::ZALADOWANY]);
+  EXPECT_EQ(w.zajeteMiejsca, f[Samolot::NA_PLACU]);
+  EXPECT_LE(w.zajeteBramy, p.liczbaBram);
+  EXPECT_LE(w.zajeteMiejsca, p.liczbaMiejsc);
+  EXPECT_LE(w.zajetePasy, p.liczbaPasow);
+}
+
+TEST(PrzebiegTest, DomyslnyUkladDajeWyjscieWzorcowe) {
+  for (std::uint32_t numer : {250u, 500u}) {
+    SCOPED_TRACE(numer);
+    std::string wzor = czytajPlik(std::string(DANE_TESTOWE) + "/przebieg-" +
+                                  std::to_string(numer) + ".txt");
+    ASSERT_FALSE(wzor.empty());
+    std::ostringstream wyjscie;
+    WynikPrzebiegu w = przebiegNumer(Parametry{}, numer, &wyjscie);
+    EXPECT_EQ(pierwszaRoznica(wzor, bezWskaznikow(wyjscie.str())), "");
+    EXPECT_TRUE(w.ukonczony);
+  }
+}
+
+TEST(PrzebiegTest, KazdyPrzebiegZachowujeSamoloty) {
+  const Parametry p;
+  for (std::uint32_t numer = 0; numer < 300 && !HasFailure(); ++numer) {
+    SCOPED_TRACE(numer);
+    Stan s = przebiegZeStanem(p, numer);
+    sprawdzPrawa(s, p);
+    if (numer % 50 == 0) {
+      EXPECT_TRUE(s.wynik == przebiegNumer(p, numer));
+    }
+  }
+}
+
+TEST(PrzebiegTest, RaportPowtarzaLiczbyPrzebiegu) {
+  for (std::uint32_t numer : {1u, 2u, 3u}) {
+    SCOPED_TRACE(numer);
+    std::ostringstream wyjscie;
+    WynikPrzebiegu w = przebiegNumer(Parametry{}, numer, &wyjscie);
+    std::vector<std::string> l = linie(wyjscie.str());
+    ASSERT_GE(l.size(), 19u);
+    EXPECT_EQ(l[0], BANER_STARTU);
+    EXPECT_EQ(l[1], BANER_LADOWAN);
+    std::vector<std::string> r = raport(wyjscie.str());
+    EXPECT_EQ(r[8], r[12]);
+    EXPECT_EQ(r[8],
+              "L: suma oczekujacych minut " + std::to_string(w.sumaCzekania));
+    EXPECT_EQ(r[9], "L: dodano samolotow " + std::to_string(w.dodanoSamolotow));
+    EXPECT_EQ(r[15], "L: suma startow " + std::to_string(w.sumaStartow));
+  }
+}
+
+TEST(PrzebiegTest, SladNieZmieniaPrzebiegu) {
+  for (std::uint32_t numer : {0u, 250u, 777u}) {
+    SCOPED_TRACE(numer);
+    std::ostringstream wyjscie;
+    WynikPrzebiegu sladowany = przebiegNumer(Parametry{}, numer, &wyjscie);
+    EXPECT_TRUE(sladowany == przebiegNumer(Parametry{}, numer));
+  }
+}
+
+TEST(PrzebiegTest, WynikZalezyTylkoOdNumeru) {
+  const Parametry p;
+  const std::size_t n = 50;
+  const std::size_t watkow = 4;
+  std::vector<WynikPrzebiegu> wprzod(n), wstecz(n), rownolegle(n);
+  auto numer = [](std::size_t i) { return static_cast<std::uint32_t>(i + 1); };
+  for (std::size_t i = 0; i < n; ++i) wprzod[i] = przebiegNumer(p, numer(i));
+  for (std::size_t i = n; i-- > 0;) wstecz[i] = przebiegNumer(p, numer(i));
+  std::vector<std::thread> watki;
+  for (std::size_t k = 0; k < watkow; ++k)
+    watki.emplace_back([&, k] {
+      for (std::size_t i = k; i < n; i += watkow)
+        rownolegle[i] = przebiegNumer(p, numer(i));
+    });
+  for (auto& w : watki) w.join();
+  for (std::size_t i = 0; i < n; ++i) {
+    EXPECT_TRUE(wprzod[i] == wstecz[i]) << "przebieg " << numer(i);
+    EXPECT_TRUE(wprzod[i] == rownolegle[i]) << "przebieg " << numer(i);
+  }
+  EXPECT_FALSE(wprzod[0] == wprzod[1]);
+}
+
+TEST(PrzebiegTest, WynikNieZalezyOdTegoCoBiegloWczesniej) {
+  const Parametry p;
+  WynikPrzebiegu sam, poInnych;
+  std::thread([&] { sam = przebiegNumer(p, 7); }).join();
+  std::thread([&] {
+    Crand zegarowy(Crand::ZIARNO_ZEGAROWE);
+    zegarowy.rnd_int();
+    przebiegNumer(p, 3);
+    poInnych = przebiegNumer(p, 7);
+  }).join();
+  EXPECT_TRUE(sam == poInnych);
+}
+
+TEST(PrzebiegTest, PoPrzebieguWatekWracaDoZegara) {
+  przebiegNumer(Parametry{}, 5000);
+  Crand zegarowy(Crand::ZIARNO_ZEGAROWE);
+  int pierwsza = zegarowy.rnd_int();
+  // A clock seeding with the count restarted: some millisecond gave it.
+  bool zZegara = false;
+  for (std::uint32_t m = 0; m < 1000 && !zZegara; ++m)
+    zZegara = Crand(Crand::ziarnoZOdczytu(0, m)).rnd_int() == pierwsza;
+  EXPECT_TRUE(zZegara);
+}
+
+TEST(PrzebiegTest, NieukonczonyStajeNaLimicieCzasu) {
+  Parametry p;
+  p.liczbaPasow = 1;
+  p.startowDoKonca = 1'000'000;
+  p.limitCzasu = 5000.0;
+  ASSERT_EQ(bladParametrow(p), "");
+  WynikPrzebiegu w = przebiegNumer(p, 1);
+  EXPECT_FALSE(w.ukonczony);
+  EXPECT_GE(w.czasKonca, 5000.0f);
+  EXPECT_LT(w.czasKonca, 5100.0f);
+  EXPECT_GT(w.sumaStartow, 0);
+}
+
+TEST(PrzebiegTest, InnyUkladLotniska) {
+  Parametry p;
+  p.liczbaPasow = 1;
+  p.liczbaBram = 3;
+  p.liczbaMiejsc = 1;
+  p.samolotowNaGodzine = 20.0f;
+  p.startowDoKonca = 30;
+  ASSERT_EQ(bladParametrow(p), "");
+  std::ostringstream wyjscie;
+  WynikPrzebiegu w = przebiegNumer(p, 9, &wyjscie);
+  EXPECT_TRUE(w.ukonczony);
+  EXPECT_GE(w.sumaStartow, 30);
+  std::vector<std::string> r = raport(wyjscie.str());
+  ASSERT_EQ(r.size(), 17u);
+  EXPECT_EQ(r[1], "L: lotnisko posiada 1 pasow startowych");
+  EXPECT_EQ(r[3], "L: bramy zaladunkowe z. " + std::to_string(w.zajeteBramy) +
+                      " na 3");
+  EXPECT_EQ(r[4], "L: miejsca postojowe z. " + std::to_string(w.zajeteMiejsca) +
+                      " na 1");
+  sprawdzPrawa(przebiegZeStanem(p, 9), p);
+}
+
+}  // namespace

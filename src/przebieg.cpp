@@ -64,6 +64,9 @@ class SiewPrzebiegu {
 }  // namespace
 
 WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p) {
+  // A set-up that cannot be simulated (say, a time limit that is not a
+  // number) could loop for ever: it does not start.
+  if (!bladParametrow(p).empty()) return WynikPrzebiegu{};
   std::ostream* slad = lotnisko.getSlad();
   wypiszBaner(slad, "--- ROZPOCZECIE SYMULACJI ---");
   lotnisko.dodajSamoloty(0);

@@ -37,7 +37,8 @@ struct WynikPrzebiegu {
 // Runs the airport as the program does: two banners, ticks until the
 // take-off count read before a tick reaches the end (so one tick more than
 // the one that reached it), then the report. Stops early when the clock
-// reaches the time limit or the trace can no longer be written.
+// reaches the time limit or the trace can no longer be written. A set-up
+// that bladParametrow refuses is not run: the result is empty, unfinished.
 WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p);
 
 // Run number `numer` of the set-up `p`: every clock seeding of the run reads

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -225,6 +226,18 @@ TEST(PrzebiegTest, NieukonczonyStajeNaLimicieCzasu) {
   EXPECT_GE(w.czasKonca, 5000.0f);
   EXPECT_LT(w.czasKonca, 5100.0f);
   EXPECT_GT(w.sumaStartow, 0);
+}
+
+TEST(PrzebiegTest, NiepoprawnyUkladNieRusza) {
+  Parametry p;
+  p.startowDoKonca = 1'000'000;
+  p.limitCzasu = std::numeric_limits<double>::quiet_NaN();
+  ASSERT_NE(bladParametrow(p), "");
+  std::ostringstream slad;
+  WynikPrzebiegu w = przebiegNumer(p, 1, &slad);
+  EXPECT_FALSE(w.ukonczony);
+  EXPECT_EQ(w.czasKonca, 0.0f);
+  EXPECT_EQ(slad.str(), "");
 }
 
 TEST(PrzebiegTest, InnyUkladLotniska) {

@@ -1,0 +1,25 @@
+#include "bledy.h"
+
+#include <cerrno>
+
+std::string opisBledu(int numer) {
+  switch (numer) {
+    case ENOENT:
+      return "nie ma takiego pliku ani katalogu";
+    case EACCES:
+    case EPERM:
+      return "brak uprawnien";
+    case ENOTDIR:
+      return "to nie jest katalog";
+    case EISDIR:
+      return "to jest katalog";
+    case EROFS:
+      return "system plikow tylko do odczytu";
+    case ENOSPC:
+      return "brak miejsca na dysku";
+    case ENAMETOOLONG:
+      return "za dluga nazwa";
+    default:
+      return "blad systemu numer " + std::to_string(numer);
+  }
+}

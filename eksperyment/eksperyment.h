@@ -1,0 +1,30 @@
+#ifndef LOTNISKO_EKSPERYMENT_EKSPERYMENT_H_
+#define LOTNISKO_EKSPERYMENT_EKSPERYMENT_H_
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "parametry.h"
+#include "wykonawca.h"
+#include "wyniki.h"
+
+// The runs to make: every point with the run numbers pierwszy ..
+// pierwszy + przebiegi - 1, the same numbers for every point, so points
+// differ only by their set-up (common random numbers).
+struct Plan {
+  const Ustawienie* przeglad = nullptr;
+  std::vector<Parametry> punkty;
+  std::uint32_t pierwszy = 0;
+  std::size_t przebiegi = 0;
+};
+
+// Makes every run of the plan on the executor's threads. Each run's figures
+// go to its own row, so the results do not depend on the threads. When
+// *stop is set, the runs not yet started are not made and the results are
+// incomplete.
+Wyniki przeprowadz(const Plan& plan, Wykonawca& wykonawca,
+                   const Wykonawca::Postep& postep = {},
+                   const std::atomic<bool>* stop = nullptr);
+
+#endif  // LOTNISKO_EKSPERYMENT_EKSPERYMENT_H_

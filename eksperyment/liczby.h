@@ -1,0 +1,23 @@
+#ifndef LOTNISKO_EKSPERYMENT_LICZBY_H_
+#define LOTNISKO_EKSPERYMENT_LICZBY_H_
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Numbers as the program reads and writes them. A text is a number only as
+// a whole ("12x" is not 12), and a number is written as the shortest text
+// that reads back to the same value, so files do not depend on anything but
+// the values.
+std::optional<long long> czytajCalkowita(std::string_view tekst);
+// Finite values only: infinity and NaN are no set-up and no figure.
+std::optional<double> czytajRzeczywista(std::string_view tekst);
+
+std::string tekstLiczby(double x);
+std::string tekstLiczby(float x);
+
+// The value a float shows in text, as a double: 8.4f gives 8.4, not
+// 8.3999996185302734.
+double dziesietnie(float x);
+
+#endif  // LOTNISKO_EKSPERYMENT_LICZBY_H_

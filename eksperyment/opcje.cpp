@@ -1,0 +1,268 @@
+#include "opcje.h"
+
+#include <CLI/CLI.hpp>
+#include <limits>
+#include <thread>
+
+#include "bledy.h"
+#include "liczby.h"
+#include "ustawienia.h"
+#include "wykres.h"
+
+namespace {
+
+constexpr long long NAJWIECEJ_WATKOW = 1024;
+constexpr long long NAJWIEKSZY_NUMER =
+    std::numeric_limits<std::uint32_t>::max();
+
+// The command line as written, before any value is checked.
+struct Teksty {
+  std::string przebiegi = "1000";
+  std::string baza;
+  std::string watki;
+  std::vector<std::string> ustawienia;  // in the order of ustawienia()
+  std::string przeglad;
+  std::string czesc = "1/1";
+  std::string csv;
+  std::string json;
+  std::string wykres;
+  std::string miara = "katastrofy";
+  std::vector<std::string> polacz;
+  bool bezPostepu = false;
+  bool wersja = false;
+};
+
+unsigned rdzenie() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+[[noreturn]] void zlaWartosc(const std::string& opcja,
+                             const std::string& wartosc,
+                             const std::string& powod) {
+  throw BladWejscia("opcja " + opcja + ": zla wartosc '" + wartosc +
+                    "': " + powod);
+}
+
+long long liczbaOd(const std::string& opcja, const std::string& tekst,
+                   long long od, long long po, const char* co) {
+  auto x = czytajCalkowita(tekst);
+  if (!x)
+    zlaWartosc(opcja, tekst, std::string(co) + " musi byc liczba calkowita");
+  if (*x < od || *x > po)
+    zlaWartosc(opcja, tekst,
+               std::string(co) + " musi byc w [" + std::to_string(od) + ", " +
+                   std::to_string(po) + "]");
+  return *x;
+}
+
+CLI::Option* dodaj(CLI::App& app, const std::string& nazwy, std::string& cel,
+                   const std::string& tekstWartosci, const std::string& opis,
+                   const std::string& grupa) {
+  return app.add_option(nazwy, cel, opis)
+      ->option_text(tekstWartosci)
+      ->group(grupa)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+void opcjePrzebiegow(CLI::App& app, Teksty& t) {
+  const std::string g = "Przebiegi";
+  dodaj(app, "-n,--przebiegi", t.przebiegi, "N",
+        "liczba przebiegow kazdego punktu (domyslnie 1000)", g);
+  dodaj(app, "-b,--baza", t.baza, "NUMER",
+        "numer pierwszego przebiegu; przebiegi maja numery BAZA..BAZA+N-1 "
+        "(domyslnie: z zegara, wypisany na wyjsciu)",
+        g);
+  dodaj(app, "-j,--watki", t.watki, "N",
+        "liczba watkow (domyslnie: wszystkie rdzenie, tu " +
+            std::to_string(rdzenie()) + ")",
+        g);
+  dodaj(app, "--przeglad", t.przeglad, "NAZWA=OD:DO:KROK|NAZWA=A,B,...",
+        "przeglad jednego ustawienia, np. na-godzine=4:14:1 lub pasy=1,2,3; "
+        "kazdy punkt ma te same numery przebiegow (domyslnie: brak)",
+        g);
+}
+
+void opcjeUstawien(CLI::App& app, Teksty& t) {
+  t.ustawienia.resize(ustawienia().size());
+  for (std::size_t i = 0; i < ustawienia().size(); ++i) {
+    const Ustawienie& u = ustawienia()[i];
+    std::string domyslnie = tekstLiczby(u.odczytaj(Parametry{}));
+    dodaj(app, opcjaUstawienia(u), t.ustawienia[i], "X",
+          std::string(u.opis) + " [" + u.jednostka + "] (domyslnie " +
+              domyslnie + ")",
+          "Lotnisko");
+  }
+}
+
+void opcjeWynikow(CLI::App& app, Teksty& t) {
+  const std::string g = "Wyniki";
+  dodaj(app, "--csv", t.csv, "PLIK",
+        "zapisz wiersz na kazdy przebieg kazdego punktu (domyslnie: nie)", g);
+  dodaj(app, "--json", t.json, "PLIK",
+        "zapisz podsumowania i opis eksperymentu (domyslnie: nie)", g);
+  dodaj(app, "--wykres", t.wykres, "PLIK.svg|PLIK.png",
+        "narysuj miare: przy przegladzie srednia z przedzialem ufnosci, bez "
+        "przegladu histogram (domyslnie: nie)",
+        g);
+  dodaj(app, "-m,--miara", t.miara, "MIARA",
+        "miara na wykresie: " + kluczeMiar() + " (domyslnie katastrofy)", g);
+  app.add_flag("--bez-postepu", t.bezPostepu,
+               "nie pokazuj postepu na standardowym wyjsciu bledow (domyslnie "
+               "pokazuje, gdy to terminal)")
+      ->group(g);
+}
+
+void opcjeRozproszenia(CLI::App& app, Teksty& t) {
+  const std::string g = "Praca na wielu maszynach";
+  dodaj(app, "--czesc", t.czesc, "I/N",
+        "wykonaj tylko I-ta z N czesci numerow przebiegow (domyslnie 1/1)", g);
+  app.add_option("--polacz", t.polacz,
+                 "nie wykonuj przebiegow, tylko polacz pliki CSV (np. czesci "
+                 "z wielu maszyn) i podsumuj je jak jeden eksperyment")
+      ->option_text("PLIK...")
+      ->group(g);
+}
+
+void przygotuj(CLI::App& app, Teksty& t) {
+  app.allow_extras();
+  app.get_formatter()->label("Usage", "Uzycie");
+  app.get_formatter()->label("OPTIONS", "OPCJE");
+  app.get_formatter()->column_width(34);
+  opcjePrzebiegow(app, t);
+  opcjeUstawien(app, t);
+  opcjeWynikow(app, t);
+  opcjeRozproszenia(app, t);
+  app.set_help_flag("-h,--help", "pokaz te pomoc i zakoncz")->group("Inne");
+  app.add_flag("-V,--version", t.wersja, "pokaz wersje i zakoncz")
+      ->group("Inne");
+}
+
+// CLI11 says what is wrong in English; the program says it in Polish.
+[[noreturn]] void bladSkladni(const CLI::ParseError& e) {
+  std::string tekst = e.what();
+  std::string opcja = tekst.substr(0, tekst.find(':'));
+  if (e.get_name() == "ArgumentMismatch")
+    throw BladWejscia("opcja " + opcja + ": brak wartosci");
+  throw BladWejscia("zly wiersz polecen: " + tekst);
+}
+
+void sprawdzResztki(const CLI::App& app) {
+  std::vector<std::string> reszta = app.remaining();
+  if (reszta.empty()) return;
+  const std::string& r = reszta.front();
+  if (r.size() > 1 && r[0] == '-')
+    throw BladWejscia("nieznana opcja '" + r + "' (zob. --help)");
+  throw BladWejscia("nieoczekiwany argument '" + r + "' (zob. --help)");
+}
+
+Parametry czytajUstawienia(const CLI::App& app, const Teksty& t) {
+  Parametry p;
+  for (std::size_t i = 0; i < ustawienia().size(); ++i) {
+    const Ustawienie& u = ustawienia()[i];
+    std::string opcja = opcjaUstawienia(u);
+    if (app.count(opcja) == 0) continue;
+    auto x = czytajRzeczywista(t.ustawienia[i]);
+    if (!x) zlaWartosc(opcja, t.ustawienia[i], "to nie jest liczba");
+    std::string blad = bladUstawienia(u, *x);
+    if (!blad.empty()) zlaWartosc(opcja, t.ustawienia[i], blad);
+    u.ustaw(p, *x);
+  }
+  return p;
+}
+
+template <class Czytaj>
+auto czytajWartosc(const std::string& opcja, const std::string& tekst,
+                   Czytaj czytaj) {
+  try {
+    return czytaj(tekst);
+  } catch (const BladWejscia& b) {
+    zlaWartosc(opcja, tekst, b.what());
+  }
+}
+
+void czytajPrzebiegi(const CLI::App& app, const Teksty& t, Opcje& o) {
+  o.przebiegi = static_cast<std::uint32_t>(liczbaOd(
+      "--przebiegi", t.przebiegi, 1, NAJWIEKSZY_NUMER, "liczba przebiegow"));
+  if (app.count("--baza") != 0)
+    o.baza = static_cast<std::uint32_t>(
+        liczbaOd("--baza", t.baza, 0, NAJWIEKSZY_NUMER - o.przebiegi + 1,
+                 "baza (z liczba przebiegow)"));
+  o.watki =
+      app.count("--watki") == 0
+          ? rdzenie()
+          : static_cast<unsigned>(liczbaOd("--watki", t.watki, 1,
+                                           NAJWIECEJ_WATKOW, "liczba watkow"));
+  o.czesc = czytajWartosc("--czesc", t.czesc, czytajCzesc);
+  if (o.czesc.z > o.przebiegi)
+    zlaWartosc("--czesc", t.czesc, "wiecej czesci niz przebiegow");
+  // Slices made on different machines must share their run numbers.
+  if (!o.czesc.cale() && !o.baza)
+    zlaWartosc("--czesc", t.czesc, "czesci potrzebuja opcji --baza");
+}
+
+void czytajOpcjePrzegladu(const CLI::App& app, const Teksty& t, Opcje& o) {
+  if (app.count("--przeglad") == 0) return;
+  o.przeglad = czytajWartosc("--przeglad", t.przeglad, czytajPrzeglad);
+  std::string opcja = opcjaUstawienia(*o.przeglad.ustawienie);
+  if (app.count(opcja) != 0)
+    zlaWartosc("--przeglad", t.przeglad,
+               "ustawienie jest juz dane opcja " + opcja);
+}
+
+void czytajWyniki(const Teksty& t, Opcje& o) {
+  o.csv = t.csv;
+  o.json = t.json;
+  o.wykres = t.wykres;
+  if (!o.wykres.empty() && !formatWykresu(o.wykres))
+    zlaWartosc("--wykres", o.wykres,
+               "plik musi miec rozszerzenie .svg lub .png");
+  o.miara = znajdzMiare(t.miara);
+  if (o.miara == nullptr)
+    zlaWartosc("--miara", t.miara, "nieznana miara (sa: " + kluczeMiar() + ")");
+  o.bezPostepu = t.bezPostepu;
+}
+
+// Merging reads the runs from files: options that shape runs have no
+// meaning there, and silently ignoring one would mislead.
+void sprawdzPolaczenie(const CLI::App& app, Opcje& o, const Teksty& t) {
+  o.polacz = t.polacz;
+  if (app.count("--polacz") == 0) return;
+  std::vector<std::string> przebiegowe = {"--przebiegi", "--baza", "--watki",
+                                          "--przeglad", "--czesc"};
+  for (const Ustawienie& u : ustawienia())
+    przebiegowe.push_back(opcjaUstawienia(u));
+  for (const std::string& opcja : przebiegowe)
+    if (app.count(opcja) != 0)
+      throw BladWejscia("opcja " + opcja +
+                        " nie dotyczy --polacz (przebiegi sa w plikach)");
+}
+
+}  // namespace
+
+std::optional<Opcje> czytajOpcje(int argc, const char* const* argv,
+                                 std::ostream& wyjscie) {
+  CLI::App app(
+      "Wiele przebiegow symulacji lotniska: srednie z przedzialami "
+      "ufnosci, przeglady ustawien, pliki CSV i JSON, wykresy.",
+      "lotnisko-eksperyment");
+  Teksty t;
+  przygotuj(app, t);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    wyjscie << app.help();
+    return {};
+  } catch (const CLI::ParseError& e) {
+    bladSkladni(e);
+  }
+  if (t.wersja) {
+    wyjscie << "lotnisko-eksperyment " << WERSJA << '\n';
+    return {};
+  }
+  sprawdzResztki(app);
+  Opcje o;
+  sprawdzPolaczenie(app, o, t);
+  o.parametry = czytajUstawienia(app, t);
+  czytajPrzebiegi(app, t, o);
+  czytajOpcjePrzegladu(app, t, o);
+  czytajWyniki(t, o);
+  return o;
+}

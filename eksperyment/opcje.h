@@ -1,0 +1,37 @@
+#ifndef LOTNISKO_EKSPERYMENT_OPCJE_H_
+#define LOTNISKO_EKSPERYMENT_OPCJE_H_
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "czesc.h"
+#include "miary.h"
+#include "parametry.h"
+#include "przeglad.h"
+
+// Everything the command line asks for, checked.
+struct Opcje {
+  Parametry parametry;
+  Przeglad przeglad;
+  std::uint32_t przebiegi = 1000;
+  std::optional<std::uint32_t> baza;  // none: taken from the clock
+  unsigned watki = 1;
+  Czesc czesc;
+  std::string csv;
+  std::string json;
+  std::string wykres;
+  const Miara* miara = nullptr;
+  std::vector<std::string> polacz;  // CSV files to merge instead of running
+  bool bezPostepu = false;
+};
+
+// Reads the command line. Prints the help or the version to `wyjscie` and
+// returns nothing when asked for them. Throws BladWejscia with one line that
+// names the option and the value at the first bad one.
+std::optional<Opcje> czytajOpcje(int argc, const char* const* argv,
+                                 std::ostream& wyjscie);
+
+#endif  // LOTNISKO_EKSPERYMENT_OPCJE_H_

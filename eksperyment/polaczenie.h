@@ -1,0 +1,18 @@
+#ifndef LOTNISKO_EKSPERYMENT_POLACZENIE_H_
+#define LOTNISKO_EKSPERYMENT_POLACZENIE_H_
+
+#include <vector>
+
+#include "wyniki.h"
+#include "wyniki_csv.h"
+
+// Puts together the rows of the CSV files of one experiment, made by the
+// slices of its runs on several machines, into the results one whole run
+// would have given: points in the order they first appear, runs in order of
+// their numbers, the swept value found as the one set-up value that differs
+// between points. Throws BladWejscia when the rows are not one experiment:
+// none at all, two set-up values varying, a run given twice, points with
+// different runs, or a gap in the run numbers (a slice left out).
+Wyniki polaczWiersze(const std::vector<WierszCsv>& wiersze);
+
+#endif  // LOTNISKO_EKSPERYMENT_POLACZENIE_H_

@@ -1,0 +1,52 @@
+#include "postep.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+std::string czas(double sekund) {
+  long s = std::lround(sekund);
+  char bufor[32];
+  if (s >= 3600)
+    std::snprintf(bufor, sizeof bufor, "%ld:%02ld:%02ld", s / 3600, s / 60 % 60,
+                  s % 60);
+  else
+    std::snprintf(bufor, sizeof bufor, "%ld:%02ld", s / 60, s % 60);
+  return bufor;
+}
+
+}  // namespace
+
+Postep::Postep(std::size_t ileRazem, std::ostream& strumien)
+    : razem(ileRazem), wyjscie(strumien) {}
+
+std::string Postep::linia(std::size_t wykonane, std::size_t razem,
+                          double sekund) {
+  double tempo = sekund > 0.0 ? static_cast<double>(wykonane) / sekund : 0.0;
+  std::string zostalo =
+      tempo > 0.0 ? czas(static_cast<double>(razem - wykonane) / tempo) : "?";
+  char bufor[160];
+  std::snprintf(bufor, sizeof bufor,
+                "przebiegi %zu/%zu (%.0f%%), %.0f/s, zostalo %s", wykonane,
+                razem,
+                100.0 * static_cast<double>(wykonane) /
+                    static_cast<double>(razem ? razem : 1),
+                tempo, zostalo.c_str());
+  return bufor;
+}
+
+void Postep::pokaz(std::size_t wykonane) {
+  double sekund = std::chrono::duration<double>(Zegar::now() - start).count();
+  std::string tekst = linia(wykonane, razem, sekund);
+  std::size_t stara = dlugosc;
+  dlugosc = tekst.size();
+  if (stara > dlugosc) tekst.append(stara - dlugosc, ' ');
+  wyjscie << '\r' << tekst << std::flush;
+}
+
+void Postep::zakoncz() {
+  if (dlugosc == 0) return;
+  wyjscie << '\r' << std::string(dlugosc, ' ') << '\r' << std::flush;
+  dlugosc = 0;
+}

@@ -1,0 +1,32 @@
+#ifndef LOTNISKO_EKSPERYMENT_RAPORT_JSON_H_
+#define LOTNISKO_EKSPERYMENT_RAPORT_JSON_H_
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "czesc.h"
+#include "parametry.h"
+#include "podsumowanie.h"
+#include "wyniki.h"
+
+// What is needed to repeat an experiment. Only the program's version, its
+// command line and its thread count may differ between two reports of the
+// same experiment; nothing here depends on time.
+struct Manifest {
+  std::string wersja;
+  std::vector<std::string> polecenie;
+  Parametry parametry;  // the set-up; a swept value is listed apart
+  std::uint32_t baza = 0;
+  std::size_t przebiegi = 0;
+  std::optional<unsigned> watki;  // none when merged from files
+  Czesc czesc;
+};
+
+// The report: the manifest, the figures with their units, and the summary
+// of every point.
+std::string raportJson(const Manifest& manifest, const Wyniki& wyniki,
+                       const std::vector<PodsumowaniePunktu>& podsumowania);
+
+#endif  // LOTNISKO_EKSPERYMENT_RAPORT_JSON_H_

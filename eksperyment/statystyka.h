@@ -1,0 +1,28 @@
+#ifndef LOTNISKO_EKSPERYMENT_STATYSTYKA_H_
+#define LOTNISKO_EKSPERYMENT_STATYSTYKA_H_
+
+#include <cstddef>
+#include <span>
+
+// The summary of one figure over the runs of one point. What a sample
+// cannot tell is NaN: the spread and the interval of one run, everything
+// of none.
+struct Statystyka {
+  std::size_t n = 0;
+  double srednia = 0.0;
+  double odchylenie = 0.0;  // sample standard deviation (n - 1)
+  double dolna = 0.0;       // 95% confidence interval of the mean
+  double gorna = 0.0;
+  double min = 0.0;
+  double max = 0.0;
+};
+
+// Sums in the order given, so the same values in the same order give the
+// same bits.
+Statystyka policzStatystyke(std::span<const double> x);
+
+// The two-sided 95% quantile of Student's t with `stopnie` degrees of
+// freedom: the t with P(|T| <= t) = 0.95.
+double kwantylT95(double stopnie);
+
+#endif  // LOTNISKO_EKSPERYMENT_STATYSTYKA_H_

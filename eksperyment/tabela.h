@@ -1,0 +1,16 @@
+#ifndef LOTNISKO_EKSPERYMENT_TABELA_H_
+#define LOTNISKO_EKSPERYMENT_TABELA_H_
+
+#include <ostream>
+#include <vector>
+
+#include "podsumowanie.h"
+#include "wyniki.h"
+
+// The summaries as a table for people: for every point a title line, the
+// runs and how many did not finish, and a row per figure with aligned
+// columns.
+void wypiszTabele(std::ostream& wyjscie, const Wyniki& wyniki,
+                  const std::vector<PodsumowaniePunktu>& podsumowania);
+
+#endif  // LOTNISKO_EKSPERYMENT_TABELA_H_

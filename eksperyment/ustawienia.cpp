@@ -1,0 +1,75 @@
+#include "ustawienia.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "liczby.h"
+
+namespace {
+
+int calkowita(double x) { return static_cast<int>(x); }
+
+const Ustawienie USTAWIENIA[] = {
+    {"pasy", "pasy", "liczba pasow startowych", true,
+     [](const Parametry& p) { return static_cast<double>(p.liczbaPasow); },
+     [](Parametry& p, double x) { p.liczbaPasow = calkowita(x); }},
+    {"bramy", "bramy", "liczba bram", true,
+     [](const Parametry& p) { return static_cast<double>(p.liczbaBram); },
+     [](Parametry& p, double x) { p.liczbaBram = calkowita(x); }},
+    {"miejsca", "miejsca", "liczba miejsc postojowych", true,
+     [](const Parametry& p) { return static_cast<double>(p.liczbaMiejsc); },
+     [](Parametry& p, double x) { p.liczbaMiejsc = calkowita(x); }},
+    {"na_godzine", "1/h", "przyloty na godzine", false,
+     [](const Parametry& p) { return dziesietnie(p.samolotowNaGodzine); },
+     [](Parametry& p, double x) {
+       p.samolotowNaGodzine = static_cast<float>(x);
+     }},
+    {"startow", "samoloty", "startow do konca przebiegu", true,
+     [](const Parametry& p) { return static_cast<double>(p.startowDoKonca); },
+     [](Parametry& p, double x) { p.startowDoKonca = calkowita(x); }},
+    {"limit_czasu", "min", "limit czasu przebiegu", false,
+     [](const Parametry& p) { return p.limitCzasu; },
+     [](Parametry& p, double x) { p.limitCzasu = x; }},
+};
+
+bool wZakresieInt(double x) {
+  return x >= std::numeric_limits<int>::min() &&
+         x <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
+std::span<const Ustawienie> ustawienia() { return USTAWIENIA; }
+
+const Ustawienie* znajdzUstawienie(std::string_view nazwa) {
+  std::string klucz(nazwa);
+  std::replace(klucz.begin(), klucz.end(), '-', '_');
+  for (const Ustawienie& u : USTAWIENIA)
+    if (klucz == u.klucz) return &u;
+  return nullptr;
+}
+
+std::string nazwyUstawien() {
+  std::string nazwy;
+  for (const Ustawienie& u : USTAWIENIA)
+    nazwy += (nazwy.empty() ? "" : ", ") + opcjaUstawienia(u).substr(2);
+  return nazwy;
+}
+
+std::string opcjaUstawienia(const Ustawienie& u) {
+  std::string opcja = std::string("--") + u.klucz;
+  std::replace(opcja.begin(), opcja.end(), '_', '-');
+  return opcja;
+}
+
+std::string bladUstawienia(const Ustawienie& u, double x) {
+  if (u.calkowite && (x != std::floor(x) || !wZakresieInt(x)))
+    return std::string(u.opis) + " musi byc liczba calkowita";
+  if (!u.calkowite &&
+      std::fabs(x) > static_cast<double>(std::numeric_limits<float>::max()))
+    return std::string(u.opis) + " jest poza zakresem";
+  Parametry p;
+  u.ustaw(p, x);
+  return bladParametrow(p);
+}

@@ -1,0 +1,40 @@
+#ifndef LOTNISKO_EKSPERYMENT_USTAWIENIA_H_
+#define LOTNISKO_EKSPERYMENT_USTAWIENIA_H_
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "parametry.h"
+
+// One value of the airport's set-up that an experiment sets or sweeps. Its
+// key is the CSV column and JSON key; the option is the key with '-' for
+// '_'. Values travel as doubles that read as the user wrote them (8.4, not
+// the float's 8.3999996).
+struct Ustawienie {
+  const char* klucz;
+  const char* jednostka;
+  const char* opis;
+  bool calkowite;
+  double (*odczytaj)(const Parametry& p);
+  void (*ustaw)(Parametry& p, double x);
+};
+
+// The set-up values, in the order of the CSV columns.
+std::span<const Ustawienie> ustawienia();
+
+// The value with this key or option name ("na_godzine", "na-godzine"), or
+// nullptr.
+const Ustawienie* znajdzUstawienie(std::string_view nazwa);
+
+// The option names of every value, for messages: "pasy, bramy, ...".
+std::string nazwyUstawien();
+
+// "--na-godzine".
+std::string opcjaUstawienia(const Ustawienie& u);
+
+// Why x cannot be this value of a set-up (not whole, out of range), or an
+// empty text when it can.
+std::string bladUstawienia(const Ustawienie& u, double x);
+
+#endif  // LOTNISKO_EKSPERYMENT_USTAWIENIA_H_

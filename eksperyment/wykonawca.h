@@ -1,0 +1,34 @@
+#ifndef LOTNISKO_EKSPERYMENT_WYKONAWCA_H_
+#define LOTNISKO_EKSPERYMENT_WYKONAWCA_H_
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <functional>
+
+// Runs zadanie(0) .. zadanie(n - 1) on `watki` threads. The threads take
+// small blocks of consecutive indices from one shared counter, so a slow
+// point of a sweep does not leave a thread idle, and nothing else is shared
+// between runs: each task writes only its own slot of a vector sized
+// beforehand. No task starts once *stop is set.
+class Wykonawca {
+ public:
+  using Zadanie = std::function<void(std::size_t indeks)>;
+  using Postep = std::function<void(std::size_t wykonane)>;
+
+  explicit Wykonawca(unsigned ileWatkow, std::chrono::milliseconds coIle =
+                                             std::chrono::milliseconds(250))
+      : watki(ileWatkow < 1 ? 1 : ileWatkow), odstep(coIle) {}
+
+  // While the threads work, the calling thread reports the count of tasks
+  // done to `postep` (if given) about every `odstep`. Returns that count.
+  std::size_t wykonaj(std::size_t n, const Zadanie& zadanie,
+                      const Postep& postep = {},
+                      const std::atomic<bool>* stop = nullptr);
+
+ private:
+  unsigned watki;
+  std::chrono::milliseconds odstep;
+};
+
+#endif  // LOTNISKO_EKSPERYMENT_WYKONAWCA_H_

@@ -1,0 +1,37 @@
+#ifndef LOTNISKO_EKSPERYMENT_WYNIKI_H_
+#define LOTNISKO_EKSPERYMENT_WYNIKI_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "miary.h"
+#include "parametry.h"
+#include "ustawienia.h"
+
+// The figures of every run of an experiment: for each point, for each run
+// number, every figure in the order of miary(). Runs made here and runs read
+// back from CSV files end up in this one form, and summaries, files and
+// plots are made from it alone, so both give the same output.
+struct Wyniki {
+  const Ustawienie* przeglad = nullptr;  // the swept value, or none
+  std::vector<Parametry> punkty;
+  std::vector<std::uint32_t> numery;  // ascending, the same for every point
+  std::vector<double> dane;
+
+  std::size_t indeks(std::size_t punkt, std::size_t przebieg) const {
+    return (punkt * numery.size() + przebieg) * miary().size();
+  }
+  std::span<const double> wiersz(std::size_t punkt,
+                                 std::size_t przebieg) const {
+    return {dane.data() + indeks(punkt, przebieg), miary().size()};
+  }
+  // One figure of one point over all its runs, in run order.
+  std::vector<double> kolumna(std::size_t punkt, std::size_t miara) const;
+};
+
+// Writes the figures of one run into its row.
+void zapiszWiersz(const WynikPrzebiegu& wynik, std::span<double> wiersz);
+
+#endif  // LOTNISKO_EKSPERYMENT_WYNIKI_H_

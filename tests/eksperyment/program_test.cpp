@@ -1,0 +1,250 @@
+// The built program, run as a user runs it.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "proces.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char wzor[] = "/tmp/eksperyment_testXXXXXX";
+    ASSERT_NE(mkdtemp(wzor), nullptr);
+    katalog = wzor;
+  }
+  void TearDown() override { fs::remove_all(katalog); }
+
+  std::string sciezka(const std::string& nazwa) const {
+    return (katalog / nazwa).string();
+  }
+
+  std::string czytaj(const std::string& nazwa) const {
+    std::ifstream plik(katalog / nazwa, std::ios::binary);
+    std::ostringstream s;
+    s << plik.rdbuf();
+    return s.str();
+  }
+
+  std::vector<std::string> plikiW(const fs::path& k) const {
+    std::vector<std::string> nazwy;
+    for (const auto& p : fs::directory_iterator(k))
+      nazwy.push_back(p.path().filename().string());
+    return nazwy;
+  }
+
+  static WynikProcesu uruchom(std::vector<std::string> argumenty) {
+    argumenty.insert(argumenty.begin(), PROGRAM_EKSPERYMENT);
+    return uruchomProces(argumenty, "");
+  }
+
+  fs::path katalog;
+};
+
+// The report without what may differ between two runs of one experiment.
+std::string bezPolecenia(const std::string& tekst) {
+  auto json = nlohmann::ordered_json::parse(tekst);
+  for (const char* klucz : {"polecenie", "wersja", "watki"})
+    json["manifest"].erase(klucz);
+  return json.dump(2);
+}
+
+// The summaries start after the manifest: they must match byte for byte.
+std::string podsumowania(const std::string& tekst) {
+  return tekst.substr(tekst.find("\n  \"miary\": ["));
+}
+
+// The table printed on standard output, without its first line.
+std::string tabela(const std::string& wyjscie) {
+  return wyjscie.substr(wyjscie.find("\n\n"));
+}
+
+TEST_F(ProgramTest, SameOptionsGiveIdenticalFilesOnAnyThreadCount) {
+  std::vector<std::string> opcje = {
+      "-n",           "40", "-b", "123", "--przeglad", "na-godzine=6,10",
+      "--bez-postepu"};
+  std::vector<WynikProcesu> wyniki;
+  for (const char* watki : {"1", "3"}) {
+    std::vector<std::string> a = opcje;
+    a.insert(a.end(),
+             {"-j", watki, "--csv", sciezka(std::string(watki) + ".csv"),
+              "--json", sciezka(std::string(watki) + ".json")});
+    wyniki.push_back(uruchom(a));
+    ASSERT_EQ(wyniki.back().status, 0) << wyniki.back().bledy;
+  }
+  std::string csv = czytaj("1.csv");
+  EXPECT_EQ(csv, czytaj("3.csv"));
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 2 * 40);
+  EXPECT_EQ(bezPolecenia(czytaj("1.json")), bezPolecenia(czytaj("3.json")));
+  EXPECT_EQ(podsumowania(czytaj("1.json")), podsumowania(czytaj("3.json")));
+  EXPECT_EQ(tabela(wyniki[0].wyjscie), tabela(wyniki[1].wyjscie));
+}
+
+TEST_F(ProgramTest, SlicesMergedEqualOneWholeRun) {
+  std::vector<std::string> opcje = {
+      "-n", "31", "-b", "9", "--przeglad", "pasy=1,2", "--bez-postepu"};
+  std::vector<std::string> cale = opcje;
+  cale.insert(cale.end(),
+              {"--csv", sciezka("cale.csv"), "--json", sciezka("cale.json")});
+  WynikProcesu wynikCaly = uruchom(cale);
+  ASSERT_EQ(wynikCaly.status, 0) << wynikCaly.bledy;
+  for (const char* i : {"1", "2", "3"}) {
+    std::vector<std::string> a = opcje;
+    a.insert(a.end(), {"-j", i, "--czesc", std::string(i) + "/3", "--csv",
+                       sciezka(std::string(i) + ".csv")});
+    WynikProcesu w = uruchom(a);
+    ASSERT_EQ(w.status, 0) << w.bledy;
+  }
+  WynikProcesu polaczony =
+      uruchom({"--polacz", sciezka("3.csv"), sciezka("1.csv"), sciezka("2.csv"),
+               "--csv", sciezka("razem.csv"), "--json", sciezka("razem.json")});
+  ASSERT_EQ(polaczony.status, 0) << polaczony.bledy;
+  EXPECT_EQ(czytaj("razem.csv"), czytaj("cale.csv"));
+  EXPECT_EQ(bezPolecenia(czytaj("razem.json")),
+            bezPolecenia(czytaj("cale.json")));
+  EXPECT_EQ(podsumowania(czytaj("razem.json")),
+            podsumowania(czytaj("cale.json")));
+  EXPECT_EQ(tabela(polaczony.wyjscie), tabela(wynikCaly.wyjscie));
+}
+
+TEST_F(ProgramTest, BadInputEndsWithOneLineStatus2AndNoFile) {
+  fs::create_directory(katalog / "wejscie");
+  fs::create_directory(katalog / "wyjscie");
+  std::string wejscie = sciezka("wejscie/"), wyjscie = sciezka("wyjscie/");
+  std::ofstream(wejscie + "zly.csv") << "a,b\n1,2\n";
+  struct Przypadek {
+    std::vector<std::string> argumenty;
+    std::vector<std::string> wKomunikacie;
+  };
+  const Przypadek przypadki[] = {
+      {{"--foo"}, {"'--foo'"}},
+      {{"-n", "0"}, {"--przebiegi", "'0'"}},
+      {{"-n", "12x"}, {"--przebiegi", "'12x'"}},
+      {{"-n"}, {"--przebiegi", "brak wartosci"}},
+      {{"-j", "0"}, {"--watki", "'0'"}},
+      {{"--na-godzine", "-3"}, {"--na-godzine", "'-3'"}},
+      {{"--na-godzine", "duzo"}, {"--na-godzine", "'duzo'"}},
+      {{"--pasy", "0"}, {"--pasy", "'0'"}},
+      {{"--przeglad", "na-godzine=4:14"}, {"--przeglad", "'na-godzine=4:14'"}},
+      {{"--przeglad", "na-godzine=14:4:1"},
+       {"--przeglad", "'na-godzine=14:4:1'"}},
+      {{"-b", "1", "--czesc", "4/3"}, {"--czesc", "'4/3'"}},
+      {{"-b", "1", "--czesc", "1:3"}, {"--czesc", "'1:3'"}},
+      {{"--czesc", "1/3"}, {"--czesc", "--baza"}},
+      {{"--miara", "paliwo"}, {"--miara", "'paliwo'"}},
+      {{"--wykres", wyjscie + "w.pdf"}, {"--wykres", "w.pdf"}},
+      {{"--csv", "/brak-katalogu/w.csv"}, {"--csv", "/brak-katalogu/w.csv"}},
+      {{"--json", sciezka("wyjscie")}, {"--json", "wyjscie'", "katalog"}},
+      {{"--polacz", wejscie + "brak.csv"}, {"--polacz", "brak.csv"}},
+      {{"--polacz", wejscie + "zly.csv"}, {"--polacz", "zly.csv", "naglowek"}},
+      {{"--polacz", wejscie + "zly.csv", "-n", "5"},
+       {"--przebiegi", "--polacz"}},
+  };
+  for (const Przypadek& p : przypadki) {
+    std::vector<std::string> a = {"--csv", wyjscie + "w.csv", "--json",
+                                  wyjscie + "w.json", "--bez-postepu"};
+    a.insert(a.end(), p.argumenty.begin(), p.argumenty.end());
+    WynikProcesu w = uruchom(a);
+    std::string opis = p.argumenty[0] + " " + w.bledy;
+    EXPECT_EQ(w.status, 2) << opis;
+    EXPECT_EQ(std::count(w.bledy.begin(), w.bledy.end(), '\n'), 1) << opis;
+    for (const std::string& s : p.wKomunikacie)
+      EXPECT_NE(w.bledy.find(s), std::string::npos) << s << " not in: " << opis;
+    EXPECT_TRUE(w.wyjscie.empty()) << opis;
+    EXPECT_TRUE(plikiW(katalog / "wyjscie").empty()) << opis;
+  }
+}
+
+TEST_F(ProgramTest, MissingGnuplotIsAnErrorBeforeAnyRunAndLeavesNoFile) {
+  WynikProcesu w = uruchomProces(
+      {"env", "PATH=/brak-katalogu", PROGRAM_EKSPERYMENT, "-n", "3", "-b", "1",
+       "--csv", sciezka("w.csv"), "--wykres", sciezka("w.svg")},
+      "");
+  EXPECT_NE(w.status, 0);
+  EXPECT_NE(w.bledy.find("gnuplot"), std::string::npos) << w.bledy;
+  EXPECT_TRUE(plikiW(katalog).empty());
+}
+
+std::size_t ile(const std::string& tekst, const std::string& czego) {
+  std::size_t n = 0;
+  for (std::size_t i = tekst.find(czego); i != std::string::npos;
+       i = tekst.find(czego, i + 1))
+    ++n;
+  return n;
+}
+
+TEST_F(ProgramTest, SweepPlotIsAnSvgWithOnePointPerValue) {
+  WynikProcesu w =
+      uruchom({"-n", "20", "-b", "5", "--przeglad", "na-godzine=4:9:1",
+               "--wykres", sciezka("w.svg"), "--bez-postepu"});
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  std::string svg = czytaj("w.svg");
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+  EXPECT_NE(svg.find("</svg>"), std::string::npos);
+  // Point markers are drawn as uses of a defined symbol, moved into place.
+  EXPECT_EQ(ile(svg, "xlink:href='#gpPt6' transform="), 6u);
+  EXPECT_NE(svg.find("przyloty na godzine [1/h]"), std::string::npos);
+  EXPECT_NE(svg.find("katastrofy [samoloty]"), std::string::npos);
+}
+
+TEST_F(ProgramTest, WithoutSweepThePlotIsAHistogramOfTheChosenFigure) {
+  WynikProcesu w = uruchom({"-n", "20", "-b", "5", "--miara", "maks_czekania",
+                            "--wykres", sciezka("h.svg"), "--bez-postepu"});
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  std::string svg = czytaj("h.svg");
+  EXPECT_NE(svg.find("najdluzsze czekanie w powietrzu [min]"),
+            std::string::npos);
+  EXPECT_NE(svg.find("liczba przebiegow"), std::string::npos);
+  EXPECT_NE(svg.find("</svg>"), std::string::npos);
+
+  w = uruchom(
+      {"-n", "20", "-b", "5", "--wykres", sciezka("h.png"), "--bez-postepu"});
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  EXPECT_EQ(czytaj("h.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+// `lotnisko-eksperyment ... | head -n 1`: the reader is gone before the
+// table comes, yet the files asked for are written whole and the failed
+// output is reported.
+TEST_F(ProgramTest, ZamknieteWyjscieNieGubiPlikow) {
+  int rura[2];
+  ASSERT_EQ(pipe(rura), 0);
+  close(rura[0]);
+  posix_spawn_file_actions_t akcje;
+  posix_spawn_file_actions_init(&akcje);
+  posix_spawn_file_actions_adddup2(&akcje, rura[1], 1);
+  std::string csv = sciezka("w.csv");
+  std::vector<std::string> argumenty = {
+      PROGRAM_EKSPERYMENT, "-n", "20", "-b", "5", "--csv", csv,
+      "--bez-postepu"};
+  std::vector<char*> argv;
+  for (std::string& a : argumenty) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, argv[0], &akcje, nullptr, argv.data(), environ),
+            0);
+  posix_spawn_file_actions_destroy(&akcje);
+  close(rura[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(plikiW(katalog), std::vector<std::string>{"w.csv"});
+  std::string tekst = czytaj("w.csv");
+  EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\n'), 21);
+}
+
+}  // namespace

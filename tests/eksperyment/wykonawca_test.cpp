@@ -1,0 +1,69 @@
+#include "wykonawca.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
+
+#include "eksperyment.h"
+#include "przebieg.h"
+
+namespace {
+
+TEST(WykonawcaTest, EveryTaskRunsExactlyOnceOnAnyNumberOfThreads) {
+  for (unsigned watki : {1u, 2u, 3u, 8u}) {
+    for (std::size_t n : {0u, 1u, 5u, 1001u}) {
+      std::vector<std::atomic<int>> razy(n);
+      Wykonawca w(watki);
+      std::size_t wykonane = w.wykonaj(n, [&](std::size_t i) { ++razy[i]; });
+      EXPECT_EQ(wykonane, n);
+      for (std::size_t i = 0; i < n; ++i)
+        ASSERT_EQ(razy[i].load(), 1) << "task " << i << ", threads " << watki;
+    }
+  }
+}
+
+TEST(WykonawcaTest, NoTaskStartsAfterStop) {
+  std::atomic<bool> stop{false};
+  std::atomic<std::size_t> zaczete{0};
+  Wykonawca w(2);
+  std::size_t wykonane = w.wykonaj(
+      100000,
+      [&](std::size_t) {
+        if (++zaczete == 10) stop = true;
+      },
+      {}, &stop);
+  EXPECT_LT(wykonane, 100u);
+  EXPECT_EQ(wykonane, zaczete.load());
+}
+
+TEST(WykonawcaTest, ProgressEndsWithEveryTaskDone) {
+  std::vector<std::size_t> raporty;
+  Wykonawca w(2, std::chrono::milliseconds(1));
+  w.wykonaj(
+      200, [](std::size_t) {}, [&](std::size_t n) { raporty.push_back(n); });
+  ASSERT_FALSE(raporty.empty());
+  EXPECT_EQ(raporty.back(), 200u);
+}
+
+// Each run is seeded by its number alone: the same plan on one thread and on
+// three gives the same figures, and rows belong to their run numbers.
+TEST(EksperymentTest, ResultsDoNotDependOnThreads) {
+  Plan plan;
+  plan.przeglad = znajdzUstawienie("pasy");
+  Parametry p;
+  plan.punkty = {p, p};
+  plan.punkty[1].liczbaPasow = 1;
+  plan.pierwszy = 40;
+  plan.przebiegi = 6;
+  Wykonawca jeden(1), trzy(3);
+  Wyniki a = przeprowadz(plan, jeden);
+  Wyniki b = przeprowadz(plan, trzy);
+  EXPECT_EQ(a.dane, b.dane);
+  std::vector<double> wiersz(miary().size());
+  zapiszWiersz(przebiegNumer(plan.punkty[1], 43), wiersz);
+  std::span<const double> zWynikow = a.wiersz(1, 3);
+  EXPECT_EQ(std::vector<double>(zWynikow.begin(), zWynikow.end()), wiersz);
+}
+
+}  // namespace

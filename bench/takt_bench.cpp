@@ -11,6 +11,7 @@
 
 #include "crand.h"
 #include "lotnisko.h"
+#include "odrzucajacy_strumien.h"
 #include "parametry.h"
 #include "samolot.h"
 
@@ -38,11 +39,12 @@ std::unique_ptr<Samolot> obslugiwanyBezKonca(int numer) {
 
 // An airport with `rozbitych` crashed aircraft, then `obslugiwanych` in
 // endless service, and no arrival due before the end of the clock.
-std::unique_ptr<Lotnisko> lotnisko(int rozbitych, int obslugiwanych) {
+std::unique_ptr<Lotnisko> lotnisko(int rozbitych, int obslugiwanych,
+                                   std::ostream* slad) {
   Parametry p;
   p.samolotowNaGodzine = 1e-9f;
   Crand::ustalZegar(1);
-  auto l = std::make_unique<Lotnisko>(p);
+  auto l = std::make_unique<Lotnisko>(p, slad);
   int numer = 1;
   for (int i = 0; i < rozbitych; ++i) l->dodajSamolot(rozbity(numer++));
   for (int i = 0; i < obslugiwanych; ++i)
@@ -63,8 +65,9 @@ bool bezZmian(const Lotnisko& l, int rozbitych, std::size_t wszystkich) {
   return true;
 }
 
-void mierzTakt(benchmark::State& state, int rozbitych, int obslugiwanych) {
-  auto l = lotnisko(rozbitych, obslugiwanych);
+void mierzTakt(benchmark::State& state, int rozbitych, int obslugiwanych,
+               std::ostream* slad = nullptr) {
+  auto l = lotnisko(rozbitych, obslugiwanych, slad);
   if (!(l->getCzasNowegoSamolotu() > ZEGAR_STOI)) {
     state.SkipWithError("przylot przed koncem zegara");
     return;
@@ -82,12 +85,23 @@ void BM_TaktRozbite(benchmark::State& state) {
 }
 BENCHMARK(BM_TaktRozbite)->RangeMultiplier(10)->Range(10, 10'000)->Complexity();
 
-// The crashed aircraft lie before one at a gate, so finding its service
-// time means walking past all of them.
+// The crashed aircraft lie before one at a gate. Without a trace the tick
+// knows no service can be over yet and does not look.
 void BM_TaktRozbiteIObslugiwany(benchmark::State& state) {
   mierzTakt(state, static_cast<int>(state.range(0)) - 1, 1);
 }
 BENCHMARK(BM_TaktRozbiteIObslugiwany)
+    ->RangeMultiplier(10)
+    ->Range(10, 10'000)
+    ->Complexity();
+
+// The same with a trace: the search for the earliest completion, which the
+// trace shows, walks past all of them in every tick.
+void BM_TaktRozbiteIObslugiwanyZeSladem(benchmark::State& state) {
+  OdrzucajacyStrumien slad;
+  mierzTakt(state, static_cast<int>(state.range(0)) - 1, 1, &slad);
+}
+BENCHMARK(BM_TaktRozbiteIObslugiwanyZeSladem)
     ->RangeMultiplier(10)
     ->Range(10, 10'000)
     ->Complexity(benchmark::oN);

@@ -1,5 +1,6 @@
 #include "lotnisko.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -382,6 +383,27 @@ TEST_F(LotniskoTest, ZegarNieSkaczeGdyKtosCzekaNaCosInnego) {
     EXPECT_TRUE(linieSkoku().empty());
     EXPECT_EQ(czasTeraz(), przed + 1.0f);
   }
+}
+
+// An aircraft that crashes in a tick stays in the list, in its place, for
+// good: it still counts as being at the airport, so the clock never jumps
+// again.
+TEST_F(LotniskoTest, RozbityZostajeNaLiscie) {
+  czasNowegoSamolotu() = 500.0f;
+  wObsludze(100.0f);
+  dodaj(0);
+  wObsludze(120.0f);
+  l->zuzyjPaliwo();
+  EXPECT_EQ(numery(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(fazy(),
+            (std::vector<int>{Samolot::OBSLUGA_W_BRAMIE, Samolot::KATASTROFA,
+                              Samolot::OBSLUGA_W_BRAMIE}));
+  EXPECT_EQ(katastrofy(), 1);
+  l->warunkiCzasowe();
+  EXPECT_TRUE(linieSkoku().empty());
+  l->statystykiKonca(0);
+  EXPECT_THAT(linie(),
+              ::testing::Contains("L: lotnisko obsluguje 3 samolotow"));
 }
 
 TEST_F(LotniskoTest, PrzylotGdyZegarDoszedlDoJegoCzasu) {

@@ -19,6 +19,12 @@ std::string opisBledu(int numer) {
       return "brak miejsca na dysku";
     case ENAMETOOLONG:
       return "za dluga nazwa";
+    case EAGAIN:
+      return "chwilowy brak zasobow systemu";
+    case ENOMEM:
+      return "za malo pamieci";
+    case ELOOP:
+      return "za duzo dowiazan symbolicznych";
     default:
       return "blad systemu numer " + std::to_string(numer);
   }

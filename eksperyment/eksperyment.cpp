@@ -8,6 +8,8 @@ Wyniki pusteWyniki(const Plan& plan) {
   Wyniki w;
   w.przeglad = plan.przeglad;
   w.punkty = plan.punkty;
+  w.baza = plan.baza;
+  w.wszystkie = plan.wszystkie;
   w.numery.resize(plan.przebiegi);
   for (std::size_t i = 0; i < plan.przebiegi; ++i)
     w.numery[i] = plan.pierwszy + static_cast<std::uint32_t>(i);

@@ -11,12 +11,15 @@
 
 // The runs to make: every point with the run numbers pierwszy ..
 // pierwszy + przebiegi - 1, the same numbers for every point, so points
-// differ only by their set-up (common random numbers).
+// differ only by their set-up (common random numbers). They are the whole
+// experiment, baza .. baza + wszystkie - 1, or one slice of it.
 struct Plan {
   const Ustawienie* przeglad = nullptr;
   std::vector<Parametry> punkty;
   std::uint32_t pierwszy = 0;
   std::size_t przebiegi = 0;
+  std::uint32_t baza = 0;
+  std::uint32_t wszystkie = 0;
 };
 
 // Makes every run of the plan on the executor's threads. Each run's figures

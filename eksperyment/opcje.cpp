@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <limits>
+#include <string_view>
 #include <thread>
 
 #include "bledy.h"
@@ -135,13 +136,34 @@ void przygotuj(CLI::App& app, Teksty& t) {
       ->group("Inne");
 }
 
-// CLI11 says what is wrong in English; the program says it in Polish.
+// CLI11 says what is wrong in English; the program says it in Polish. With
+// every value a text and flags checked first, a missing value is all that
+// is left for CLI11 to find.
 [[noreturn]] void bladSkladni(const CLI::ParseError& e) {
   std::string tekst = e.what();
   std::string opcja = tekst.substr(0, tekst.find(':'));
   if (e.get_name() == "ArgumentMismatch")
     throw BladWejscia("opcja " + opcja + ": brak wartosci");
-  throw BladWejscia("zly wiersz polecen: " + tekst);
+  throw BladWejscia("zly wiersz polecen (zob. --help)");
+}
+
+// A flag takes no value: CLI11 would read "--bez-postepu=nie" as yes.
+void sprawdzFlagi(const CLI::App& app, int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    std::string nazwa(a.substr(0, a.find('=')));
+    if (!a.starts_with("--") || nazwa.size() == a.size()) continue;
+    const CLI::Option* o = app.get_option_no_throw(nazwa);
+    if (o != nullptr && o->get_expected_max() == 0)
+      throw BladWejscia("opcja " + nazwa + " nie przyjmuje wartosci");
+  }
+}
+
+// "--csv --bez-postepu" is a forgotten file name, not a file named so.
+void sprawdzNazwe(const std::string& opcja, const std::string& sciezka) {
+  if (sciezka.starts_with('-'))
+    zlaWartosc(opcja, sciezka,
+               "to wyglada na opcje (plik o takiej nazwie: ./" + sciezka + ")");
 }
 
 void sprawdzResztki(const CLI::App& app) {
@@ -208,6 +230,10 @@ void czytajOpcjePrzegladu(const CLI::App& app, const Teksty& t, Opcje& o) {
 }
 
 void czytajWyniki(const Teksty& t, Opcje& o) {
+  sprawdzNazwe("--csv", t.csv);
+  sprawdzNazwe("--json", t.json);
+  sprawdzNazwe("--wykres", t.wykres);
+  for (const std::string& plik : t.polacz) sprawdzNazwe("--polacz", plik);
   o.csv = t.csv;
   o.json = t.json;
   o.wykres = t.wykres;
@@ -245,6 +271,7 @@ std::optional<Opcje> czytajOpcje(int argc, const char* const* argv,
       "lotnisko-eksperyment");
   Teksty t;
   przygotuj(app, t);
+  sprawdzFlagi(app, argc, argv);
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

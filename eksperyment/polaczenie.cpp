@@ -43,6 +43,20 @@ const Ustawienie* znajdzPrzeglad(const std::vector<Punkt>& punkty) {
   return przeglad;
 }
 
+std::string zakres(const WierszCsv& w) {
+  return std::to_string(w.baza) + ".." +
+         std::to_string(std::uint64_t{w.baza} + w.przebiegi - 1);
+}
+
+// Slices of one experiment share its base and number of runs: a slice made
+// with another -n or --baza numbers its runs differently.
+void sprawdzEksperyment(const std::vector<WierszCsv>& wiersze) {
+  for (const WierszCsv& w : wiersze)
+    if (w.baza != wiersze[0].baza || w.przebiegi != wiersze[0].przebiegi)
+      throw BladWejscia("pliki z roznych eksperymentow (przebiegi " +
+                        zakres(wiersze[0]) + " i " + zakres(w) + ")");
+}
+
 std::vector<std::uint32_t> numeryPunktu(Punkt& p) {
   std::sort(p.wiersze.begin(), p.wiersze.end(),
             [](const WierszCsv* a, const WierszCsv* b) {
@@ -57,12 +71,25 @@ std::vector<std::uint32_t> numeryPunktu(Punkt& p) {
   return numery;
 }
 
-void sprawdzCiaglosc(const std::vector<std::uint32_t>& numery) {
-  for (std::size_t i = 1; i < numery.size(); ++i)
-    if (numery[i] != numery[i - 1] + 1)
-      throw BladWejscia("brak przebiegow " + std::to_string(numery[i - 1] + 1) +
-                        ".." + std::to_string(numery[i] - 1) +
-                        " (brak ktorejs czesci?)");
+// Runs od .. po - 1 are in no file.
+[[noreturn]] void brak(std::uint64_t od, std::uint64_t po) {
+  std::string ktore = od + 1 == po ? "przebiegu " + std::to_string(od)
+                                   : "przebiegow " + std::to_string(od) + ".." +
+                                         std::to_string(po - 1);
+  throw BladWejscia("brakuje " + ktore + " (brak ktorejs czesci?)");
+}
+
+// Every run of the experiment, each once: a gap is a slice left out.
+void sprawdzKomplet(const std::vector<std::uint32_t>& numery,
+                    const WierszCsv& eksperyment) {
+  std::uint64_t nastepny = eksperyment.baza;
+  for (std::uint32_t n : numery) {
+    if (n > nastepny) brak(nastepny, n);
+    nastepny = std::uint64_t{n} + 1;
+  }
+  std::uint64_t koniec =
+      std::uint64_t{eksperyment.baza} + eksperyment.przebiegi;
+  if (nastepny < koniec) brak(nastepny, koniec);
 }
 
 Parametry parametry(const Wartosci& wartosci) {
@@ -76,14 +103,15 @@ Parametry parametry(const Wartosci& wartosci) {
 
 Wyniki polaczWiersze(const std::vector<WierszCsv>& wiersze) {
   if (wiersze.empty()) throw BladWejscia("pliki nie maja zadnego przebiegu");
+  sprawdzEksperyment(wiersze);
   std::vector<Punkt> punkty = grupuj(wiersze);
   Wyniki w;
   w.przeglad = znajdzPrzeglad(punkty);
-  w.numery = numeryPunktu(punkty[0]);
-  sprawdzCiaglosc(w.numery);
+  w.baza = wiersze[0].baza;
+  w.wszystkie = wiersze[0].przebiegi;
   for (Punkt& p : punkty) {
-    if (numeryPunktu(p) != w.numery)
-      throw BladWejscia("punkty maja rozne przebiegi (brak czesci pliku?)");
+    w.numery = numeryPunktu(p);
+    sprawdzKomplet(w.numery, wiersze[0]);
     w.punkty.push_back(parametry(p.ustawienia));
     for (const WierszCsv* r : p.wiersze)
       w.dane.insert(w.dane.end(), r->miary.begin(), r->miary.end());

@@ -11,8 +11,9 @@
 // would have given: points in the order they first appear, runs in order of
 // their numbers, the swept value found as the one set-up value that differs
 // between points. Throws BladWejscia when the rows are not one experiment:
-// none at all, two set-up values varying, a run given twice, points with
-// different runs, or a gap in the run numbers (a slice left out).
+// none at all, rows of experiments with another base or number of runs, two
+// set-up values varying, a run given twice, or a run of the experiment
+// missing at some point (a slice left out, the first or the last too).
 Wyniki polaczWiersze(const std::vector<WierszCsv>& wiersze);
 
 #endif  // LOTNISKO_EKSPERYMENT_POLACZENIE_H_

@@ -2,13 +2,17 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <exception>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <new>
 #include <sstream>
+#include <system_error>
 
 #include "bledy.h"
 #include "eksperyment.h"
@@ -32,10 +36,19 @@ const int STATUS_PRZERWANIA = 130;
 
 class Przerwanie {};
 
-// The files asked for, opened before any run so that a bad path stops the
-// program at once, and written only at the end.
+// One file asked for: its path checked before any run, so that a bad one
+// stops the program at once; its text made after the runs; the file
+// written only once every text is ready.
+struct Wyjscie {
+  const char* opcja;
+  std::unique_ptr<ZapisPliku> plik{};
+  std::string tresc{};
+};
+
 struct Pliki {
-  std::unique_ptr<ZapisPliku> csv, json, wykres;
+  Wyjscie csv{"--csv"}, json{"--json"}, wykres{"--wykres"};
+
+  std::array<Wyjscie*, 3> wszystkie() { return {&csv, &json, &wykres}; }
 };
 
 std::unique_ptr<ZapisPliku> otworz(const char* opcja,
@@ -49,12 +62,23 @@ std::unique_ptr<ZapisPliku> otworz(const char* opcja,
   }
 }
 
+// Two outputs in one file would leave only the one written last.
+void sprawdzRozne(const Wyjscie& a, const Wyjscie& b) {
+  if (a.plik && b.plik && a.plik->sciezka() == b.plik->sciezka())
+    throw BladWejscia(std::string("opcje ") + a.opcja + " i " + b.opcja +
+                      " wskazuja ten sam plik '" + a.plik->sciezka().string() +
+                      "'");
+}
+
 Pliki otworzPliki(const Opcje& o) {
   Pliki p;
-  p.csv = otworz("--csv", o.csv);
-  p.json = otworz("--json", o.json);
-  p.wykres = otworz("--wykres", o.wykres);
-  if (p.wykres && !jestWPath("gnuplot"))
+  p.csv.plik = otworz("--csv", o.csv);
+  p.json.plik = otworz("--json", o.json);
+  p.wykres.plik = otworz("--wykres", o.wykres);
+  sprawdzRozne(p.csv, p.json);
+  sprawdzRozne(p.csv, p.wykres);
+  sprawdzRozne(p.json, p.wykres);
+  if (p.wykres.plik && !jestWPath("gnuplot"))
     throw BladWykonania("opcja --wykres: nie znaleziono programu gnuplot");
   return p;
 }
@@ -79,6 +103,8 @@ Plan planuj(const Opcje& o, const Manifest& m) {
   p.punkty = punktyPrzegladu(o.przeglad, o.parametry);
   p.pierwszy = m.baza + static_cast<std::uint32_t>(z.od);
   p.przebiegi = z.po - z.od;
+  p.baza = m.baza;
+  p.wszystkie = o.przebiegi;
   return p;
 }
 
@@ -124,20 +150,25 @@ Manifest manifestPrzebiegow(const Opcje& o,
   return m;
 }
 
+[[noreturn]] void nieczytelny(const std::string& sciezka, int numer) {
+  throw BladWejscia("nie mozna odczytac '" + sciezka +
+                    "': " + opisBledu(numer));
+}
+
+void czytajPlik(const std::string& sciezka, std::vector<WierszCsv>& wiersze) {
+  std::error_code blad;
+  // A directory opens as a stream and reads as nothing.
+  if (std::filesystem::is_directory(sciezka, blad))
+    nieczytelny(sciezka, EISDIR);
+  std::ifstream plik(sciezka, std::ios::binary);
+  if (!plik) nieczytelny(sciezka, errno);
+  czytajCsv(plik, sciezka, wiersze);
+}
+
 Wyniki wczytaj(const std::vector<std::string>& pliki) {
-  std::vector<WierszCsv> wiersze;
-  for (const std::string& sciezka : pliki) {
-    std::ifstream plik(sciezka, std::ios::binary);
-    if (!plik)
-      throw BladWejscia("opcja --polacz: nie mozna odczytac '" + sciezka +
-                        "': " + opisBledu(errno));
-    try {
-      czytajCsv(plik, sciezka, wiersze);
-    } catch (const BladWejscia& b) {
-      throw BladWejscia(std::string("opcja --polacz: ") + b.what());
-    }
-  }
   try {
+    std::vector<WierszCsv> wiersze;
+    for (const std::string& sciezka : pliki) czytajPlik(sciezka, wiersze);
     return polaczWiersze(wiersze);
   } catch (const BladWejscia& b) {
     throw BladWejscia(std::string("opcja --polacz: ") + b.what());
@@ -157,24 +188,33 @@ Manifest manifestPolaczenia(const Wyniki& w,
   m.wersja = WERSJA;
   m.polecenie = std::move(polecenie);
   m.parametry = w.punkty.front();
-  m.baza = w.numery.front();
-  m.przebiegi = w.numery.size();
+  m.baza = w.baza;
+  m.przebiegi = w.wszystkie;
   return m;
 }
 
-void zapiszPliki(Pliki& p, const Opcje& o, const Manifest& m, const Wyniki& w,
-                 const std::vector<PodsumowaniePunktu>& podsumowania) {
-  if (p.csv) {
+// Every text first, the plot too: a failing gnuplot leaves no file.
+void przygotujTresci(Pliki& p, const Opcje& o, const Manifest& m,
+                     const Wyniki& w,
+                     const std::vector<PodsumowaniePunktu>& podsumowania) {
+  if (p.csv.plik) {
     std::ostringstream csv;
     zapiszCsv(csv, w);
-    p.csv->zatwierdz(csv.str());
+    p.csv.tresc = csv.str();
   }
-  if (p.json) p.json->zatwierdz(raportJson(m, w, podsumowania));
-  if (p.wykres) {
-    auto format = *formatWykresu(o.wykres);
-    p.wykres->zatwierdz(
-        narysuj(skryptWykresu(format, w, podsumowania, *o.miara)));
-  }
+  if (p.json.plik) p.json.tresc = raportJson(m, w, podsumowania);
+  if (p.wykres.plik)
+    p.wykres.tresc = narysuj(
+        skryptWykresu(*formatWykresu(o.wykres), w, podsumowania, *o.miara));
+}
+
+// An interrupt up to the last moment still leaves no file.
+void zapiszPliki(Pliki& p) {
+  for (Wyjscie* w : p.wszystkie())
+    if (w->plik) w->plik->przygotuj(w->tresc);
+  if (przerwano().load()) throw Przerwanie{};
+  for (Wyjscie* w : p.wszystkie())
+    if (w->plik) w->plik->zatwierdz();
 }
 
 int dzialaj(int argc, const char* const* argv, std::ostream& wyjscie,
@@ -195,7 +235,8 @@ int dzialaj(int argc, const char* const* argv, std::ostream& wyjscie,
   }
   std::vector<PodsumowaniePunktu> podsumowania = podsumuj(w);
   wypiszTabele(wyjscie, w, podsumowania);
-  zapiszPliki(pliki, *o, m, w, podsumowania);
+  przygotujTresci(pliki, *o, m, w, podsumowania);
+  zapiszPliki(pliki);
   if (!(wyjscie << std::flush))
     throw BladWykonania("nie mozna zapisac na standardowe wyjscie");
   return 0;
@@ -220,6 +261,13 @@ int uruchomProgram(int argc, const char* const* argv, std::ostream& wyjscie,
     return STATUS_PRZERWANIA;
   } catch (const std::bad_alloc&) {
     bledy << przedrostek << "za malo pamieci\n";
+    return STATUS_BLEDU;
+  } catch (const std::system_error& b) {
+    // E.g. a thread the system would not start.
+    bledy << przedrostek << opisBledu(b.code().value()) << '\n';
+    return STATUS_BLEDU;
+  } catch (const std::exception& b) {
+    bledy << przedrostek << "nieoczekiwany blad: " << b.what() << '\n';
     return STATUS_BLEDU;
   }
 }

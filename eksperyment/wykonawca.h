@@ -10,7 +10,9 @@
 // small blocks of consecutive indices from one shared counter, so a slow
 // point of a sweep does not leave a thread idle, and nothing else is shared
 // between runs: each task writes only its own slot of a vector sized
-// beforehand. No task starts once *stop is set.
+// beforehand. No task starts once *stop is set. An exception from a task
+// stops the rest and comes out of wykonaj(), as does a thread that cannot
+// start.
 class Wykonawca {
  public:
   using Zadanie = std::function<void(std::size_t indeks)>;

@@ -1,7 +1,9 @@
 #include "wykres.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 #include <sstream>
 
 #include "bledy.h"
@@ -44,10 +46,23 @@ double alboSrednia(double x, double srednia) {
   return std::isnan(x) ? srednia : x;
 }
 
+// The line joins the points from left to right, whatever the order of the
+// sweep ("na-godzine=12,4,8").
+std::vector<std::size_t> wedlugWartosci(const Wyniki& w) {
+  std::vector<std::size_t> kolejnosc(w.punkty.size());
+  std::iota(kolejnosc.begin(), kolejnosc.end(), std::size_t{0});
+  std::sort(kolejnosc.begin(), kolejnosc.end(),
+            [&](std::size_t a, std::size_t b) {
+              return w.przeglad->odczytaj(w.punkty[a]) <
+                     w.przeglad->odczytaj(w.punkty[b]);
+            });
+  return kolejnosc;
+}
+
 void danePrzegladu(std::ostream& s, const Wyniki& w,
                    const std::vector<PodsumowaniePunktu>& p, std::size_t m) {
   s << "$dane << EOD\n";
-  for (std::size_t i = 0; i < w.punkty.size(); ++i) {
+  for (std::size_t i : wedlugWartosci(w)) {
     const Statystyka& st = p[i].miary[m];
     s << tekstLiczby(w.przeglad->odczytaj(w.punkty[i])) << ' '
       << tekstLiczby(st.srednia) << ' '

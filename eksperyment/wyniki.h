@@ -17,6 +17,10 @@
 struct Wyniki {
   const Ustawienie* przeglad = nullptr;  // the swept value, or none
   std::vector<Parametry> punkty;
+  // The experiment has runs baza .. baza + wszystkie - 1; a slice of it
+  // holds only some of them.
+  std::uint32_t baza = 0;
+  std::uint32_t wszystkie = 0;
   std::vector<std::uint32_t> numery;  // ascending, the same for every point
   std::vector<double> dane;
 

@@ -1,6 +1,7 @@
 #include "wyniki_csv.h"
 
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "bledy.h"
@@ -8,10 +9,12 @@
 
 namespace {
 
+using Pola = std::vector<std::string_view>;
+
 std::string naglowek() {
   std::string n;
   for (const Ustawienie& u : ustawienia()) n += std::string(u.klucz) + ",";
-  n += "numer";
+  n += "baza,przebiegi,numer";
   for (const Miara& m : miary()) n += std::string(",") + m.klucz;
   return n;
 }
@@ -21,13 +24,14 @@ void wypiszWiersz(std::ostream& s, const Wyniki& w, std::size_t punkt,
   std::string linia;
   for (const Ustawienie& u : ustawienia())
     linia += tekstLiczby(u.odczytaj(w.punkty[punkt])) + ",";
+  linia += std::to_string(w.baza) + "," + std::to_string(w.wszystkie) + ",";
   linia += std::to_string(w.numery[przebieg]);
   for (double x : w.wiersz(punkt, przebieg)) linia += "," + tekstLiczby(x);
   s << linia << '\n';
 }
 
-std::vector<std::string_view> pola(std::string_view linia) {
-  std::vector<std::string_view> p;
+Pola pola(std::string_view linia) {
+  Pola p;
   for (std::size_t poczatek = 0;;) {
     std::size_t przecinek = linia.find(',', poczatek);
     p.push_back(linia.substr(poczatek, przecinek - poczatek));
@@ -36,28 +40,55 @@ std::vector<std::string_view> pola(std::string_view linia) {
   }
 }
 
-// Reads a row's fields; the text of what is wrong, or empty.
-std::string czytajPola(const std::vector<std::string_view>& p, WierszCsv& w) {
-  std::size_t i = 0;
+std::optional<std::uint32_t> liczba32(std::string_view tekst) {
+  auto x = czytajCalkowita(tekst);
+  if (!x || *x < 0 || *x > std::numeric_limits<std::uint32_t>::max()) return {};
+  return static_cast<std::uint32_t>(*x);
+}
+
+// Each reader takes its fields from p[i] on, moves i past them and returns
+// what is wrong, or an empty text.
+std::string czytajUstawienia(const Pola& p, std::size_t& i, WierszCsv& w) {
   for (const Ustawienie& u : ustawienia()) {
-    auto x = czytajRzeczywista(p[i]);
+    auto x = czytajRzeczywista(p[i++]);
     if (!x) return std::string(u.klucz) + " nie jest liczba";
     std::string blad = bladUstawienia(u, *x);
     if (!blad.empty()) return blad;
     w.ustawienia.push_back(*x);
-    ++i;
   }
-  auto numer = czytajCalkowita(p[i++]);
-  if (!numer || *numer < 0 ||
-      *numer > std::numeric_limits<std::uint32_t>::max())
+  return {};
+}
+
+std::string czytajNumery(const Pola& p, std::size_t& i, WierszCsv& w) {
+  auto baza = liczba32(p[i]), przebiegi = liczba32(p[i + 1]);
+  auto numer = liczba32(p[i + 2]);
+  i += 3;
+  if (!baza || !przebiegi || *przebiegi == 0 ||
+      *przebiegi - 1 > std::numeric_limits<std::uint32_t>::max() - *baza)
+    return "zla baza lub liczba przebiegow";
+  if (!numer || *numer < *baza || *numer - *baza >= *przebiegi)
     return "zly numer przebiegu";
-  w.numer = static_cast<std::uint32_t>(*numer);
+  w.baza = *baza;
+  w.przebiegi = *przebiegi;
+  w.numer = *numer;
+  return {};
+}
+
+std::string czytajMiary(const Pola& p, std::size_t& i, WierszCsv& w) {
   for (const Miara& m : miary()) {
     auto x = czytajRzeczywista(p[i++]);
     if (!x) return std::string(m.klucz) + " nie jest liczba";
     w.miary.push_back(*x);
   }
   return {};
+}
+
+std::string czytajPola(const Pola& p, WierszCsv& w) {
+  std::size_t i = 0;
+  std::string blad = czytajUstawienia(p, i, w);
+  if (blad.empty()) blad = czytajNumery(p, i, w);
+  if (blad.empty()) blad = czytajMiary(p, i, w);
+  return blad;
 }
 
 std::string bezPowrotuKaretki(std::string linia) {
@@ -81,7 +112,7 @@ void czytajCsv(std::istream& wejscie, const std::string& nazwa,
     throw BladWejscia(nazwa +
                       ": to nie jest plik CSV tego programu "
                       "(zly naglowek)");
-  std::size_t kolumn = ustawienia().size() + 1 + miary().size();
+  std::size_t kolumn = ustawienia().size() + 3 + miary().size();
   for (std::size_t nr = 2; std::getline(wejscie, linia); ++nr) {
     linia = bezPowrotuKaretki(linia);
     if (linia.empty()) continue;

@@ -9,15 +9,19 @@
 
 #include "wyniki.h"
 
-// One row per (point, run): the point's set-up values, the run number and
-// every figure, under a header of column names. Numbers are written in
-// their shortest exact form, so a file read back gives the same bits.
+// One row per (point, run): the point's set-up values, the base and the
+// number of runs of the whole experiment, the run number and every figure,
+// under a header of column names. Numbers are written in their shortest
+// exact form, so a file read back gives the same bits.
 void zapiszCsv(std::ostream& wyjscie, const Wyniki& wyniki);
 
 // One row as read back: the set-up values in the order of ustawienia(), the
-// run number and the figures in the order of miary().
+// experiment's base and number of runs, the run number (one of that
+// experiment's) and the figures in the order of miary().
 struct WierszCsv {
   std::vector<double> ustawienia;
+  std::uint32_t baza = 0;
+  std::uint32_t przebiegi = 0;
   std::uint32_t numer = 0;
   std::vector<double> miary;
 };

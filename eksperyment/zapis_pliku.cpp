@@ -11,69 +11,100 @@
 
 #include "bledy.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
-std::string katalog(const std::string& sciezka) {
-  std::size_t ukosnik = sciezka.rfind('/');
-  if (ukosnik == std::string::npos) return ".";
-  return ukosnik == 0 ? "/" : sciezka.substr(0, ukosnik);
+// As many links in a row as the system follows itself.
+constexpr int NAJWIECEJ_DOWIAZAN = 40;
+
+// Follows links to the file they name, even one not made yet, as the
+// shell's `>` does.
+fs::path bezDowiazan(fs::path p) {
+  std::error_code blad;
+  for (int i = 0; fs::is_symlink(p, blad); ++i) {
+    if (i == NAJWIECEJ_DOWIAZAN) throw BladWejscia(opisBledu(ELOOP));
+    p = p.parent_path() / fs::read_symlink(p, blad);
+  }
+  fs::path pelna = fs::weakly_canonical(fs::absolute(p, blad), blad);
+  if (blad) throw BladWejscia(opisBledu(blad.value()));
+  return pelna;
 }
 
-std::string nazwa(const std::string& sciezka) {
-  return sciezka.substr(sciezka.rfind('/') + 1);
-}
-
-void sprawdzCel(const std::string& sciezka) {
+// A rename would put a file where a FIFO, a device or a socket was.
+void sprawdzRodzaj(const fs::path& p) {
   struct stat s {};
-  if (sciezka.empty() || sciezka.back() == '/')
-    throw BladWejscia("brak nazwy pliku");
-  if (stat(sciezka.c_str(), &s) == 0 && S_ISDIR(s.st_mode))
-    throw BladWejscia(opisBledu(EISDIR));
+  int wynik = stat(p.c_str(), &s);
+  if (wynik != 0 && errno == ENOENT) return;
+  if (wynik != 0) throw BladWejscia(opisBledu(errno));
+  if (S_ISDIR(s.st_mode)) throw BladWejscia(opisBledu(EISDIR));
+  if (!S_ISREG(s.st_mode)) throw BladWejscia("nie jest zwyklym plikiem");
 }
 
-// The permissions a new file gets from open(): mkstemp gives 0600.
-mode_t uprawnieniaNowegoPliku() {
+// The permissions of the file replaced, or those open() gives a new one
+// (mkstemp gives 0600).
+mode_t uprawnienia(const fs::path& p) {
+  struct stat s {};
+  if (stat(p.c_str(), &s) == 0) return s.st_mode & 07777;
   mode_t maska = umask(0);
   umask(maska);
   return 0666 & ~maska;
 }
 
-}  // namespace
-
-ZapisPliku::ZapisPliku(std::string sciezka) : cel(std::move(sciezka)) {
-  sprawdzCel(cel);
-  std::string wzor = katalog(cel) + "/." + nazwa(cel) + ".XXXXXX";
-  std::vector<char> bufor(wzor.begin(), wzor.end());
-  bufor.push_back('\0');
-  plik = mkstemp(bufor.data());
-  if (plik < 0) throw BladWejscia(opisBledu(errno));
-  tymczasowy = bufor.data();
-  fchmod(plik, uprawnieniaNowegoPliku());
-}
-
-ZapisPliku::~ZapisPliku() {
-  if (plik < 0) return;
-  close(plik);
-  unlink(tymczasowy.c_str());
-}
-
-void ZapisPliku::zapiszWszystko(std::string_view tresc) {
+// Writes the whole text with its permissions; the error number, or 0.
+int zapisz(int plik, std::string_view tresc, mode_t tryb) {
   while (!tresc.empty()) {
     ssize_t n = write(plik, tresc.data(), tresc.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw BladWykonania(cel + ": " + opisBledu(errno));
+    if (n < 0) return errno;
     tresc.remove_prefix(static_cast<std::size_t>(n));
   }
-  if (fsync(plik) != 0) throw BladWykonania(cel + ": " + opisBledu(errno));
+  return fchmod(plik, tryb) == 0 && fsync(plik) == 0 ? 0 : errno;
 }
 
-void ZapisPliku::zatwierdz(std::string_view tresc) {
-  zapiszWszystko(tresc);
-  int wynik = close(plik);
-  plik = -1;
-  if (wynik != 0 || std::rename(tymczasowy.c_str(), cel.c_str()) != 0) {
-    int blad = errno;
-    unlink(tymczasowy.c_str());
-    throw BladWykonania(cel + ": " + opisBledu(blad));
-  }
+}  // namespace
+
+ZapisPliku::ZapisPliku(const std::string& sciezka) {
+  if (sciezka.empty() || sciezka.back() == '/')
+    throw BladWejscia("brak nazwy pliku");
+  cel = bezDowiazan(sciezka);
+  sprawdzRodzaj(cel);
+  // A trial file shows now that the directory takes new files.
+  int proba = utworzTymczasowy();
+  if (proba < 0) throw BladWejscia(opisBledu(errno));
+  close(proba);
+  unlink(tymczasowy.c_str());
+  tymczasowy.clear();
+}
+
+ZapisPliku::~ZapisPliku() {
+  if (!tymczasowy.empty()) unlink(tymczasowy.c_str());
+}
+
+int ZapisPliku::utworzTymczasowy() {
+  std::string wzor =
+      (cel.parent_path() / ("." + cel.filename().string() + ".XXXXXX"))
+          .string();
+  std::vector<char> bufor(wzor.begin(), wzor.end());
+  bufor.push_back('\0');
+  int plik = mkstemp(bufor.data());
+  if (plik >= 0) tymczasowy = bufor.data();
+  return plik;
+}
+
+void ZapisPliku::niepowodzenie(int numer) const {
+  throw BladWykonania(cel.string() + ": " + opisBledu(numer));
+}
+
+void ZapisPliku::przygotuj(std::string_view tresc) {
+  int plik = utworzTymczasowy();
+  if (plik < 0) niepowodzenie(errno);
+  int blad = zapisz(plik, tresc, uprawnienia(cel));
+  if (close(plik) != 0 && blad == 0) blad = errno;
+  if (blad != 0) niepowodzenie(blad);
+}
+
+void ZapisPliku::zatwierdz() {
+  if (std::rename(tymczasowy.c_str(), cel.c_str()) != 0) niepowodzenie(errno);
+  tymczasowy.clear();
 }

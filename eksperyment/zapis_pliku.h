@@ -1,32 +1,40 @@
 #ifndef LOTNISKO_EKSPERYMENT_ZAPIS_PLIKU_H_
 #define LOTNISKO_EKSPERYMENT_ZAPIS_PLIKU_H_
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
-// A file that appears whole or not at all. Opening creates a temporary file
-// beside the target, so an unwritable path shows before a long experiment
-// starts; the text goes there and one rename puts it in place. Until then
-// the target is untouched, and a file never written is removed.
+// A file that appears whole or not at all. The path is checked when the
+// object is made, before a long experiment, yet nothing is left on disk
+// then: the text goes to a temporary file beside the target only at the
+// end, and one rename puts it in place. A link stays a link (the file it
+// names is replaced) and a replaced file keeps its permissions.
 class ZapisPliku {
  public:
-  // Throws BladWejscia with the reason when the path cannot be written.
-  explicit ZapisPliku(std::string sciezka);
+  // Throws BladWejscia with the reason when the path is no regular file or
+  // its directory takes no new file.
+  explicit ZapisPliku(const std::string& sciezka);
+  // Removes the temporary file if it was never put in place.
   ~ZapisPliku();
   ZapisPliku(const ZapisPliku&) = delete;
   ZapisPliku& operator=(const ZapisPliku&) = delete;
 
-  // Throws BladWykonania when the text cannot be written whole.
-  void zatwierdz(std::string_view tresc);
+  // Writes the text whole to the temporary file; then zatwierdz() puts it
+  // in place. Both throw BladWykonania with the reason.
+  void przygotuj(std::string_view tresc);
+  void zatwierdz();
 
-  const std::string& sciezka() const { return cel; }
+  // The file to be replaced: absolute, with every link followed, so two
+  // spellings of one file give the same path.
+  const std::filesystem::path& sciezka() const { return cel; }
 
  private:
-  void zapiszWszystko(std::string_view tresc);
+  int utworzTymczasowy();
+  [[noreturn]] void niepowodzenie(int numer) const;
 
-  std::string cel;
+  std::filesystem::path cel;
   std::string tymczasowy;
-  int plik = -1;
 };
 
 #endif  // LOTNISKO_EKSPERYMENT_ZAPIS_PLIKU_H_

@@ -1,7 +1,10 @@
 // The built program, run as a user runs it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,7 +46,15 @@ class ProgramTest : public ::testing::Test {
     std::vector<std::string> nazwy;
     for (const auto& p : fs::directory_iterator(k))
       nazwy.push_back(p.path().filename().string());
+    std::sort(nazwy.begin(), nazwy.end());
     return nazwy;
+  }
+
+  // A gnuplot of the test's own, in katalog/bin, running this shell script.
+  void gnuplot(const std::string& skrypt) const {
+    fs::create_directories(katalog / "bin");
+    std::ofstream(katalog / "bin/gnuplot") << "#!/bin/sh\n" << skrypt;
+    fs::permissions(katalog / "bin/gnuplot", fs::perms(0755));
   }
 
   static WynikProcesu uruchom(std::vector<std::string> argumenty) {
@@ -120,6 +131,41 @@ TEST_F(ProgramTest, SlicesMergedEqualOneWholeRun) {
   EXPECT_EQ(tabela(polaczony.wyjscie), tabela(wynikCaly.wyjscie));
 }
 
+// Slices that are not one whole experiment: the first or the last missing,
+// or one made with another -n.
+TEST_F(ProgramTest, MergeRefusesSlicesThatAreNotOneWholeExperiment) {
+  struct Czesc {
+    const char* przebiegi;
+    const char* ktora;
+    const char* plik;
+  };
+  for (const Czesc& c :
+       {Czesc{"31", "1/3", "1.csv"}, Czesc{"31", "2/3", "2.csv"},
+        Czesc{"31", "3/3", "3.csv"}, Czesc{"30", "1/3", "inne-n.csv"}}) {
+    WynikProcesu w = uruchom({"-n", c.przebiegi, "-b", "9", "--czesc", c.ktora,
+                              "--csv", sciezka(c.plik), "--bez-postepu"});
+    ASSERT_EQ(w.status, 0) << w.bledy;
+  }
+  struct Przypadek {
+    std::vector<std::string> pliki;
+    const char* powod;
+  };
+  const Przypadek przypadki[] = {
+      {{"2.csv", "3.csv"}, "brakuje przebiegow 9..18"},
+      {{"1.csv", "2.csv"}, "brakuje przebiegow 29..39"},
+      {{"inne-n.csv", "2.csv", "3.csv"},
+       "pliki z roznych eksperymentow (przebiegi 9..38 i 9..39)"},
+  };
+  for (const Przypadek& p : przypadki) {
+    std::vector<std::string> a = {"--csv", sciezka("razem.csv"), "--polacz"};
+    for (const std::string& plik : p.pliki) a.push_back(sciezka(plik));
+    WynikProcesu w = uruchom(a);
+    EXPECT_EQ(w.status, 2) << p.powod;
+    EXPECT_NE(w.bledy.find(p.powod), std::string::npos) << w.bledy;
+    EXPECT_FALSE(fs::exists(katalog / "razem.csv")) << p.powod;
+  }
+}
+
 TEST_F(ProgramTest, BadInputEndsWithOneLineStatus2AndNoFile) {
   fs::create_directory(katalog / "wejscie");
   fs::create_directory(katalog / "wyjscie");
@@ -152,6 +198,19 @@ TEST_F(ProgramTest, BadInputEndsWithOneLineStatus2AndNoFile) {
       {{"--polacz", wejscie + "zly.csv"}, {"--polacz", "zly.csv", "naglowek"}},
       {{"--polacz", wejscie + "zly.csv", "-n", "5"},
        {"--przebiegi", "--polacz"}},
+      {{"--polacz", wejscie}, {"--polacz", "to jest katalog"}},
+      // A file name that is an option forgotten, and flags with values.
+      {{"--csv", "--bez-postepu"}, {"--csv", "'--bez-postepu'"}},
+      {{"--json", "-w.json"}, {"--json", "./-w.json"}},
+      {{"--polacz=-w.csv"}, {"--polacz", "'-w.csv'"}},
+      {{"--bez-postepu=nie"}, {"--bez-postepu", "nie przyjmuje wartosci"}},
+      {{"--help=tak"}, {"--help", "nie przyjmuje wartosci"}},
+      {{"--csv"}, {"--csv", "brak wartosci"}},
+      {{"zbedny"}, {"nieoczekiwany argument 'zbedny'"}},
+      // Two outputs in one file, however it is spelled.
+      {{"--json", wyjscie + "./w.csv"}, {"--csv i --json", "ten sam plik"}},
+      {{"--json", wyjscie + "w.svg", "--wykres", wyjscie + "../wyjscie/w.svg"},
+       {"--json i --wykres", "ten sam plik"}},
   };
   for (const Przypadek& p : przypadki) {
     std::vector<std::string> a = {"--csv", wyjscie + "w.csv", "--json",
@@ -173,9 +232,150 @@ TEST_F(ProgramTest, MissingGnuplotIsAnErrorBeforeAnyRunAndLeavesNoFile) {
       {"env", "PATH=/brak-katalogu", PROGRAM_EKSPERYMENT, "-n", "3", "-b", "1",
        "--csv", sciezka("w.csv"), "--wykres", sciezka("w.svg")},
       "");
-  EXPECT_NE(w.status, 0);
+  EXPECT_EQ(w.status, 1);
   EXPECT_NE(w.bledy.find("gnuplot"), std::string::npos) << w.bledy;
   EXPECT_TRUE(plikiW(katalog).empty());
+}
+
+// Every text is made before any file is written: a failing gnuplot, or an
+// interrupt while it draws, leaves none of the files.
+TEST_F(ProgramTest, FailureOrInterruptAfterTheRunsLeavesNoFile) {
+  fs::create_directory(katalog / "wyjscie");
+  std::string wyjscie = sciezka("wyjscie/");
+  struct Przypadek {
+    const char* gnuplot;
+    int status;
+    const char* komunikat;
+  };
+  const Przypadek przypadki[] = {
+      {"echo 'linia 1: blad' >&2\nexit 1\n", 1,
+       "gnuplot nie narysowal wykresu: linia 1: blad"},
+      {"kill -INT $PPID\nprintf '<svg></svg>'\n", 130, "przerwano"},
+  };
+  for (const Przypadek& p : przypadki) {
+    gnuplot(p.gnuplot);
+    WynikProcesu w = uruchomProces(
+        {"env", "PATH=" + sciezka("bin"), PROGRAM_EKSPERYMENT, "-n", "3", "-b",
+         "1", "--bez-postepu", "--csv", wyjscie + "w.csv", "--json",
+         wyjscie + "w.json", "--wykres", wyjscie + "w.svg"},
+        "");
+    EXPECT_EQ(w.status, p.status) << p.gnuplot << w.bledy;
+    EXPECT_NE(w.bledy.find(p.komunikat), std::string::npos) << w.bledy;
+    EXPECT_TRUE(plikiW(katalog / "wyjscie").empty()) << p.gnuplot;
+  }
+}
+
+// Starts the program with its standard output on `wyjscie`.
+pid_t uruchomWTle(std::vector<std::string> argumenty, int wyjscie) {
+  argumenty.insert(argumenty.begin(), PROGRAM_EKSPERYMENT);
+  std::vector<char*> argv;
+  for (std::string& a : argumenty) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t akcje;
+  posix_spawn_file_actions_init(&akcje);
+  posix_spawn_file_actions_adddup2(&akcje, wyjscie, 1);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &akcje, nullptr, argv.data(), environ) != 0)
+    pid = -1;
+  posix_spawn_file_actions_destroy(&akcje);
+  return pid;
+}
+
+// No file is on disk while the runs go: neither an interrupt nor a kill
+// that no handler sees leaves anything behind.
+TEST_F(ProgramTest, StoppedDuringTheRunsLeavesNoFile) {
+  struct Przypadek {
+    int sygnal;
+    int status;  // -1: killed
+  };
+  const Przypadek przypadki[] = {{SIGINT, 130}, {SIGKILL, -1}};
+  for (const Przypadek& p : przypadki) {
+    int rura[2];
+    ASSERT_EQ(pipe2(rura, O_CLOEXEC), 0);
+    pid_t pid = uruchomWTle(
+        {"-n", "200000", "-b", "1", "-j", "1", "--csv", sciezka("w.csv"),
+         "--json", sciezka("w.json"), "--bez-postepu"},
+        rura[1]);
+    close(rura[1]);
+    ASSERT_GT(pid, 0);
+    // The first line comes once the paths are checked and the runs begin.
+    char znak = 0;
+    while (read(rura[0], &znak, 1) == 1 && znak != '\n') {
+    }
+    kill(pid, p.sygnal);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    close(rura[0]);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, p.status);
+    EXPECT_TRUE(plikiW(katalog).empty()) << p.sygnal;
+  }
+}
+
+// A thread the system will not start is an error like others, not a crash:
+// with each thread's stack 1 GB of the 1.5 GB allowed, the second fails.
+TEST_F(ProgramTest, AThreadThatCannotStartIsAnError) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer needs more address space than that";
+#endif
+  WynikProcesu w = uruchomProces(
+      {"sh", "-c",
+       "ulimit -s 1000000 && ulimit -v 1500000 && exec \"$0\" \"$@\"",
+       PROGRAM_EKSPERYMENT, "-n", "1", "-b", "1", "-j", "4", "--csv",
+       sciezka("w.csv"), "--bez-postepu"},
+      "");
+  EXPECT_EQ(w.status, 1) << w.bledy;
+  EXPECT_EQ(std::count(w.bledy.begin(), w.bledy.end(), '\n'), 1) << w.bledy;
+  EXPECT_TRUE(plikiW(katalog).empty());
+}
+
+// An output that is a link writes the file it names, and a replaced file
+// keeps its permissions; a FIFO, even behind a link, is refused and kept.
+TEST_F(ProgramTest, OutputsFollowLinksKeepModesAndRefuseSpecialFiles) {
+  fs::create_directory(katalog / "cel");
+  for (const char* plik : {"cel/stary.csv", "tylko-odczyt.csv"})
+    std::ofstream(katalog / plik) << "stary\n";
+  fs::permissions(katalog / "cel/stary.csv", fs::perms(0640));
+  fs::permissions(katalog / "tylko-odczyt.csv", fs::perms(0444));
+  fs::create_symlink("cel/stary.csv", katalog / "link.csv");
+  fs::create_symlink("cel/nowy.csv", katalog / "wiszacy.csv");
+  ASSERT_EQ(mkfifo(sciezka("rura.csv").c_str(), 0600), 0);
+  fs::create_symlink("rura.csv", katalog / "link-rury.csv");
+  struct Przypadek {
+    const char* wyjscie;
+    const char* plik;  // where the rows go; none: refused
+  };
+  const Przypadek przypadki[] = {
+      {"link.csv", "cel/stary.csv"},
+      {"wiszacy.csv", "cel/nowy.csv"},
+      {"tylko-odczyt.csv", "tylko-odczyt.csv"},
+      {"rura.csv", nullptr},
+      {"link-rury.csv", nullptr},
+  };
+  for (const Przypadek& p : przypadki) {
+    fs::file_type rodzaj = fs::symlink_status(katalog / p.wyjscie).type();
+    fs::perms prawa =
+        p.plik ? fs::status(katalog / p.plik).permissions() : fs::perms::none;
+    WynikProcesu w = uruchom(
+        {"-n", "2", "-b", "1", "--csv", sciezka(p.wyjscie), "--bez-postepu"});
+    EXPECT_EQ(fs::symlink_status(katalog / p.wyjscie).type(), rodzaj)
+        << p.wyjscie;
+    if (p.plik == nullptr) {
+      EXPECT_EQ(w.status, 2) << p.wyjscie;
+      EXPECT_NE(w.bledy.find("nie jest zwyklym plikiem"), std::string::npos)
+          << w.bledy;
+      continue;
+    }
+    EXPECT_EQ(w.status, 0) << p.wyjscie << ": " << w.bledy;
+    EXPECT_EQ(czytaj(p.plik).rfind("pasy,", 0), 0u) << p.wyjscie;
+    if (prawa != fs::perms::unknown) {
+      EXPECT_EQ(fs::status(katalog / p.plik).permissions(), prawa) << p.wyjscie;
+    }
+  }
+  EXPECT_EQ(plikiW(katalog), (std::vector<std::string>{
+                                 "cel", "link-rury.csv", "link.csv", "rura.csv",
+                                 "tylko-odczyt.csv", "wiszacy.csv"}));
+  EXPECT_EQ(plikiW(katalog / "cel"),
+            (std::vector<std::string>{"nowy.csv", "stary.csv"}));
 }
 
 std::size_t ile(const std::string& tekst, const std::string& czego) {
@@ -219,7 +419,7 @@ TEST_F(ProgramTest, WithoutSweepThePlotIsAHistogramOfTheChosenFigure) {
 // `lotnisko-eksperyment ... | head -n 1`: the reader is gone before the
 // table comes, yet the files asked for are written whole and the failed
 // output is reported.
-TEST_F(ProgramTest, ZamknieteWyjscieNieGubiPlikow) {
+TEST_F(ProgramTest, ClosedStdoutStillWritesFiles) {
   int rura[2];
   ASSERT_EQ(pipe(rura), 0);
   close(rura[0]);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <vector>
 
 #include "eksperyment.h"
@@ -35,6 +36,21 @@ TEST(WykonawcaTest, NoTaskStartsAfterStop) {
       {}, &stop);
   EXPECT_LT(wykonane, 100u);
   EXPECT_EQ(wykonane, zaczete.load());
+}
+
+// A task that throws must not end the program from its thread: the error
+// comes out of wykonaj() and the other tasks stop.
+TEST(WykonawcaTest, ATaskExceptionComesOutOfWykonaj) {
+  for (unsigned watki : {1u, 3u}) {
+    std::atomic<std::size_t> zaczete{0};
+    Wykonawca w(watki);
+    auto zadanie = [&](std::size_t i) {
+      ++zaczete;
+      if (i == 7) throw std::runtime_error("zadanie 7");
+    };
+    EXPECT_THROW(w.wykonaj(100000, zadanie), std::runtime_error) << watki;
+    EXPECT_LT(zaczete.load(), 1000u) << watki;
+  }
 }
 
 TEST(WykonawcaTest, ProgressEndsWithEveryTaskDone) {

@@ -27,7 +27,7 @@ Wyniki przeprowadz(const Plan& plan, Wykonawca& wykonawca,
   auto zadanie = [&](std::size_t i) {
     std::size_t punkt = i / n, przebieg = i % n;
     WynikPrzebiegu wynik =
-        przebiegNumer(plan.punkty[punkt], w.numery[przebieg]);
+        przebiegNumer(plan.punkty[punkt], w.numery[przebieg], nullptr, stop);
     std::span<double> wiersz(w.dane.data() + w.indeks(punkt, przebieg),
                              miary().size());
     zapiszWiersz(wynik, wiersz);

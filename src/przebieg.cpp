@@ -63,7 +63,8 @@ class SiewPrzebiegu {
 
 }  // namespace
 
-WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p) {
+WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p,
+                                   const std::atomic<bool>* stop) {
   // A set-up that cannot be simulated (say, a time limit that is not a
   // number) could loop for ever: it does not start.
   if (!bladParametrow(p).empty()) return WynikPrzebiegu{};
@@ -76,6 +77,7 @@ WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p) {
   while (licznik < p.startowDoKonca && lotnisko.sladSprawny()) {
     float przed = lotnisko.getCzasTeraz();
     if (static_cast<double>(przed) >= p.limitCzasu) break;
+    if (stop != nullptr && stop->load(std::memory_order_relaxed)) break;
     licznik = lotnisko.wystartowanych();
     lotnisko.symulacja();
     lotnisko.status();
@@ -87,8 +89,9 @@ WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p) {
 }
 
 WynikPrzebiegu przebiegNumer(const Parametry& p, std::uint32_t numer,
-                             std::ostream* slad) {
+                             std::ostream* slad,
+                             const std::atomic<bool>* stop) {
   SiewPrzebiegu siew(numer);
   Lotnisko lotnisko(p, slad);
-  return przeprowadzPrzebieg(lotnisko, p);
+  return przeprowadzPrzebieg(lotnisko, p, stop);
 }

@@ -1,6 +1,7 @@
 #ifndef LOTNISKO_PRZEBIEG_H_
 #define LOTNISKO_PRZEBIEG_H_
 
+#include <atomic>
 #include <cstdint>
 #include <ostream>
 
@@ -37,14 +38,17 @@ struct WynikPrzebiegu {
 // Runs the airport as the program does: two banners, ticks until the
 // take-off count read before a tick reaches the end (so one tick more than
 // the one that reached it), then the report. Stops early when the clock
-// reaches the time limit or the trace can no longer be written. A set-up
-// that bladParametrow refuses is not run: the result is empty, unfinished.
-WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p);
+// reaches the time limit, the trace can no longer be written, or `stop`
+// (if given) is set, say by an interrupt. A set-up that bladParametrow
+// refuses is not run: the result is empty, unfinished.
+WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p,
+                                   const std::atomic<bool>* stop = nullptr);
 
 // Run number `numer` of the set-up `p`: every clock seeding of the run reads
 // `numer`, so the result depends on nothing else. Safe to call from many
 // threads at once; the calling thread's seeding returns to the clock after.
 WynikPrzebiegu przebiegNumer(const Parametry& p, std::uint32_t numer,
-                             std::ostream* slad = nullptr);
+                             std::ostream* slad = nullptr,
+                             const std::atomic<bool>* stop = nullptr);
 
 #endif  // LOTNISKO_PRZEBIEG_H_

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <fstream>
 #include <limits>
@@ -238,6 +239,16 @@ TEST(PrzebiegTest, NiepoprawnyUkladNieRusza) {
   EXPECT_FALSE(w.ukonczony);
   EXPECT_EQ(w.czasKonca, 0.0f);
   EXPECT_EQ(slad.str(), "");
+}
+
+// An interrupt must end even a run that would take long to reach its end.
+TEST(PrzebiegTest, UstawionyStopKonczyPrzebieg) {
+  std::atomic<bool> stop{true};
+  WynikPrzebiegu w = przebiegNumer(Parametry{}, 1, nullptr, &stop);
+  EXPECT_FALSE(w.ukonczony);
+  EXPECT_EQ(w.czasKonca, 0.0f);
+  stop = false;
+  EXPECT_TRUE(przebiegNumer(Parametry{}, 1, nullptr, &stop).ukonczony);
 }
 
 TEST(PrzebiegTest, InnyUkladLotniska) {

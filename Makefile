@@ -15,7 +15,7 @@ configure: deps
 
 run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target lotnisko
-	$(BUILD)/src/lotnisko
+	$(BUILD)/program/lotnisko
 
 test: all
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <streambuf>
 
+namespace lotnisko {
+
 // A buffer that takes every character and keeps none, counting them. The
 // trace is still formatted in full; only the writing is left out.
 class OdrzucajacyBufor : public std::streambuf {
@@ -34,5 +36,7 @@ class OdrzucajacyStrumien : public std::ostream {
  private:
   OdrzucajacyBufor bufor;
 };
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_BENCH_ODRZUCAJACY_STRUMIEN_H_

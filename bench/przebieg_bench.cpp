@@ -1,12 +1,14 @@
 // Whole runs of the airport's own set-up, each with a different run number,
 // so every iteration simulates a different day rather than one day again.
 #include <benchmark/benchmark.h>
+#include <lotnisko/parametry.h>
+#include <lotnisko/przebieg.h>
 
 #include <cstdint>
 
 #include "odrzucajacy_strumien.h"
-#include "parametry.h"
-#include "przebieg.h"
+
+namespace lotnisko {
 
 namespace {
 
@@ -37,3 +39,5 @@ void BM_PrzebiegZeSladem(benchmark::State& state) {
 BENCHMARK(BM_PrzebiegZeSladem)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace lotnisko

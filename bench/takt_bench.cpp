@@ -3,17 +3,19 @@
 // step can shorten. A run piles them up at the front, ahead of the aircraft
 // still at work, which is where a walk over the list meets them.
 #include <benchmark/benchmark.h>
+#include <lotnisko/crand.h>
+#include <lotnisko/lotnisko.h>
+#include <lotnisko/parametry.h>
+#include <lotnisko/samolot.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
 
-#include "crand.h"
-#include "lotnisko.h"
 #include "odrzucajacy_strumien.h"
-#include "parametry.h"
-#include "samolot.h"
+
+namespace lotnisko {
 
 namespace {
 
@@ -107,3 +109,5 @@ BENCHMARK(BM_TaktRozbiteIObslugiwanyZeSladem)
     ->Complexity(benchmark::oN);
 
 }  // namespace
+
+}  // namespace lotnisko

@@ -9,6 +9,8 @@
 
 #include "odrzucajacy_strumien.h"
 
+namespace lotnisko {
+
 namespace {
 
 std::vector<std::string> wczytajLinie(const std::string& plik) {
@@ -34,3 +36,5 @@ void BM_TylkoZapis(benchmark::State& state) {
 BENCHMARK(BM_TylkoZapis)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace lotnisko

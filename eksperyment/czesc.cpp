@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
-#include "bledy.h"
-#include "liczby.h"
+#include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
+
+namespace lotnisko {
 
 namespace {
 
@@ -33,3 +35,5 @@ Zakres zakresCzesci(const Czesc& czesc, std::size_t przebiegi) {
   };
   return {granica(czesc.numer - 1), granica(czesc.numer)};
 }
+
+}  // namespace lotnisko

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace lotnisko {
+
 // Slice `numer` of `z` of an experiment's runs, for spreading one
 // experiment over machines: the runs are cut into `z` contiguous slices of
 // nearly equal size, and slice `numer` (from 1) runs only its own.
@@ -23,5 +25,7 @@ struct Zakres {
   std::size_t po = 0;
 };
 Zakres zakresCzesci(const Czesc& czesc, std::size_t przebiegi);
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_EKSPERYMENT_CZESC_H_

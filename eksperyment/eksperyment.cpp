@@ -1,6 +1,8 @@
 #include "eksperyment.h"
 
-#include "przebieg.h"
+#include <lotnisko/przebieg.h>
+
+namespace lotnisko {
 
 namespace {
 
@@ -35,3 +37,5 @@ Wyniki przeprowadz(const Plan& plan, Wykonawca& wykonawca,
   wykonawca.wykonaj(plan.punkty.size() * n, zadanie, postep, stop);
   return w;
 }
+
+}  // namespace lotnisko

@@ -1,13 +1,16 @@
 #ifndef LOTNISKO_EKSPERYMENT_EKSPERYMENT_H_
 #define LOTNISKO_EKSPERYMENT_EKSPERYMENT_H_
 
+#include <lotnisko/parametry.h>
+
 #include <atomic>
 #include <cstdint>
 #include <vector>
 
-#include "parametry.h"
 #include "wykonawca.h"
 #include "wyniki.h"
+
+namespace lotnisko {
 
 // The runs to make: every point with the run numbers pierwszy ..
 // pierwszy + przebiegi - 1, the same numbers for every point, so points
@@ -29,5 +32,7 @@ struct Plan {
 Wyniki przeprowadz(const Plan& plan, Wykonawca& wykonawca,
                    const Wykonawca::Postep& postep = {},
                    const std::atomic<bool>* stop = nullptr);
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_EKSPERYMENT_EKSPERYMENT_H_

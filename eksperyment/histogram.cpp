@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace lotnisko {
+
 namespace {
 
 constexpr double NAJWIECEJ_KOSZYKOW = 50;
@@ -42,3 +44,5 @@ std::vector<Koszyk> histogram(const std::vector<double>& wartosci) {
   }
   return k;
 }
+
+}  // namespace lotnisko

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace lotnisko {
+
 // One bar of a histogram: values in [od, od + szerokosc).
 struct Koszyk {
   double od = 0.0;
@@ -15,5 +17,7 @@ struct Koszyk {
 // range) get one bar per value, centred on it; anything else gets equal
 // bars, about the square root of the number of runs of them.
 std::vector<Koszyk> histogram(const std::vector<double>& wartosci);
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_EKSPERYMENT_HISTOGRAM_H_

@@ -5,5 +5,5 @@
 #include "program.h"
 
 int main(int argc, char** argv) {
-  return uruchomProgram(argc, argv, std::cout, std::cerr);
+  return lotnisko::uruchomProgram(argc, argv, std::cout, std::cerr);
 }

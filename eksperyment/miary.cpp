@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace lotnisko {
+
 namespace {
 
 template <class T>
@@ -70,3 +72,5 @@ std::string kluczeMiar() {
     tekst += (tekst.empty() ? "" : ", ") + std::string(m.klucz);
   return tekst;
 }
+
+}  // namespace lotnisko

@@ -1,12 +1,14 @@
 #ifndef LOTNISKO_EKSPERYMENT_MIARY_H_
 #define LOTNISKO_EKSPERYMENT_MIARY_H_
 
+#include <lotnisko/przebieg.h>
+
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "przebieg.h"
+namespace lotnisko {
 
 // One figure of a run's result: its key (CSV column, JSON key, the value of
 // --miara), its unit, the words for tables and axis titles, and how to read
@@ -30,5 +32,7 @@ std::size_t indeksUkonczenia();
 
 // The keys of every figure, for messages: "a, b, c".
 std::string kluczeMiar();
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_EKSPERYMENT_MIARY_H_

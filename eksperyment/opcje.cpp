@@ -5,10 +5,12 @@
 #include <string_view>
 #include <thread>
 
-#include "bledy.h"
-#include "liczby.h"
-#include "ustawienia.h"
+#include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
+#include "wspolne/ustawienia.h"
 #include "wykres.h"
+
+namespace lotnisko {
 
 namespace {
 
@@ -293,3 +295,5 @@ std::optional<Opcje> czytajOpcje(int argc, const char* const* argv,
   czytajWyniki(t, o);
   return o;
 }
+
+}  // namespace lotnisko

@@ -1,6 +1,8 @@
 #ifndef LOTNISKO_EKSPERYMENT_OPCJE_H_
 #define LOTNISKO_EKSPERYMENT_OPCJE_H_
 
+#include <lotnisko/parametry.h>
+
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -9,8 +11,9 @@
 
 #include "czesc.h"
 #include "miary.h"
-#include "parametry.h"
 #include "przeglad.h"
+
+namespace lotnisko {
 
 // Everything the command line asks for, checked.
 struct Opcje {
@@ -33,5 +36,7 @@ struct Opcje {
 // names the option and the value at the first bad one.
 std::optional<Opcje> czytajOpcje(int argc, const char* const* argv,
                                  std::ostream& wyjscie);
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_EKSPERYMENT_OPCJE_H_

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace lotnisko {
+
 namespace {
 
 PodsumowaniePunktu podsumujPunkt(const Wyniki& w, std::size_t punkt) {
@@ -23,3 +25,5 @@ std::vector<PodsumowaniePunktu> podsumuj(const Wyniki& wyniki) {
     p.push_back(podsumujPunkt(wyniki, i));
   return p;
 }
+
+}  // namespace lotnisko

@@ -7,6 +7,8 @@
 #include "statystyka.h"
 #include "wyniki.h"
 
+namespace lotnisko {
+
 // The summary of one point: every figure over its runs, and how many runs
 // stopped at the time limit before their take-offs.
 struct PodsumowaniePunktu {
@@ -16,5 +18,7 @@ struct PodsumowaniePunktu {
 };
 
 std::vector<PodsumowaniePunktu> podsumuj(const Wyniki& wyniki);
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_EKSPERYMENT_PODSUMOWANIE_H_

@@ -4,8 +4,10 @@
 #include <map>
 #include <string>
 
-#include "bledy.h"
-#include "liczby.h"
+#include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
+
+namespace lotnisko {
 
 namespace {
 
@@ -118,3 +120,5 @@ Wyniki polaczWiersze(const std::vector<WierszCsv>& wiersze) {
   }
   return w;
 }
+
+}  // namespace lotnisko

@@ -6,6 +6,8 @@
 #include "wyniki.h"
 #include "wyniki_csv.h"
 
+namespace lotnisko {
+
 // Puts together the rows of the CSV files of one experiment, made by the
 // slices of its runs on several machines, into the results one whole run
 // would have given: points in the order they first appear, runs in order of
@@ -15,5 +17,7 @@
 // set-up values varying, a run given twice, or a run of the experiment
 // missing at some point (a slice left out, the first or the last too).
 Wyniki polaczWiersze(const std::vector<WierszCsv>& wiersze);
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_EKSPERYMENT_POLACZENIE_H_

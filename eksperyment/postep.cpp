@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace lotnisko {
+
 namespace {
 
 std::string czas(double sekund) {
@@ -50,3 +52,5 @@ void Postep::zakoncz() {
   wyjscie << '\r' << std::string(dlugosc, ' ') << '\r' << std::flush;
   dlugosc = 0;
 }
+
+}  // namespace lotnisko

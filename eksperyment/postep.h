@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+namespace lotnisko {
+
 // The progress line of a long experiment: runs done of all, the rate and
 // the time left, rewritten in place on a terminal.
 class Postep {
@@ -28,5 +30,7 @@ class Postep {
   Zegar::time_point start = Zegar::now();
   std::size_t dlugosc = 0;
 };
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_EKSPERYMENT_POSTEP_H_

@@ -14,6 +14,8 @@
 
 extern char** environ;
 
+namespace lotnisko {
+
 namespace {
 
 // Pipe ends: [0] to read, [1] to write. Closed when the pipe goes.
@@ -137,3 +139,5 @@ bool jestWPath(const std::string& program) {
     katalogi.remove_prefix(dwukropek + 1);
   }
 }
+
+}  // namespace lotnisko

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace lotnisko {
+
 // What a program run through pipes gave back.
 struct WynikProcesu {
   bool uruchomiony = false;  // false: not found or not executable
@@ -21,5 +23,7 @@ WynikProcesu uruchomProces(const std::vector<std::string>& argumenty,
 
 // Whether `program` is an executable file in some directory of PATH.
 bool jestWPath(const std::string& program);
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_EKSPERYMENT_PROCES_H_

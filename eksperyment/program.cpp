@@ -14,19 +14,21 @@
 #include <sstream>
 #include <system_error>
 
-#include "bledy.h"
 #include "eksperyment.h"
 #include "opcje.h"
 #include "podsumowanie.h"
 #include "polaczenie.h"
 #include "postep.h"
 #include "proces.h"
-#include "przerwanie.h"
 #include "raport_json.h"
 #include "tabela.h"
+#include "wspolne/bledy.h"
+#include "wspolne/przerwanie.h"
+#include "wspolne/zapis_pliku.h"
 #include "wykres.h"
 #include "wyniki_csv.h"
-#include "zapis_pliku.h"
+
+namespace lotnisko {
 
 namespace {
 
@@ -271,3 +273,5 @@ int uruchomProgram(int argc, const char* const* argv, std::ostream& wyjscie,
     return STATUS_BLEDU;
   }
 }
+
+}  // namespace lotnisko

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "bledy.h"
-#include "liczby.h"
+#include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
+
+namespace lotnisko {
 
 namespace {
 
@@ -104,3 +106,5 @@ std::vector<Parametry> punktyPrzegladu(const Przeglad& przeglad,
   }
   return punkty;
 }
+
+}  // namespace lotnisko

@@ -1,11 +1,14 @@
 #ifndef LOTNISKO_EKSPERYMENT_PRZEGLAD_H_
 #define LOTNISKO_EKSPERYMENT_PRZEGLAD_H_
 
+#include <lotnisko/parametry.h>
+
 #include <string_view>
 #include <vector>
 
-#include "parametry.h"
-#include "ustawienia.h"
+#include "wspolne/ustawienia.h"
+
+namespace lotnisko {
 
 // A sweep of one set-up value: the experiment's points are the base set-up
 // with that value replaced by each value of the list in turn. Without a
@@ -23,5 +26,7 @@ Przeglad czytajPrzeglad(std::string_view tekst);
 // The set-ups of the experiment's points, in the sweep's order.
 std::vector<Parametry> punktyPrzegladu(const Przeglad& przeglad,
                                        const Parametry& baza);
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_EKSPERYMENT_PRZEGLAD_H_

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+namespace lotnisko {
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -91,3 +93,5 @@ std::string raportJson(const Manifest& m, const Wyniki& wyniki,
   j["punkty"] = punkty;
   return j.dump(2) + "\n";
 }
+
+}  // namespace lotnisko

@@ -1,15 +1,18 @@
 #ifndef LOTNISKO_EKSPERYMENT_RAPORT_JSON_H_
 #define LOTNISKO_EKSPERYMENT_RAPORT_JSON_H_
 
+#include <lotnisko/parametry.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "czesc.h"
-#include "parametry.h"
 #include "podsumowanie.h"
 #include "wyniki.h"
+
+namespace lotnisko {
 
 // What is needed to repeat an experiment. Only the program's version, its
 // command line and its thread count may differ between two reports of the
@@ -28,5 +31,7 @@ struct Manifest {
 // of every point.
 std::string raportJson(const Manifest& manifest, const Wyniki& wyniki,
                        const std::vector<PodsumowaniePunktu>& podsumowania);
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_EKSPERYMENT_RAPORT_JSON_H_

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace lotnisko {
+
 namespace {
 
 constexpr double BRAK = std::numeric_limits<double>::quiet_NaN();
@@ -49,3 +51,5 @@ double kwantylT95(double stopnie) {
   boost::math::students_t rozklad(stopnie);
   return boost::math::quantile(boost::math::complement(rozklad, 0.025));
 }
+
+}  // namespace lotnisko

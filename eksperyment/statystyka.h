@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <span>
 
+namespace lotnisko {
+
 // The summary of one figure over the runs of one point. What a sample
 // cannot tell is NaN: the spread and the interval of one run, everything
 // of none.
@@ -24,5 +26,7 @@ Statystyka policzStatystyke(std::span<const double> x);
 // The two-sided 95% quantile of Student's t with `stopnie` degrees of
 // freedom: the t with P(|T| <= t) = 0.95.
 double kwantylT95(double stopnie);
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_EKSPERYMENT_STATYSTYKA_H_

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "liczby.h"
+#include "wspolne/liczby.h"
+
+namespace lotnisko {
 
 namespace {
 
@@ -60,3 +62,5 @@ void wypiszTabele(std::ostream& wyjscie, const Wyniki& wyniki,
     wypiszPunkt(wyjscie, wyniki, i, podsumowania[i]);
   }
 }
+
+}  // namespace lotnisko

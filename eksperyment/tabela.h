@@ -7,10 +7,14 @@
 #include "podsumowanie.h"
 #include "wyniki.h"
 
+namespace lotnisko {
+
 // The summaries as a table for people: for every point a title line, the
 // runs and how many did not finish, and a row per figure with aligned
 // columns.
 void wypiszTabele(std::ostream& wyjscie, const Wyniki& wyniki,
                   const std::vector<PodsumowaniePunktu>& podsumowania);
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_EKSPERYMENT_TABELA_H_

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+namespace lotnisko {
+
 namespace {
 
 // Big enough to keep the shared counter cold, small enough that the last
@@ -108,3 +110,5 @@ std::size_t Wykonawca::wykonaj(std::size_t n, const Zadanie& zadanie,
   praca.zglosBlad();
   return praca.wykonane();
 }
+
+}  // namespace lotnisko

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <functional>
 
+namespace lotnisko {
+
 // Runs zadanie(0) .. zadanie(n - 1) on `watki` threads. The threads take
 // small blocks of consecutive indices from one shared counter, so a slow
 // point of a sweep does not leave a thread idle, and nothing else is shared
@@ -32,5 +34,7 @@ class Wykonawca {
   unsigned watki;
   std::chrono::milliseconds odstep;
 };
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_EKSPERYMENT_WYKONAWCA_H_

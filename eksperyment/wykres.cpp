@@ -6,10 +6,12 @@
 #include <numeric>
 #include <sstream>
 
-#include "bledy.h"
 #include "histogram.h"
-#include "liczby.h"
 #include "proces.h"
+#include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
+
+namespace lotnisko {
 
 namespace {
 
@@ -151,3 +153,5 @@ std::string narysuj(const std::string& skrypt) {
                         jednaLinia(w.bledy));
   return std::move(w.wyjscie);
 }
+
+}  // namespace lotnisko

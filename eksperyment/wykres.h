@@ -10,6 +10,8 @@
 #include "podsumowanie.h"
 #include "wyniki.h"
 
+namespace lotnisko {
+
 enum class FormatWykresu { SVG, PNG };
 
 // The format the file name asks for (.svg or .png), or none.
@@ -27,5 +29,7 @@ std::string skryptWykresu(FormatWykresu format, const Wyniki& wyniki,
 // Runs gnuplot on the script and returns the image. Throws BladWykonania
 // when gnuplot is missing or fails.
 std::string narysuj(const std::string& skrypt);
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_EKSPERYMENT_WYKRES_H_

@@ -1,14 +1,17 @@
 #ifndef LOTNISKO_EKSPERYMENT_WYNIKI_H_
 #define LOTNISKO_EKSPERYMENT_WYNIKI_H_
 
+#include <lotnisko/parametry.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "miary.h"
-#include "parametry.h"
-#include "ustawienia.h"
+#include "wspolne/ustawienia.h"
+
+namespace lotnisko {
 
 // The figures of every run of an experiment: for each point, for each run
 // number, every figure in the order of miary(). Runs made here and runs read
@@ -37,5 +40,7 @@ struct Wyniki {
 
 // Writes the figures of one run into its row.
 void zapiszWiersz(const WynikPrzebiegu& wynik, std::span<double> wiersz);
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_EKSPERYMENT_WYNIKI_H_

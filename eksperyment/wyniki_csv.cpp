@@ -4,8 +4,10 @@
 #include <optional>
 #include <string_view>
 
-#include "bledy.h"
-#include "liczby.h"
+#include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
+
+namespace lotnisko {
 
 namespace {
 
@@ -126,3 +128,5 @@ void czytajCsv(std::istream& wejscie, const std::string& nazwa,
   }
   if (wejscie.bad()) throw BladWejscia(nazwa + ": blad odczytu");
 }
+
+}  // namespace lotnisko

@@ -9,6 +9,8 @@
 
 #include "wyniki.h"
 
+namespace lotnisko {
+
 // One row per (point, run): the point's set-up values, the base and the
 // number of runs of the whole experiment, the run number and every figure,
 // under a header of column names. Numbers are written in their shortest
@@ -30,5 +32,7 @@ struct WierszCsv {
 // file and line of the first thing that is not a row of this program.
 void czytajCsv(std::istream& wejscie, const std::string& nazwa,
                std::vector<WierszCsv>& wiersze);
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_EKSPERYMENT_WYNIKI_CSV_H_

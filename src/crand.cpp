@@ -1,7 +1,9 @@
-#include "crand.h"
+#include <lotnisko/crand.h>
 
 #include <chrono>
 #include <cmath>
+
+namespace lotnisko {
 
 namespace {
 
@@ -91,3 +93,5 @@ double Crand::nowySamolotPo(double lambda) {
   double u = rnd();
   return std::log(u) * c;
 }
+
+}  // namespace lotnisko

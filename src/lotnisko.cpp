@@ -1,7 +1,9 @@
-#include "lotnisko.h"
+#include <lotnisko/lotnisko.h>
 
 #include <algorithm>
 #include <charconv>
+
+namespace lotnisko {
 
 Lotnisko::Lotnisko(const Parametry& p, std::ostream* wyjscie)
     : pasy(p.liczbaPasow), slad(wyjscie) {
@@ -313,3 +315,5 @@ void Lotnisko::statystykiKonca(int /*wystartowalo*/) {
   piszLinie("L: suma startow ", sumaStartow);
   piszLinie("L: suma wyladowanych pilnie ", sumaPilnych);
 }
+
+}  // namespace lotnisko

@@ -1,7 +1,9 @@
-#include "parametry.h"
+#include <lotnisko/parametry.h>
 
 #include <cmath>
 #include <sstream>
+
+namespace lotnisko {
 
 namespace {
 
@@ -38,3 +40,5 @@ std::string bladParametrow(const Parametry& p) {
     return "limit czasu musi byc w (0, 16000000] minut, jest " + tekst(t);
   return {};
 }
+
+}  // namespace lotnisko

@@ -1,8 +1,9 @@
-#include "pasy_startowe.h"
+#include <lotnisko/pasy_startowe.h>
+#include <lotnisko/samolot.h>
 
 #include <algorithm>
 
-#include "samolot.h"
+namespace lotnisko {
 
 int PasyStartowe::wyladujSamolotem(Samolot* s) {
   if (iloscWolnychPasow() <= 0) return -1;
@@ -26,3 +27,5 @@ void PasyStartowe::usunSamolot(const Samolot* s) {
 void PasyStartowe::oczekujNaZakonczenieLadowaniaLubStartu(Samolot* s) {
   s->oczekujNaZakonczenieLadowaniaLubStartu();
 }
+
+}  // namespace lotnisko

@@ -1,6 +1,8 @@
-#include "przebieg.h"
+#include <lotnisko/przebieg.h>
 
 #include <algorithm>
+
+namespace lotnisko {
 
 namespace {
 
@@ -95,3 +97,5 @@ WynikPrzebiegu przebiegNumer(const Parametry& p, std::uint32_t numer,
   Lotnisko lotnisko(p, slad);
   return przeprowadzPrzebieg(lotnisko, p, stop);
 }
+
+}  // namespace lotnisko

@@ -1,4 +1,6 @@
-#include "samolot.h"
+#include <lotnisko/samolot.h>
+
+namespace lotnisko {
 
 Samolot::Samolot(int nr) {
   ustaw_zmienne(generator.uniform_zapas_paliwa(), nr);
@@ -108,3 +110,5 @@ void Samolot::ustawNaZaladowany() {
   zmienFaze(ZALADOWANY);
   clearCzas();
 }
+
+}  // namespace lotnisko

@@ -1,6 +1,6 @@
-#include "crand.h"
-
 #include <gtest/gtest.h>
+#include <lotnisko/crand.h>
+#include <lotnisko/samolot.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "samolot.h"
+namespace lotnisko {
 
 namespace {
 
@@ -166,3 +166,5 @@ TEST_F(CrandTest, ExplicitSeedNeverReadsTheClock) {
 }
 
 }  // namespace
+
+}  // namespace lotnisko

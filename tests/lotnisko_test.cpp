@@ -1,7 +1,10 @@
-#include "lotnisko.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <lotnisko/crand.h>
+#include <lotnisko/lotnisko.h>
+#include <lotnisko/parametry.h>
+#include <lotnisko/pasy_startowe.h>
+#include <lotnisko/samolot.h>
 
 #include <functional>
 #include <memory>
@@ -9,10 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "crand.h"
-#include "parametry.h"
-#include "pasy_startowe.h"
-#include "samolot.h"
+namespace lotnisko {
 
 namespace {
 
@@ -518,3 +518,5 @@ TEST_F(LotniskoTest, RaportGdyNieDodanoZadnegoSamolotu) {
 }
 
 }  // namespace
+
+}  // namespace lotnisko

@@ -1,9 +1,10 @@
-#include "parametry.h"
-
 #include <gtest/gtest.h>
+#include <lotnisko/parametry.h>
 
 #include <limits>
 #include <string>
+
+namespace lotnisko {
 
 namespace {
 
@@ -95,3 +96,5 @@ TEST(ParametryTest, SetUpsAtTheEdgeAreAccepted) {
 }
 
 }  // namespace
+
+}  // namespace lotnisko

@@ -1,9 +1,9 @@
-#include "pasy_startowe.h"
-
 #include <gtest/gtest.h>
+#include <lotnisko/crand.h>
+#include <lotnisko/pasy_startowe.h>
+#include <lotnisko/samolot.h>
 
-#include "crand.h"
-#include "samolot.h"
+namespace lotnisko {
 
 namespace {
 
@@ -111,3 +111,5 @@ TEST_F(PasyStartoweTest, RollRunsDownOnTheRunwayUntilReleased) {
 }
 
 }  // namespace
+
+}  // namespace lotnisko

@@ -15,6 +15,8 @@
 
 extern char** environ;
 
+namespace lotnisko {
+
 namespace {
 
 // Closes its descriptor when the test is done with it.
@@ -220,3 +222,5 @@ TEST(ProgramTest, CzytelnikOdchodziPoPierwszejLinii) {
 }
 
 }  // namespace
+
+}  // namespace lotnisko

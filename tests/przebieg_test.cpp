@@ -1,6 +1,9 @@
-#include "przebieg.h"
-
 #include <gtest/gtest.h>
+#include <lotnisko/crand.h>
+#include <lotnisko/lotnisko.h>
+#include <lotnisko/parametry.h>
+#include <lotnisko/przebieg.h>
+#include <lotnisko/samolot.h>
 
 #include <algorithm>
 #include <array>
@@ -13,10 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "crand.h"
-#include "lotnisko.h"
-#include "parametry.h"
-#include "samolot.h"
+namespace lotnisko {
 
 namespace {
 
@@ -274,3 +274,5 @@ TEST(PrzebiegTest, InnyUkladLotniska) {
 }
 
 }  // namespace
+
+}  // namespace lotnisko

@@ -1,8 +1,8 @@
-#include "samolot.h"
-
 #include <gtest/gtest.h>
+#include <lotnisko/crand.h>
+#include <lotnisko/samolot.h>
 
-#include "crand.h"
+namespace lotnisko {
 
 namespace {
 
@@ -226,3 +226,5 @@ TEST_F(SamolotTest, CompletionTimeIsSetAndCleared) {
 }
 
 }  // namespace
+
+}  // namespace lotnisko

@@ -5,6 +5,8 @@
 #include <numeric>
 #include <vector>
 
+namespace lotnisko {
+
 namespace {
 
 std::size_t suma(const std::vector<Koszyk>& k) {
@@ -40,3 +42,5 @@ TEST(HistogramTest, OneRepeatedValueIsOneBar) {
 }
 
 }  // namespace
+
+}  // namespace lotnisko

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "bledy.h"
+#include "wspolne/bledy.h"
 #include "wyniki_csv.h"
+
+namespace lotnisko {
 
 namespace {
 
@@ -164,3 +166,5 @@ TEST(PolaczenieTest, MalformedCsvNamesTheFileAndLine) {
 }
 
 }  // namespace
+
+}  // namespace lotnisko

@@ -18,6 +18,8 @@
 
 #include "proces.h"
 
+namespace lotnisko {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -448,3 +450,5 @@ TEST_F(ProgramTest, ClosedStdoutStillWritesFiles) {
 }
 
 }  // namespace
+
+}  // namespace lotnisko

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "bledy.h"
 #include "czesc.h"
+#include "wspolne/bledy.h"
+
+namespace lotnisko {
 
 namespace {
 
@@ -100,3 +102,5 @@ TEST(CzescTest, ReadsOnlyIOverNWithIFromOneToN) {
 }
 
 }  // namespace
+
+}  // namespace lotnisko

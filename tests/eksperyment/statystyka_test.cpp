@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+namespace lotnisko {
+
 namespace {
 
 TEST(StatystykaTest, SummaryOfASmallSampleMatchesHandComputation) {
@@ -57,3 +59,5 @@ TEST(StatystykaTest, TQuantileMatchesPublishedTable) {
 }
 
 }  // namespace
+
+}  // namespace lotnisko

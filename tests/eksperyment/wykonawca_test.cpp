@@ -1,13 +1,15 @@
 #include "wykonawca.h"
 
 #include <gtest/gtest.h>
+#include <lotnisko/przebieg.h>
 
 #include <atomic>
 #include <stdexcept>
 #include <vector>
 
 #include "eksperyment.h"
-#include "przebieg.h"
+
+namespace lotnisko {
 
 namespace {
 
@@ -83,3 +85,5 @@ TEST(EksperymentTest, ResultsDoNotDependOnThreads) {
 }
 
 }  // namespace
+
+}  // namespace lotnisko

@@ -8,6 +8,8 @@
 
 #include "podsumowanie.h"
 
+namespace lotnisko {
+
 namespace {
 
 // The data rows of a gnuplot script: the lines between "$dane << EOD" and
@@ -48,3 +50,5 @@ TEST(WykresTest, SweepPointsAreJoinedInOrderOfTheSweptValue) {
 }
 
 }  // namespace
+
+}  // namespace lotnisko

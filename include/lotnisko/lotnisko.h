@@ -1,14 +1,16 @@
 #ifndef LOTNISKO_LOTNISKO_H_
 #define LOTNISKO_LOTNISKO_H_
 
+#include <lotnisko/crand.h>
+#include <lotnisko/parametry.h>
+#include <lotnisko/pasy_startowe.h>
+#include <lotnisko/samolot.h>
+
 #include <memory>
 #include <ostream>
 #include <vector>
 
-#include "crand.h"
-#include "parametry.h"
-#include "pasy_startowe.h"
-#include "samolot.h"
+namespace lotnisko {
 
 // The airport: its set-up, counters, runways and every aircraft in the
 // system. One tick, symulacja(), is ten steps in a fixed order; the order
@@ -158,5 +160,7 @@ class Lotnisko {
   float czasNowegoSamolotu = 0.0f;
   std::ostream* slad;
 };
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_LOTNISKO_H_

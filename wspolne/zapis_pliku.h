@@ -1,9 +1,11 @@
-#ifndef LOTNISKO_EKSPERYMENT_ZAPIS_PLIKU_H_
-#define LOTNISKO_EKSPERYMENT_ZAPIS_PLIKU_H_
+#ifndef LOTNISKO_WSPOLNE_ZAPIS_PLIKU_H_
+#define LOTNISKO_WSPOLNE_ZAPIS_PLIKU_H_
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+namespace lotnisko {
 
 // A file that appears whole or not at all. The path is checked when the
 // object is made, before a long experiment, yet nothing is left on disk
@@ -37,4 +39,6 @@ class ZapisPliku {
   std::string tymczasowy;
 };
 
-#endif  // LOTNISKO_EKSPERYMENT_ZAPIS_PLIKU_H_
+}  // namespace lotnisko
+
+#endif  // LOTNISKO_WSPOLNE_ZAPIS_PLIKU_H_

@@ -1,4 +1,4 @@
-#include "zapis_pliku.h"
+#include "wspolne/zapis_pliku.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "bledy.h"
+#include "wspolne/bledy.h"
+
+namespace lotnisko {
 
 namespace fs = std::filesystem;
 
@@ -108,3 +110,5 @@ void ZapisPliku::zatwierdz() {
   if (std::rename(tymczasowy.c_str(), cel.c_str()) != 0) niepowodzenie(errno);
   tymczasowy.clear();
 }
+
+}  // namespace lotnisko

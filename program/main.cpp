@@ -1,17 +1,17 @@
 // lotnisko: simulates the traffic of one airport, a minute a tick, until
 // 100 aircraft have taken off, tracing every tick and reporting the run.
+#include <lotnisko/lotnisko.h>
+#include <lotnisko/przebieg.h>
+
 #include <cerrno>
 #include <cstring>
 #include <iostream>
 
-#include "lotnisko.h"
-#include "przebieg.h"
-
 int main() {
-  Parametry p;
-  Lotnisko lotnisko(p, &std::cout);
+  lotnisko::Parametry p;
+  lotnisko::Lotnisko lotnisko(p, &std::cout);
   errno = 0;
-  przeprowadzPrzebieg(lotnisko, p);
+  lotnisko::przeprowadzPrzebieg(lotnisko, p);
   if (std::cout.good()) return 0;
   // The run stopped at the first line that could not be written.
   std::cerr << "lotnisko: nie mozna pisac na standardowe wyjscie";

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace lotnisko {
+
 // The airport's source of randomness: the minimal standard generator
 // (multiplier 16807, modulus 2^31 - 1) and the draws built on it.
 // A small value class; every owner keeps its own instance. A generator whose
@@ -43,5 +45,7 @@ class Crand {
 
   std::int32_t ziarno;
 };
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_CRAND_H_

@@ -1,12 +1,14 @@
 #ifndef LOTNISKO_PRZEBIEG_H_
 #define LOTNISKO_PRZEBIEG_H_
 
+#include <lotnisko/lotnisko.h>
+#include <lotnisko/parametry.h>
+
 #include <atomic>
 #include <cstdint>
 #include <ostream>
 
-#include "lotnisko.h"
-#include "parametry.h"
+namespace lotnisko {
 
 // The figures of one whole run: every figure of the end report, and what
 // only the run can see (the end clock, the most aircraft holding at once,
@@ -50,5 +52,7 @@ WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p,
 WynikPrzebiegu przebiegNumer(const Parametry& p, std::uint32_t numer,
                              std::ostream* slad = nullptr,
                              const std::atomic<bool>* stop = nullptr);
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_PRZEBIEG_H_

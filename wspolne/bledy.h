@@ -1,8 +1,10 @@
-#ifndef LOTNISKO_EKSPERYMENT_BLEDY_H_
-#define LOTNISKO_EKSPERYMENT_BLEDY_H_
+#ifndef LOTNISKO_WSPOLNE_BLEDY_H_
+#define LOTNISKO_WSPOLNE_BLEDY_H_
 
 #include <stdexcept>
 #include <string>
+
+namespace lotnisko {
 
 // Bad input from the user: an option, a value, a file to read or a path to
 // write. The program prints the text on one line and exits with status 2.
@@ -21,4 +23,6 @@ class BladWykonania : public std::runtime_error {
 // What went wrong in a system call, in the program's language.
 std::string opisBledu(int numer);
 
-#endif  // LOTNISKO_EKSPERYMENT_BLEDY_H_
+}  // namespace lotnisko
+
+#endif  // LOTNISKO_WSPOLNE_BLEDY_H_

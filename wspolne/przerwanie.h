@@ -1,7 +1,9 @@
-#ifndef LOTNISKO_EKSPERYMENT_PRZERWANIE_H_
-#define LOTNISKO_EKSPERYMENT_PRZERWANIE_H_
+#ifndef LOTNISKO_WSPOLNE_PRZERWANIE_H_
+#define LOTNISKO_WSPOLNE_PRZERWANIE_H_
 
 #include <atomic>
+
+namespace lotnisko {
 
 // Ctrl-C (or SIGTERM) during an experiment: the runs not yet started are
 // skipped and the program ends without leaving half-written files. A second
@@ -11,4 +13,6 @@ void lapPrzerwania();
 // Set once an interrupt has come; the runner checks it between runs.
 const std::atomic<bool>& przerwano();
 
-#endif  // LOTNISKO_EKSPERYMENT_PRZERWANIE_H_
+}  // namespace lotnisko
+
+#endif  // LOTNISKO_WSPOLNE_PRZERWANIE_H_

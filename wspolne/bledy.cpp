@@ -1,6 +1,8 @@
-#include "bledy.h"
+#include "wspolne/bledy.h"
 
 #include <cerrno>
+
+namespace lotnisko {
 
 std::string opisBledu(int numer) {
   switch (numer) {
@@ -29,3 +31,5 @@ std::string opisBledu(int numer) {
       return "blad systemu numer " + std::to_string(numer);
   }
 }
+
+}  // namespace lotnisko

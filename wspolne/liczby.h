@@ -1,9 +1,11 @@
-#ifndef LOTNISKO_EKSPERYMENT_LICZBY_H_
-#define LOTNISKO_EKSPERYMENT_LICZBY_H_
+#ifndef LOTNISKO_WSPOLNE_LICZBY_H_
+#define LOTNISKO_WSPOLNE_LICZBY_H_
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace lotnisko {
 
 // Numbers as the program reads and writes them. A text is a number only as
 // a whole ("12x" is not 12), and a number is written as the shortest text
@@ -20,4 +22,6 @@ std::string tekstLiczby(float x);
 // 8.3999996185302734.
 double dziesietnie(float x);
 
-#endif  // LOTNISKO_EKSPERYMENT_LICZBY_H_
+}  // namespace lotnisko
+
+#endif  // LOTNISKO_WSPOLNE_LICZBY_H_

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+namespace lotnisko {
+
 class Samolot;
 
 // The airport's runways. A runway is not an object of its own: the set keeps
@@ -26,5 +28,7 @@ class PasyStartowe {
   std::vector<Samolot*> zajete;
   int pojemnosc;
 };
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_PASY_STARTOWE_H_

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace lotnisko {
+
 // The airport's set-up and the rule that ends a run. The defaults are the
 // airport the program simulates: 2 runways, 25 gates, 5 parking stands,
 // 8.4 arrivals an hour, a run of 100 take-offs.
@@ -20,5 +22,7 @@ struct Parametry {
 
 // Why the set-up cannot be simulated, or an empty text when it can.
 std::string bladParametrow(const Parametry& p);
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_PARAMETRY_H_

@@ -1,11 +1,13 @@
-#ifndef LOTNISKO_EKSPERYMENT_USTAWIENIA_H_
-#define LOTNISKO_EKSPERYMENT_USTAWIENIA_H_
+#ifndef LOTNISKO_WSPOLNE_USTAWIENIA_H_
+#define LOTNISKO_WSPOLNE_USTAWIENIA_H_
+
+#include <lotnisko/parametry.h>
 
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "parametry.h"
+namespace lotnisko {
 
 // One value of the airport's set-up that an experiment sets or sweeps. Its
 // key is the CSV column and JSON key; the option is the key with '-' for
@@ -37,4 +39,6 @@ std::string opcjaUstawienia(const Ustawienie& u);
 // empty text when it can.
 std::string bladUstawienia(const Ustawienie& u, double x);
 
-#endif  // LOTNISKO_EKSPERYMENT_USTAWIENIA_H_
+}  // namespace lotnisko
+
+#endif  // LOTNISKO_WSPOLNE_USTAWIENIA_H_

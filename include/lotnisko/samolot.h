@@ -1,10 +1,12 @@
 #ifndef LOTNISKO_SAMOLOT_H_
 #define LOTNISKO_SAMOLOT_H_
 
+#include <lotnisko/crand.h>
+
 #include <array>
 #include <limits>
 
-#include "crand.h"
+namespace lotnisko {
 
 // How many aircraft of one airport are in each phase, and how many have a
 // gate-service completion time, with a time that none of those completion
@@ -89,5 +91,7 @@ class Samolot {
   float czasZakonczenia = 0.0f;
   LicznikFaz* licznik = nullptr;
 };
+
+}  // namespace lotnisko
 
 #endif  // LOTNISKO_SAMOLOT_H_

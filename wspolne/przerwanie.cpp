@@ -1,6 +1,8 @@
-#include "przerwanie.h"
+#include "wspolne/przerwanie.h"
 
 #include <signal.h>
+
+namespace lotnisko {
 
 namespace {
 
@@ -24,3 +26,5 @@ void lapPrzerwania() {
 }
 
 const std::atomic<bool>& przerwano() { return flaga; }
+
+}  // namespace lotnisko

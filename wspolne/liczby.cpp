@@ -1,7 +1,9 @@
-#include "liczby.h"
+#include "wspolne/liczby.h"
 
 #include <charconv>
 #include <cmath>
+
+namespace lotnisko {
 
 namespace {
 
@@ -37,3 +39,5 @@ std::string tekstLiczby(double x) { return tekst(x); }
 std::string tekstLiczby(float x) { return tekst(x); }
 
 double dziesietnie(float x) { return *czytaj<double>(tekst(x)); }
+
+}  // namespace lotnisko

@@ -1,10 +1,12 @@
-#include "ustawienia.h"
+#include "wspolne/ustawienia.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "liczby.h"
+#include "wspolne/liczby.h"
+
+namespace lotnisko {
 
 namespace {
 
@@ -73,3 +75,5 @@ std::string bladUstawienia(const Ustawienie& u, double x) {
   u.ustaw(p, x);
   return bladParametrow(p);
 }
+
+}  // namespace lotnisko

@@ -157,21 +157,22 @@ Manifest manifestPrzebiegow(const Opcje& o,
                     "': " + opisBledu(numer));
 }
 
-void czytajPlik(const std::string& sciezka, std::vector<WierszCsv>& wiersze) {
+void czytajPlik(const std::string& sciezka, WczytaneCsv& wczytane) {
   std::error_code blad;
   // A directory opens as a stream and reads as nothing.
   if (std::filesystem::is_directory(sciezka, blad))
     nieczytelny(sciezka, EISDIR);
   std::ifstream plik(sciezka, std::ios::binary);
   if (!plik) nieczytelny(sciezka, errno);
-  czytajCsv(plik, sciezka, wiersze);
+  czytajCsv(plik, sciezka, wczytane, &przerwano());
+  if (przerwano().load()) throw Przerwanie{};
 }
 
 Wyniki wczytaj(const std::vector<std::string>& pliki) {
   try {
-    std::vector<WierszCsv> wiersze;
-    for (const std::string& sciezka : pliki) czytajPlik(sciezka, wiersze);
-    return polaczWiersze(wiersze);
+    WczytaneCsv wczytane;
+    for (const std::string& sciezka : pliki) czytajPlik(sciezka, wczytane);
+    return polaczWiersze(wczytane);
   } catch (const BladWejscia& b) {
     throw BladWejscia(std::string("opcja --polacz: ") + b.what());
   }

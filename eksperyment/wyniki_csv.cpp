@@ -13,10 +13,13 @@ namespace {
 
 using Pola = std::vector<std::string_view>;
 
+constexpr std::uint32_t NAJWIECEJ_32 =
+    std::numeric_limits<std::uint32_t>::max();
+
 std::string naglowek() {
   std::string n;
   for (const Ustawienie& u : ustawienia()) n += std::string(u.klucz) + ",";
-  n += "baza,przebiegi,numer";
+  n += "baza,przebiegi,punkty,punkt,numer";
   for (const Miara& m : miary()) n += std::string(",") + m.klucz;
   return n;
 }
@@ -27,7 +30,8 @@ void wypiszWiersz(std::ostream& s, const Wyniki& w, std::size_t punkt,
   for (const Ustawienie& u : ustawienia())
     linia += tekstLiczby(u.odczytaj(w.punkty[punkt])) + ",";
   linia += std::to_string(w.baza) + "," + std::to_string(w.wszystkie) + ",";
-  linia += std::to_string(w.numery[przebieg]);
+  linia += std::to_string(w.punkty.size()) + "," + std::to_string(punkt + 1);
+  linia += "," + std::to_string(w.numery[przebieg]);
   for (double x : w.wiersz(punkt, przebieg)) linia += "," + tekstLiczby(x);
   s << linia << '\n';
 }
@@ -44,61 +48,126 @@ Pola pola(std::string_view linia) {
 
 std::optional<std::uint32_t> liczba32(std::string_view tekst) {
   auto x = czytajCalkowita(tekst);
-  if (!x || *x < 0 || *x > std::numeric_limits<std::uint32_t>::max()) return {};
+  if (!x || *x < 0 || *x > NAJWIECEJ_32) return {};
   return static_cast<std::uint32_t>(*x);
 }
 
-// Each reader takes its fields from p[i] on, moves i past them and returns
-// what is wrong, or an empty text.
-std::string czytajUstawienia(const Pola& p, std::size_t& i, WierszCsv& w) {
+// Reads the fields of one row in order. On the first bad one it keeps the
+// reason, and `kolumna` stays at that field (from 0).
+struct Czytnik {
+  const Pola& pola;
+  std::size_t kolumna = 0;
+  std::string blad{};
+
+  std::string_view pole() const { return pola[kolumna]; }
+  bool dalej(std::string powod) {
+    if (!blad.empty()) return false;
+    if (!powod.empty()) {
+      blad = std::move(powod);
+      return false;
+    }
+    ++kolumna;
+    return true;
+  }
+};
+
+void czytajUstawienia(Czytnik& c, WierszCsv& w, Parametry& p) {
   for (const Ustawienie& u : ustawienia()) {
-    auto x = czytajRzeczywista(p[i++]);
-    if (!x) return std::string(u.klucz) + " nie jest liczba";
-    std::string blad = bladUstawienia(u, *x);
-    if (!blad.empty()) return blad;
+    auto x = czytajRzeczywista(c.pole());
+    std::string blad =
+        x ? bladUstawienia(u, *x) : std::string(u.klucz) + " nie jest liczba";
+    if (!c.dalej(blad)) return;
+    u.ustaw(p, *x);
     w.ustawienia.push_back(*x);
   }
-  return {};
 }
 
-std::string czytajNumery(const Pola& p, std::size_t& i, WierszCsv& w) {
-  auto baza = liczba32(p[i]), przebiegi = liczba32(p[i + 1]);
-  auto numer = liczba32(p[i + 2]);
-  i += 3;
-  if (!baza || !przebiegi || *przebiegi == 0 ||
-      *przebiegi - 1 > std::numeric_limits<std::uint32_t>::max() - *baza)
-    return "zla baza lub liczba przebiegow";
-  if (!numer || *numer < *baza || *numer - *baza >= *przebiegi)
-    return "zly numer przebiegu";
-  w.baza = *baza;
-  w.przebiegi = *przebiegi;
-  w.numer = *numer;
-  return {};
+// Reads one 32-bit number in [od, po] into `cel`.
+bool czytajNumer(Czytnik& c, std::uint32_t& cel, std::uint64_t od,
+                 std::uint64_t po, const char* co) {
+  auto x = liczba32(c.pole());
+  bool dobry = x && *x >= od && *x <= po;
+  if (dobry) cel = *x;
+  return c.dalej(dobry ? "" : co);
 }
 
-std::string czytajMiary(const Pola& p, std::size_t& i, WierszCsv& w) {
+void czytajNumery(Czytnik& c, WierszCsv& w) {
+  if (!czytajNumer(c, w.baza, 0, NAJWIECEJ_32, "zla baza")) return;
+  std::uint64_t doKonca = NAJWIECEJ_32 - w.baza + std::uint64_t{1};
+  if (!czytajNumer(c, w.przebiegi, 1, doKonca, "zla liczba przebiegow")) return;
+  if (!czytajNumer(c, w.punkty, 1, NAJWIECEJ_32, "zla liczba punktow")) return;
+  if (!czytajNumer(c, w.punkt, 1, w.punkty, "zly numer punktu")) return;
+  czytajNumer(c, w.numer, w.baza, std::uint64_t{w.baza} + w.przebiegi - 1,
+              "zly numer przebiegu");
+}
+
+void czytajMiary(Czytnik& c, WierszCsv& w, const Parametry& p) {
   for (const Miara& m : miary()) {
-    auto x = czytajRzeczywista(p[i++]);
-    if (!x) return std::string(m.klucz) + " nie jest liczba";
+    auto x = czytajRzeczywista(c.pole());
+    std::string blad =
+        x ? bladMiary(m, *x, p) : std::string(m.klucz) + " nie jest liczba";
+    if (!c.dalej(blad)) return;
     w.miary.push_back(*x);
   }
-  return {};
 }
 
-std::string czytajPola(const Pola& p, WierszCsv& w) {
-  std::size_t i = 0;
-  std::string blad = czytajUstawienia(p, i, w);
-  if (blad.empty()) blad = czytajNumery(p, i, w);
-  if (blad.empty()) blad = czytajMiary(p, i, w);
-  return blad;
+std::string bladPol(const Pola& p, WierszCsv& w) {
+  Czytnik c{p};
+  Parametry parametry;
+  czytajUstawienia(c, w, parametry);
+  if (c.blad.empty()) czytajNumery(c, w);
+  if (c.blad.empty()) czytajMiary(c, w, parametry);
+  if (c.blad.empty()) return {};
+  return std::to_string(c.kolumna + 1) + ": " + c.blad;
 }
 
-std::string bezPowrotuKaretki(std::string linia) {
+enum class Linia { Jest, Koniec, ZaDluga, BezKonca };
+
+// Reads one line, without its '\n' (nor a '\r' before it), never more than
+// a row can be.
+Linia czytajLinie(std::streambuf& wejscie, std::string& linia) {
+  linia.clear();
+  for (;;) {
+    int z = wejscie.sbumpc();
+    if (z == std::char_traits<char>::eof())
+      return linia.empty() ? Linia::Koniec : Linia::BezKonca;
+    if (z == '\n') break;
+    if (linia.size() == NAJDLUZSZY_WIERSZ_CSV) return Linia::ZaDluga;
+    linia.push_back(static_cast<char>(z));
+  }
   if (!linia.empty() && linia.back() == '\r') linia.pop_back();
-  return linia;
+  return Linia::Jest;
+}
+
+[[noreturn]] void zlyWiersz(const std::string& nazwa, std::uint64_t nr,
+                            const std::string& powod) {
+  throw BladWejscia(nazwa + ":" + std::to_string(nr) + ": " + powod);
+}
+
+void sprawdzLinie(Linia l, const std::string& nazwa, std::uint64_t nr) {
+  if (l == Linia::ZaDluga)
+    zlyWiersz(nazwa, nr,
+              "linia dluzsza niz " + std::to_string(NAJDLUZSZY_WIERSZ_CSV) +
+                  " bajtow (to nie jest wiersz tego programu)");
+  if (l == Linia::BezKonca)
+    zlyWiersz(nazwa, nr, "ostatnia linia bez konca (plik uciety?)");
+}
+
+void czytajNaglowek(std::streambuf& wejscie, const std::string& nazwa) {
+  std::string linia;
+  Linia l = czytajLinie(wejscie, linia);
+  if (l == Linia::Koniec || linia != naglowek())
+    throw BladWejscia(nazwa +
+                      ": to nie jest plik CSV tego programu "
+                      "(zly naglowek)");
+  sprawdzLinie(l, nazwa, 1);
 }
 
 }  // namespace
+
+std::string WczytaneCsv::gdzie(const WierszCsv& w) const {
+  return pliki[w.plik] + ":" + std::to_string(w.linia);
+}
 
 void zapiszCsv(std::ostream& wyjscie, const Wyniki& wyniki) {
   wyjscie << naglowek() << '\n';
@@ -108,25 +177,32 @@ void zapiszCsv(std::ostream& wyjscie, const Wyniki& wyniki) {
 }
 
 void czytajCsv(std::istream& wejscie, const std::string& nazwa,
-               std::vector<WierszCsv>& wiersze) {
+               WczytaneCsv& wczytane, const std::atomic<bool>* stop) {
+  std::streambuf& bufor = *wejscie.rdbuf();
+  czytajNaglowek(bufor, nazwa);
+  auto plik = static_cast<std::uint32_t>(wczytane.pliki.size());
+  wczytane.pliki.push_back(nazwa);
+  std::size_t kolumn = ustawienia().size() + 5 + miary().size();
   std::string linia;
-  if (!std::getline(wejscie, linia) || bezPowrotuKaretki(linia) != naglowek())
-    throw BladWejscia(nazwa +
-                      ": to nie jest plik CSV tego programu "
-                      "(zly naglowek)");
-  std::size_t kolumn = ustawienia().size() + 3 + miary().size();
-  for (std::size_t nr = 2; std::getline(wejscie, linia); ++nr) {
-    linia = bezPowrotuKaretki(linia);
+  for (std::uint64_t nr = 2;; ++nr) {
+    if (stop != nullptr && stop->load(std::memory_order_relaxed)) return;
+    Linia l = czytajLinie(bufor, linia);
+    if (l == Linia::Koniec) return;
+    sprawdzLinie(l, nazwa, nr);
     if (linia.empty()) continue;
     auto p = pola(linia);
+    if (p.size() != kolumn)
+      zlyWiersz(nazwa, nr,
+                "zla liczba kolumn (" + std::to_string(p.size()) + " zamiast " +
+                    std::to_string(kolumn) + ")");
     WierszCsv w;
-    std::string blad =
-        p.size() == kolumn ? czytajPola(p, w) : "zla liczba kolumn";
+    w.plik = plik;
+    w.linia = nr;
+    std::string blad = bladPol(p, w);
     if (!blad.empty())
-      throw BladWejscia(nazwa + ":" + std::to_string(nr) + ": " + blad);
-    wiersze.push_back(std::move(w));
+      throw BladWejscia(nazwa + ":" + std::to_string(nr) + ":" + blad);
+    wczytane.wiersze.push_back(std::move(w));
   }
-  if (wejscie.bad()) throw BladWejscia(nazwa + ": blad odczytu");
 }
 
 }  // namespace lotnisko

@@ -1,6 +1,8 @@
 #ifndef LOTNISKO_EKSPERYMENT_WYNIKI_CSV_H_
 #define LOTNISKO_EKSPERYMENT_WYNIKI_CSV_H_
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <ostream>
@@ -12,26 +14,49 @@
 namespace lotnisko {
 
 // One row per (point, run): the point's set-up values, the base and the
-// number of runs of the whole experiment, the run number and every figure,
+// number of runs of the whole experiment, the number of points of its
+// design and this row's point (from 1), the run number and every figure,
 // under a header of column names. Numbers are written in their shortest
 // exact form, so a file read back gives the same bits.
 void zapiszCsv(std::ostream& wyjscie, const Wyniki& wyniki);
 
+// A row is a few hundred bytes: a longer line is no row of this program,
+// and reading it whole could take any amount of memory.
+constexpr std::size_t NAJDLUZSZY_WIERSZ_CSV = 65536;
+
 // One row as read back: the set-up values in the order of ustawienia(), the
-// experiment's base and number of runs, the run number (one of that
-// experiment's) and the figures in the order of miary().
+// experiment's base and number of runs, its number of points and this
+// row's point, the run number (one of that experiment's) and the figures in
+// the order of miary(); and where the row was read (file, line).
 struct WierszCsv {
   std::vector<double> ustawienia;
   std::uint32_t baza = 0;
   std::uint32_t przebiegi = 0;
+  std::uint32_t punkty = 0;
+  std::uint32_t punkt = 0;
   std::uint32_t numer = 0;
   std::vector<double> miary;
+  std::uint32_t plik = 0;  // index in WczytaneCsv::pliki
+  std::uint64_t linia = 0;
 };
 
-// Appends the rows of one file to `wiersze`. Throws BladWejscia naming the
-// file and line of the first thing that is not a row of this program.
+// The rows of every file read, and the names of the files.
+struct WczytaneCsv {
+  std::vector<std::string> pliki;
+  std::vector<WierszCsv> wiersze;
+
+  // "plik.csv:12", for messages.
+  std::string gdzie(const WierszCsv& w) const;
+};
+
+// Appends the rows of one file. Throws BladWejscia naming the file, line
+// and column of the first thing that is not a row of this program: a bad
+// header, a line too long, a wrong number of columns, a figure no run can
+// give, a last line cut short. Stops early, with the rows read so far, once
+// *stop is set.
 void czytajCsv(std::istream& wejscie, const std::string& nazwa,
-               std::vector<WierszCsv>& wiersze);
+               WczytaneCsv& wczytane,
+               const std::atomic<bool>* stop = nullptr);
 
 }  // namespace lotnisko
 

@@ -134,29 +134,51 @@ TEST_F(ProgramTest, SlicesMergedEqualOneWholeRun) {
 }
 
 // Slices that are not one whole experiment: the first or the last missing,
-// or one made with another -n.
+// one made with another -n, another experiment whole, a file cut where a
+// point of its sweep ends. Every refusal names a file.
 TEST_F(ProgramTest, MergeRefusesSlicesThatAreNotOneWholeExperiment) {
   struct Czesc {
-    const char* przebiegi;
-    const char* ktora;
+    std::vector<std::string> opcje;
     const char* plik;
   };
-  for (const Czesc& c :
-       {Czesc{"31", "1/3", "1.csv"}, Czesc{"31", "2/3", "2.csv"},
-        Czesc{"31", "3/3", "3.csv"}, Czesc{"30", "1/3", "inne-n.csv"}}) {
-    WynikProcesu w = uruchom({"-n", c.przebiegi, "-b", "9", "--czesc", c.ktora,
-                              "--csv", sciezka(c.plik), "--bez-postepu"});
+  const Czesc czesci[] = {
+      {{"-n", "31", "--czesc", "1/3"}, "1.csv"},
+      {{"-n", "31", "--czesc", "2/3"}, "2.csv"},
+      {{"-n", "31", "--czesc", "3/3"}, "3.csv"},
+      {{"-n", "30", "--czesc", "1/3"}, "inne-n.csv"},
+      {{"-n", "31", "--na-godzine", "5"}, "inne.csv"},
+      {{"-n", "31", "--pasy", "1"}, "pasy1.csv"},
+      {{"-n", "3", "--przeglad", "pasy=1,2,3"}, "przeglad.csv"},
+  };
+  for (const Czesc& c : czesci) {
+    std::vector<std::string> a = c.opcje;
+    a.insert(a.end(), {"-b", "9", "--csv", sciezka(c.plik), "--bez-postepu"});
+    WynikProcesu w = uruchom(a);
     ASSERT_EQ(w.status, 0) << w.bledy;
   }
+  // The sweep's file cut after its second point: a header and 2 x 3 rows.
+  std::string przeglad = czytaj("przeglad.csv");
+  std::size_t koniec = 0;
+  for (int i = 0; i < 7; ++i) koniec = przeglad.find('\n', koniec) + 1;
+  std::ofstream(katalog / "uciety.csv") << przeglad.substr(0, koniec);
   struct Przypadek {
     std::vector<std::string> pliki;
-    const char* powod;
+    std::string powod;
   };
   const Przypadek przypadki[] = {
-      {{"2.csv", "3.csv"}, "brakuje przebiegow 9..18"},
-      {{"1.csv", "2.csv"}, "brakuje przebiegow 29..39"},
+      {{"2.csv", "3.csv"},
+       "brakuje przebiegow 9..18 punktu 1, przed " + sciezka("2.csv") + ":2"},
+      {{"1.csv", "2.csv"},
+       "brakuje przebiegow 29..39 punktu 1, po " + sciezka("2.csv") + ":11"},
       {{"inne-n.csv", "2.csv", "3.csv"},
-       "pliki z roznych eksperymentow (przebiegi 9..38 i 9..39)"},
+       "pliki z roznych eksperymentow: " + sciezka("inne-n.csv") +
+           ":2 (przebiegi 9..38, punkty 1) i " + sciezka("2.csv") +
+           ":2 (przebiegi 9..39, punkty 1)"},
+      {{"inne.csv", "pasy1.csv"},
+       "punkt 1 ma inne ustawienia w " + sciezka("inne.csv") + ":2 i w " +
+           sciezka("pasy1.csv") + ":2"},
+      {{"uciety.csv"},
+       "brakuje punktu 3 z 3 w plikach " + sciezka("uciety.csv")},
   };
   for (const Przypadek& p : przypadki) {
     std::vector<std::string> a = {"--csv", sciezka("razem.csv"), "--polacz"};

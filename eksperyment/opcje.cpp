@@ -8,6 +8,7 @@
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
 #include "wspolne/ustawienia.h"
+#include "wspolne/wersja.h"
 #include "wykres.h"
 
 namespace lotnisko {
@@ -283,7 +284,7 @@ std::optional<Opcje> czytajOpcje(int argc, const char* const* argv,
     bladSkladni(e);
   }
   if (t.wersja) {
-    wyjscie << "lotnisko-eksperyment " << WERSJA << '\n';
+    wyjscie << "lotnisko-eksperyment " << wersja() << '\n';
     return {};
   }
   sprawdzResztki(app);

@@ -24,6 +24,7 @@
 #include "tabela.h"
 #include "wspolne/bledy.h"
 #include "wspolne/przerwanie.h"
+#include "wspolne/wersja.h"
 #include "wspolne/zapis_pliku.h"
 #include "wykres.h"
 #include "wyniki_csv.h"
@@ -112,7 +113,7 @@ Plan planuj(const Opcje& o, const Manifest& m) {
 
 void wypiszNaglowek(std::ostream& s, const Opcje& o, const Manifest& m,
                     const Plan& p) {
-  s << "lotnisko-eksperyment " << WERSJA << ": punkty " << p.punkty.size()
+  s << "lotnisko-eksperyment " << wersja() << ": punkty " << p.punkty.size()
     << ", przebiegi " << zakresNumerow(p.pierwszy, p.przebiegi);
   if (!o.czesc.cale())
     s << " (czesc " << o.czesc.numer << "/" << o.czesc.z << " z "
@@ -142,7 +143,9 @@ Wyniki wykonaj(const Opcje& o, const Manifest& m, std::ostream& wyjscie,
 Manifest manifestPrzebiegow(const Opcje& o,
                             std::vector<std::string> polecenie) {
   Manifest m;
-  m.wersja = WERSJA;
+  m.wersja = numerWersji();
+  m.commit = commitWersji();
+  m.kompilacja = rodzajKompilacji();
   m.polecenie = std::move(polecenie);
   m.parametry = o.parametry;
   m.baza = o.baza ? *o.baza : bazaZZegara(o.przebiegi);
@@ -180,7 +183,7 @@ Wyniki wczytaj(const std::vector<std::string>& pliki) {
 
 void wypiszNaglowekPolaczenia(std::ostream& s, const Opcje& o,
                               const Wyniki& w) {
-  s << "lotnisko-eksperyment " << WERSJA << ": polaczone pliki "
+  s << "lotnisko-eksperyment " << wersja() << ": polaczone pliki "
     << o.polacz.size() << ", punkty " << w.punkty.size() << ", przebiegi "
     << zakresNumerow(w.numery.front(), w.numery.size()) << "\n";
 }
@@ -188,7 +191,9 @@ void wypiszNaglowekPolaczenia(std::ostream& s, const Opcje& o,
 Manifest manifestPolaczenia(const Wyniki& w,
                             std::vector<std::string> polecenie) {
   Manifest m;
-  m.wersja = WERSJA;
+  m.wersja = numerWersji();
+  m.commit = commitWersji();
+  m.kompilacja = rodzajKompilacji();
   m.polecenie = std::move(polecenie);
   m.parametry = w.punkty.front();
   m.baza = w.baza;

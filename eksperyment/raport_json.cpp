@@ -36,6 +36,8 @@ Json manifest(const Manifest& m, const Wyniki& w) {
   Json j;
   j["program"] = "lotnisko-eksperyment";
   j["wersja"] = m.wersja;
+  j["commit"] = m.commit.empty() ? Json(nullptr) : Json(m.commit);
+  j["kompilacja"] = m.kompilacja;
   j["polecenie"] = m.polecenie;
   j["parametry"] = parametry(m.parametry, w.przeglad);
   j["przeglad"] = przeglad(w);

@@ -14,11 +14,14 @@
 
 namespace lotnisko {
 
-// What is needed to repeat an experiment. Only the program's version, its
-// command line and its thread count may differ between two reports of the
-// same experiment; nothing here depends on time.
+// What is needed to repeat an experiment. Only the program's build (its
+// version, commit and build type), its command line and its thread count
+// may differ between two reports of the same experiment; nothing here
+// depends on time.
 struct Manifest {
   std::string wersja;
+  std::string commit;      // empty when built outside git
+  std::string kompilacja;  // the build type: Release, Debug, ...
   std::vector<std::string> polecenie;
   Parametry parametry;  // the set-up; a swept value is listed apart
   std::uint32_t baza = 0;

@@ -106,6 +106,28 @@ TEST_F(ProgramTest, SameOptionsGiveIdenticalFilesOnAnyThreadCount) {
   EXPECT_EQ(tabela(wyniki[0].wyjscie), tabela(wyniki[1].wyjscie));
 }
 
+// One version everywhere: --version, the first line printed and the
+// manifest name the number set in CMake, the commit and the build type.
+TEST_F(ProgramTest, VersionNamesTheNumberTheCommitAndTheBuildType) {
+  const std::string commit = COMMIT_PROJEKTU;
+  const std::string wersja =
+      WERSJA_PROJEKTU + (commit.empty() ? "" : " (" + commit + ")");
+  WynikProcesu v = uruchom({"--version"});
+  EXPECT_EQ(v.status, 0);
+  EXPECT_EQ(v.wyjscie, "lotnisko-eksperyment " + wersja + "\n");
+
+  WynikProcesu r = uruchom(
+      {"-n", "2", "-b", "1", "--bez-postepu", "--json", sciezka("r.json")});
+  ASSERT_EQ(r.status, 0) << r.bledy;
+  EXPECT_EQ(r.wyjscie.substr(0, r.wyjscie.find(':')),
+            "lotnisko-eksperyment " + wersja);
+  auto manifest = nlohmann::json::parse(czytaj("r.json"))["manifest"];
+  EXPECT_EQ(manifest["wersja"], WERSJA_PROJEKTU);
+  EXPECT_EQ(manifest["commit"],
+            commit.empty() ? nlohmann::json(nullptr) : nlohmann::json(commit));
+  EXPECT_EQ(manifest["kompilacja"], RODZAJ_KOMPILACJI);
+}
+
 TEST_F(ProgramTest, SlicesMergedEqualOneWholeRun) {
   std::vector<std::string> opcje = {
       "-n", "31", "-b", "9", "--przeglad", "pasy=1,2", "--bez-postepu"};

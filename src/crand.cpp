@@ -74,18 +74,19 @@ double Crand::norm(double a, double b) {
   return (suma - 6.0) * b + a;
 }
 
-int Crand::norm2() {
-  int n = static_cast<int>(norm(7.0, 1.0));
-  return n <= 3 ? 4 : n;
+int Crand::norm2() { return normObciety(7.0, 1.0, 4); }
+
+int Crand::norm_ladowanie() { return normObciety(10.0, 2.0, 5); }
+
+int Crand::uniform_zapas_paliwa() { return uniformCalkowity(15, 120); }
+
+int Crand::normObciety(double a, double b, int minimum) {
+  int n = static_cast<int>(norm(a, b));
+  return n < minimum ? minimum : n;
 }
 
-int Crand::norm_ladowanie() {
-  int n = static_cast<int>(norm(10.0, 2.0));
-  return n <= 4 ? 5 : n;
-}
-
-int Crand::uniform_zapas_paliwa() {
-  return static_cast<int>(uniform(15.0, 120.0));
+int Crand::uniformCalkowity(int od, int po) {
+  return static_cast<int>(uniform(od, po));
 }
 
 double Crand::nowySamolotPo(double lambda) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace lotnisko {
 
@@ -17,6 +18,9 @@ void Lotnisko::ustawParametry(const Parametry& p) {
   liczbaMiejsc = p.liczbaMiejsc;
   zajeteMiejsca = 0;
   samolotowNaGodzine = p.samolotowNaGodzine;
+  reguly = p;
+  // The lowest fuel seen starts above any fuel an aircraft can have.
+  minimalnePaliwo = std::max(minimalnePaliwo, p.paliwoDo);
   czasNowegoSamolotu = czasTeraz + nastepnyPrzylot();
 }
 
@@ -47,7 +51,7 @@ int Lotnisko::dodajSamolot(std::unique_ptr<Samolot> s) {
 }
 
 void Lotnisko::dodajSamolot() {
-  auto s = std::make_unique<Samolot>(numerNastepnego);
+  auto s = std::make_unique<Samolot>(numerNastepnego, reguly);
   ++numerNastepnego;
   dodajSamolot(std::move(s));
 }
@@ -74,7 +78,7 @@ void Lotnisko::zuzyjPaliwo() {
 
 // The holding aircraft with the least fuel; ties go to the earlier arrival.
 Samolot* Lotnisko::minPaliwo() {
-  int minimum = 9999;
+  int minimum = std::numeric_limits<int>::max();
   Samolot* wynik = nullptr;
   dlaFazy(Samolot::W_POWIETRZU, [&](Samolot* s) {
     if (s->ileMinutZostalo() >= minimum) return;
@@ -91,14 +95,15 @@ int Lotnisko::ladujSamolotem(Samolot* s) {
   return pasy.wyladujSamolotem(s) == 0 ? 0 : -1;
 }
 
-// Aircraft with 14 minutes of fuel or less land before departures get a
-// runway. Each free runway goes to the least fuel; if that one cannot
-// land, nothing has changed and every later try would fail the same way.
+// Aircraft short of fuel (14 minutes or less by default) land before
+// departures get a runway. Each free runway goes to the least fuel; if that one
+// cannot land, nothing has changed and every later try would fail the same way.
 void Lotnisko::pilneLadowania() {
   int n = pasy.iloscWolnychPasow();
   for (int i = 0; i < n; ++i) {
     Samolot* s = minPaliwo();
-    if (s == nullptr || s->ileMinutZostalo() > 14 || ladujSamolotem(s) != 0)
+    if (s == nullptr || s->ileMinutZostalo() > reguly.progPilny ||
+        ladujSamolotem(s) != 0)
       return;
     ++sumaPilnych;
   }
@@ -195,7 +200,7 @@ void Lotnisko::kolujaceNaPasyStartowe() {
           [this](Samolot* s) { oczekujDoZakonczeniaProceduryStartowej(s); });
 }
 
-// A serviced aircraft gives its gate back and starts a five-minute taxi.
+// A serviced aircraft gives its gate back and starts its taxi.
 void Lotnisko::zaladowaneNaPasyStartowe() {
   dlaFazy(Samolot::ZALADOWANY, [this](Samolot* s) {
     --zajeteBramy;

@@ -23,9 +23,36 @@ std::string tekst(double x) {
   return s.str();
 }
 
+// Minutes beyond a million are a typo, not an airport; the bound also keeps
+// every drawn duration well inside an int.
+constexpr double NAJWIECEJ_MINUT = 1'000'000.0;
+
+std::string bladMinut(const char* nazwa, double x, double od) {
+  if (std::isfinite(x) && x >= od && x <= NAJWIECEJ_MINUT) return {};
+  return std::string(nazwa) + " musi byc w [" + tekst(od) +
+         ", 1000000] minut, jest " + tekst(x);
+}
+
+std::string bladRegul(const Parametry& p) {
+  for (auto blad :
+       {bladMinut("paliwo od", p.paliwoOd, 0.0),
+        bladMinut("paliwo do", p.paliwoDo, 0.0),
+        bladMinut("prog pilnego ladowania", p.progPilny, 0.0),
+        bladMinut("srednia rozbiegu", p.rozbiegSrednia, 0.0),
+        bladMinut("odchylenie rozbiegu", p.rozbiegOdchylenie, 0.0),
+        bladMinut("minimalny rozbieg", p.rozbiegMin, 1.0),
+        bladMinut("srednia porcji obslugi", p.obslugaSrednia, 0.0),
+        bladMinut("odchylenie porcji obslugi", p.obslugaOdchylenie, 0.0),
+        bladMinut("minimalna porcja obslugi", p.obslugaMin, 1.0),
+        bladMinut("stala czesc obslugi", p.obslugaStala, 0.0),
+        bladMinut("czas kolowania", p.kolowanie, 1.0)})
+    if (!blad.empty()) return blad;
+  return {};
+}
+
 }  // namespace
 
-std::string bladParametrow(const Parametry& p) {
+std::string bladWartosci(const Parametry& p) {
   for (auto blad : {bladLiczby("liczba pasow", p.liczbaPasow),
                     bladLiczby("liczba bram", p.liczbaBram),
                     bladLiczby("liczba miejsc postojowych", p.liczbaMiejsc),
@@ -38,7 +65,15 @@ std::string bladParametrow(const Parametry& p) {
   double t = p.limitCzasu;
   if (!std::isfinite(t) || t <= 0.0 || t > NAJWIEKSZY_LIMIT_CZASU)
     return "limit czasu musi byc w (0, 16000000] minut, jest " + tekst(t);
-  return {};
+  return bladRegul(p);
+}
+
+std::string bladParametrow(const Parametry& p) {
+  std::string blad = bladWartosci(p);
+  if (!blad.empty() || p.paliwoOd < p.paliwoDo) return blad;
+  return "zakres paliwa jest pusty: paliwo od (" + std::to_string(p.paliwoOd) +
+         ") musi byc mniejsze niz paliwo do (" + std::to_string(p.paliwoDo) +
+         ")";
 }
 
 }  // namespace lotnisko

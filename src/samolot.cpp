@@ -2,8 +2,16 @@
 
 namespace lotnisko {
 
-Samolot::Samolot(int nr) {
-  ustaw_zmienne(generator.uniform_zapas_paliwa(), nr);
+namespace {
+
+const Parametry DOMYSLNE_REGULY;
+
+}  // namespace
+
+Samolot::Samolot(int nr) : Samolot(nr, DOMYSLNE_REGULY) {}
+
+Samolot::Samolot(int nr, const Parametry& r) : reguly(&r) {
+  ustaw_zmienne(generator.uniformCalkowity(r.paliwoOd, r.paliwoDo), nr);
   status();
 }
 
@@ -60,19 +68,19 @@ int Samolot::minelaMinuta() {
 void Samolot::wyladowal() {
   if (biezacaFaza == LADOWANIE) return;
   zmienFaze(LADOWANIE);
-  odliczanie = generator.norm2();
+  odliczanie = rozbieg();
 }
 
 void Samolot::wystartuj() {
   if (biezacaFaza == START) return;
   zmienFaze(START);
-  odliczanie = generator.norm2();
+  odliczanie = rozbieg();
 }
 
 void Samolot::rozpocznijKolowanie() {
   if (biezacaFaza == KOLOWANIE) return;
   zmienFaze(KOLOWANIE);
-  odliczanie = 5;
+  odliczanie = reguly->kolowanie;
 }
 
 void Samolot::odliczaj(int nastepna) {
@@ -90,11 +98,24 @@ void Samolot::oczekujNaZakonczenieLadowaniaLubStartu() {
   if (biezacaFaza == KOLOWANIE) odliczaj(PRZED_STARTEM);
 }
 
-// Service lasts two drawn portions plus a fixed five minutes.
+int Samolot::rozbieg() {
+  const Parametry& r = *reguly;
+  return generator.normObciety(r.rozbiegSrednia, r.rozbiegOdchylenie,
+                               r.rozbiegMin);
+}
+
+int Samolot::porcjaObslugi() {
+  const Parametry& r = *reguly;
+  return generator.normObciety(r.obslugaSrednia, r.obslugaOdchylenie,
+                               r.obslugaMin);
+}
+
+// Service lasts two drawn portions plus a fixed part (five minutes).
 int Samolot::rozpocznijProcedurePrzybramowa(float teraz) {
-  int a = generator.norm_ladowanie();
-  double x = static_cast<double>(a) + static_cast<double>(teraz) + 5.0;
-  int b = generator.norm_ladowanie();
+  int a = porcjaObslugi();
+  double x = static_cast<double>(a) + static_cast<double>(teraz) +
+             reguly->obslugaStala;
+  int b = porcjaObslugi();
   setCzas(static_cast<float>(b + x));
   zmienFaze(OBSLUGA_W_BRAMIE);
   return 0;

@@ -43,10 +43,11 @@ class LotniskoTest : public ::testing::Test {
   }
   void TearDown() override { Crand::przywrocZegar(); }
 
-  // A fresh airport with the default set-up, tracing into `slad`.
-  void zbuduj() {
+  // A fresh airport with the set-up `p`, tracing into `slad`.
+  void zbuduj(const Parametry& p = Parametry{}) {
     slad.str("");
-    l = std::make_unique<Lotnisko>(Parametry{}, &slad);
+    ustawienia = p;
+    l = std::make_unique<Lotnisko>(ustawienia, &slad);
   }
 
   int& zajeteMiejsca() { return l->zajeteMiejsca; }
@@ -66,7 +67,7 @@ class LotniskoTest : public ::testing::Test {
   // A holding aircraft with `paliwo` minutes of fuel, appended to the list.
   Samolot* dodaj(int paliwo) {
     ++numer;
-    auto s = std::make_unique<Samolot>(numer);
+    auto s = std::make_unique<Samolot>(numer, ustawienia);
     s->ustaw_zmienne(paliwo, numer);
     Samolot* wynik = s.get();
     l->dodajSamolot(std::move(s));
@@ -159,6 +160,7 @@ class LotniskoTest : public ::testing::Test {
   }
 
   std::ostringstream slad;
+  Parametry ustawienia;  // the rules of the aircraft the tests add
   std::vector<std::unique_ptr<Samolot>> obce;
   std::unique_ptr<Lotnisko> l;
   int numer = 0;
@@ -226,6 +228,27 @@ TEST_F(LotniskoTest, PilnieLadujeDo14MinutPaliwa) {
     EXPECT_EQ(s->getFaza(), Samolot::LADOWANIE);
     EXPECT_EQ(l->getSumaWyladowanych(), p.pilne ? 0 : 1);
     EXPECT_EQ(pasy().iloscZajetychPasow(), 1);
+  }
+}
+
+TEST_F(LotniskoTest, ProgPilnegoLadowaniaJestUstawieniem) {
+  struct {
+    int prog;
+    int paliwo;
+    bool pilne;
+  } const przypadki[] = {{0, 0, true},     {0, 1, false},  {30, 30, true},
+                         {30, 31, false},  {14, 14, true}, {14, 15, false},
+                         {1000, 999, true}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(testing::Message() << p.prog << " " << p.paliwo);
+    Parametry u;
+    u.progPilny = p.prog;
+    zbuduj(u);
+    Samolot* s = dodaj(p.paliwo);
+    l->pilneLadowania();
+    EXPECT_EQ(s->getFaza(),
+              p.pilne ? Samolot::LADOWANIE : Samolot::W_POWIETRZU);
+    EXPECT_EQ(l->getSumaPilnych(), p.pilne ? 1 : 0);
   }
 }
 
@@ -315,6 +338,42 @@ TEST_F(LotniskoTest, KolowanieDoPasaTrwaSiedemTaktow) {
   }
   EXPECT_EQ(fazyPoTaktach, (std::vector<int>{8, 8, 8, 8, 8, 8, 9, 10}));
   EXPECT_EQ(pasy().iloscZajetychPasow(), 1);
+}
+
+// A taxi of c minutes started in tick T ends in tick T + c + 1; the aircraft
+// asks for a runway in the tick after.
+TEST_F(LotniskoTest, CzasKolowaniaJestUstawieniem) {
+  for (int kolowanie : {1, 2, 9}) {
+    SCOPED_TRACE(kolowanie);
+    Parametry u;
+    u.kolowanie = kolowanie;
+    zbuduj(u);
+    czasNowegoSamolotu() = DALEKO;
+    Samolot* s = zaladowany();
+    std::vector<int> fazyPoTaktach;
+    for (int t = 0; t < kolowanie + 3; ++t) {
+      l->symulacja();
+      fazyPoTaktach.push_back(s->getFaza());
+    }
+    std::vector<int> oczekiwane(static_cast<std::size_t>(kolowanie + 1), 8);
+    oczekiwane.push_back(9);
+    oczekiwane.push_back(10);
+    EXPECT_EQ(fazyPoTaktach, oczekiwane);
+  }
+}
+
+// Fuel beyond any fixed search bound still lands, least fuel first.
+TEST_F(LotniskoTest, DuzoPaliwaLadujeNajmniejszyZapas) {
+  Parametry u;
+  u.paliwoOd = 900'000;
+  u.paliwoDo = 1'000'000;
+  zbuduj(u);
+  dodaj(999'999);
+  Samolot* s = dodaj(950'000);
+  zajmijPas();
+  l->ladujOczekujacymi();
+  EXPECT_EQ(s->getFaza(), Samolot::LADOWANIE);
+  EXPECT_EQ(l->getMinimalnePaliwo(), 1'000'000);
 }
 
 TEST_F(LotniskoTest, WystartowaneOdchodzaWJednymPrzejsciu) {

@@ -16,8 +16,22 @@ TEST(ParametryTest, DefaultsAreTheSimulatedAirportAndValid) {
   EXPECT_EQ(p.samolotowNaGodzine, 8.4f);
   EXPECT_EQ(p.startowDoKonca, 100);
   EXPECT_EQ(p.limitCzasu, 1'000'000.0);
+  EXPECT_EQ(p.paliwoOd, 15);
+  EXPECT_EQ(p.paliwoDo, 120);
+  EXPECT_EQ(p.progPilny, 14);
+  EXPECT_EQ(p.rozbiegSrednia, 7.0);
+  EXPECT_EQ(p.rozbiegOdchylenie, 1.0);
+  EXPECT_EQ(p.rozbiegMin, 4);
+  EXPECT_EQ(p.obslugaSrednia, 10.0);
+  EXPECT_EQ(p.obslugaOdchylenie, 2.0);
+  EXPECT_EQ(p.obslugaMin, 5);
+  EXPECT_EQ(p.obslugaStala, 5.0);
+  EXPECT_EQ(p.kolowanie, 5);
   EXPECT_EQ(bladParametrow(p), "");
 }
+
+constexpr double NIE_LICZBA = std::numeric_limits<double>::quiet_NaN();
+constexpr double NIESKONCZONOSC = std::numeric_limits<double>::infinity();
 
 struct Przypadek {
   const char* opis;
@@ -64,6 +78,41 @@ const Przypadek BLEDNE[] = {
      "limit czasu"},
     {"limit ponad 16 mln", [](Parametry& p) { p.limitCzasu = 16'000'001.0; },
      "limit czasu"},
+    {"paliwo od ujemne", [](Parametry& p) { p.paliwoOd = -1; }, "paliwo od"},
+    {"paliwo do ponad milion", [](Parametry& p) { p.paliwoDo = 1'000'001; },
+     "paliwo do"},
+    {"pusty zakres paliwa", [](Parametry& p) { p.paliwoOd = p.paliwoDo = 50; },
+     "zakres paliwa jest pusty"},
+    {"odwrocony zakres paliwa",
+     [](Parametry& p) {
+       p.paliwoOd = 200;
+       p.paliwoDo = 100;
+     },
+     "paliwo od (200) musi byc mniejsze niz paliwo do (100)"},
+    {"prog ujemny", [](Parametry& p) { p.progPilny = -1; }, "prog pilnego"},
+    {"srednia rozbiegu ujemna", [](Parametry& p) { p.rozbiegSrednia = -1.0; },
+     "srednia rozbiegu"},
+    {"srednia rozbiegu NaN",
+     [](Parametry& p) { p.rozbiegSrednia = NIE_LICZBA; }, "srednia rozbiegu"},
+    {"odchylenie rozbiegu ujemne",
+     [](Parametry& p) { p.rozbiegOdchylenie = -0.5; }, "odchylenie rozbiegu"},
+    {"odchylenie rozbiegu nieskonczone",
+     [](Parametry& p) { p.rozbiegOdchylenie = NIESKONCZONOSC; },
+     "odchylenie rozbiegu"},
+    {"rozbieg min 0", [](Parametry& p) { p.rozbiegMin = 0; },
+     "minimalny rozbieg"},
+    {"srednia obslugi ponad milion",
+     [](Parametry& p) { p.obslugaSrednia = 1e7; }, "srednia porcji obslugi"},
+    {"odchylenie obslugi ujemne",
+     [](Parametry& p) { p.obslugaOdchylenie = -2.0; },
+     "odchylenie porcji obslugi"},
+    {"obsluga min 0", [](Parametry& p) { p.obslugaMin = 0; },
+     "minimalna porcja obslugi"},
+    {"stala obslugi ujemna", [](Parametry& p) { p.obslugaStala = -5.0; },
+     "stala czesc obslugi"},
+    {"stala obslugi NaN", [](Parametry& p) { p.obslugaStala = NIE_LICZBA; },
+     "stala czesc obslugi"},
+    {"kolowanie 0", [](Parametry& p) { p.kolowanie = 0; }, "czas kolowania"},
 };
 
 TEST(ParametryTest, InvalidSetUpsAreRefusedNamingTheField) {
@@ -85,7 +134,35 @@ const Przypadek GRANICZNE[] = {
     {"rzadkie przyloty", [](Parametry& p) { p.samolotowNaGodzine = 0.01f; },
      ""},
     {"limit 16 mln", [](Parametry& p) { p.limitCzasu = 16'000'000.0; }, ""},
+    {"jedna minuta paliwa",
+     [](Parametry& p) {
+       p.paliwoOd = 0;
+       p.paliwoDo = 1;
+     },
+     ""},
+    {"milion minut paliwa", [](Parametry& p) { p.paliwoDo = 1'000'000; }, ""},
+    {"bez pilnych ladowan", [](Parametry& p) { p.progPilny = 0; }, ""},
+    {"czasy stale",
+     [](Parametry& p) {
+       p.rozbiegOdchylenie = p.obslugaOdchylenie = p.obslugaStala = 0.0;
+       p.rozbiegSrednia = p.obslugaSrednia = 0.0;
+       p.rozbiegMin = p.obslugaMin = p.kolowanie = 1;
+     },
+     ""},
 };
+
+// A value taken alone may be fine while the set-up is not: the fuel range
+// needs both its ends.
+TEST(ParametryTest, EachValueAloneIsCheckedApartFromTheFuelRange) {
+  Parametry p;
+  p.paliwoOd = 500;
+  EXPECT_EQ(bladWartosci(p), "");
+  EXPECT_NE(bladParametrow(p), "");
+  p.paliwoDo = 600;
+  EXPECT_EQ(bladParametrow(p), "");
+  p.kolowanie = 0;
+  EXPECT_NE(bladWartosci(p), "");
+}
 
 TEST(ParametryTest, SetUpsAtTheEdgeAreAccepted) {
   for (const Przypadek& c : GRANICZNE) {

@@ -273,6 +273,84 @@ TEST(PrzebiegTest, InnyUkladLotniska) {
   sprawdzPrawa(przebiegZeStanem(p, 9), p);
 }
 
+// Whole runs 1..10 of a set-up.
+std::vector<WynikPrzebiegu> dziesiecPrzebiegow(const Parametry& p) {
+  std::vector<WynikPrzebiegu> w;
+  for (std::uint32_t numer = 1; numer <= 10; ++numer)
+    w.push_back(przebiegNumer(p, numer));
+  return w;
+}
+
+double suma(const std::vector<WynikPrzebiegu>& wyniki,
+            double (*miara)(const WynikPrzebiegu&)) {
+  double s = 0.0;
+  for (const WynikPrzebiegu& w : wyniki) s += miara(w);
+  return s;
+}
+
+TEST(PrzebiegTest, ZapasPaliwaPonadCzekanieToBezKatastrofIPilnych) {
+  Parametry p;
+  p.paliwoOd = 1000;
+  p.paliwoDo = 1100;
+  for (std::uint32_t numer = 1; numer <= 20; ++numer) {
+    WynikPrzebiegu w = przebiegNumer(p, numer);
+    EXPECT_TRUE(w.ukonczony) << numer;
+    EXPECT_EQ(w.katastrofy, 0) << numer;
+    EXPECT_EQ(w.sumaPilnych, 0) << numer;
+    EXPECT_GT(w.minimalnePaliwo, 14) << numer;
+    EXPECT_LT(w.minimalnePaliwo, 1100) << numer;
+  }
+}
+
+// Each rule moves the figure it drives the way the airport says it should,
+// over the same ten runs as the default set-up.
+TEST(PrzebiegTest, RegulyPrzesuwajaSwojeMiary) {
+  auto pilne = [](const WynikPrzebiegu& w) { return 1.0 * w.sumaPilnych; };
+  auto czekanie = [](const WynikPrzebiegu& w) { return 1.0 * w.sumaCzekania; };
+  auto bramy = [](const WynikPrzebiegu& w) { return w.srednioZajetychBram; };
+  auto koniec = [](const WynikPrzebiegu& w) {
+    return static_cast<double>(w.czasKonca);
+  };
+  struct Przypadek {
+    const char* opis;
+    void (*zmien)(Parametry&);
+    double (*miara)(const WynikPrzebiegu&);
+    // Below 1: the variant's sum is at most this times the default's;
+    // above 1: at least.
+    double razy;
+  } const przypadki[] = {
+      {"prog pilny 0: malo pilnych", [](Parametry& p) { p.progPilny = 0; },
+       pilne, 0.2},
+      {"prog pilny 40: wiecej pilnych", [](Parametry& p) { p.progPilny = 40; },
+       pilne, 3.0},
+      {"dlugi rozbieg: dluzsze czekanie",
+       [](Parametry& p) { p.rozbiegSrednia = 10.0; }, czekanie, 2.0},
+      {"minimum rozbiegu 9: dluzsze czekanie",
+       [](Parametry& p) { p.rozbiegMin = 9; }, czekanie, 2.0},
+      {"dluga obsluga: bramy zajete",
+       [](Parametry& p) { p.obslugaSrednia = 30.0; }, bramy, 2.0},
+      {"minimum obslugi 20: bramy zajete",
+       [](Parametry& p) { p.obslugaMin = 20; }, bramy, 1.5},
+      {"stala obslugi 60: bramy zajete",
+       [](Parametry& p) { p.obslugaStala = 60.0; }, bramy, 2.0},
+      {"kolowanie godzine: pozniejszy koniec",
+       [](Parametry& p) { p.kolowanie = 60; }, koniec, 1.03},
+  };
+  const std::vector<WynikPrzebiegu> wzor = dziesiecPrzebiegow(Parametry{});
+  for (const Przypadek& c : przypadki) {
+    Parametry p;
+    c.zmien(p);
+    ASSERT_EQ(bladParametrow(p), "") << c.opis;
+    double domyslnie = suma(wzor, c.miara);
+    double zmienione = suma(dziesiecPrzebiegow(p), c.miara);
+    ASSERT_GT(domyslnie, 0.0) << c.opis;
+    if (c.razy < 1.0)
+      EXPECT_LE(zmienione, c.razy * domyslnie) << c.opis;
+    else
+      EXPECT_GE(zmienione, c.razy * domyslnie) << c.opis;
+  }
+}
+
 }  // namespace
 
 }  // namespace lotnisko

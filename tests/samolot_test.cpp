@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <lotnisko/crand.h>
+#include <lotnisko/parametry.h>
 #include <lotnisko/samolot.h>
 
 namespace lotnisko {
@@ -205,6 +206,119 @@ TEST_F(SamolotTest, GateServiceEndsBetweenFifteenAndFortySevenMinutes) {
     ASSERT_GE(s.getCzas(), teraz + 15.0f) << "nr=" << nr;
     ASSERT_LE(s.getCzas(), teraz + 47.0f) << "nr=" << nr;
   }
+}
+
+// What one aircraft draws in its visit, in the order it draws it.
+struct Wizyta {
+  int paliwo;
+  int ladowanie;
+  float koniecObslugi;
+  int kolowanie;
+  int start;
+};
+
+Wizyta wizyta(const Parametry& reguly) {
+  Crand::ustalZegar(ODCZYT);
+  Samolot s(1, reguly);
+  Wizyta w{};
+  w.paliwo = s.ileMinutZostalo();
+  s.wyladowal();
+  w.ladowanie = s.getOdliczanie();
+  dokoncz(s, Samolot::LADOWANIE);
+  s.przejdzDoBramy();
+  s.rozpocznijProcedurePrzybramowa(100.0f);
+  w.koniecObslugi = s.getCzas();
+  s.ustawNaZaladowany();
+  s.rozpocznijKolowanie();
+  w.kolowanie = s.getOdliczanie();
+  dokoncz(s, Samolot::KOLOWANIE);
+  s.wystartuj();
+  w.start = s.getOdliczanie();
+  return w;
+}
+
+// Each rule changes only what it names; the rest of the visit keeps the
+// draws of the default rules, since no rule adds or drops a draw.
+TEST_F(SamolotTest, EachRuleShapesOnlyItsOwnDraws) {
+  const Wizyta d = wizyta(Parametry{});
+  struct Przypadek {
+    const char* opis;
+    void (*zmien)(Parametry&);
+    void (*oczekiwane)(Wizyta&);
+  } const przypadki[] = {
+      {"paliwo 1000..1001",
+       [](Parametry& r) {
+         r.paliwoOd = 1000;
+         r.paliwoDo = 1001;
+       },
+       [](Wizyta& w) { w.paliwo = 1000; }},
+      {"paliwo 0..1",
+       [](Parametry& r) {
+         r.paliwoOd = 0;
+         r.paliwoDo = 1;
+       },
+       [](Wizyta& w) { w.paliwo = 0; }},
+      {"rozbieg staly 30.7",
+       [](Parametry& r) {
+         r.rozbiegSrednia = 30.7;
+         r.rozbiegOdchylenie = 0.0;
+       },
+       [](Wizyta& w) { w.ladowanie = w.start = 30; }},
+      {"rozbieg ponizej minimum",
+       [](Parametry& r) {
+         r.rozbiegSrednia = 2.0;
+         r.rozbiegOdchylenie = 0.0;
+         r.rozbiegMin = 6;
+       },
+       [](Wizyta& w) { w.ladowanie = w.start = 6; }},
+      {"obsluga 2 x 12 bez stalej",
+       [](Parametry& r) {
+         r.obslugaSrednia = 12.9;
+         r.obslugaOdchylenie = 0.0;
+         r.obslugaStala = 0.0;
+       },
+       [](Wizyta& w) { w.koniecObslugi = 124.0f; }},
+      {"obsluga 2 x minimum 8 ze stala 1.5",
+       [](Parametry& r) {
+         r.obslugaSrednia = 3.0;
+         r.obslugaOdchylenie = 0.0;
+         r.obslugaMin = 8;
+         r.obslugaStala = 1.5;
+       },
+       [](Wizyta& w) { w.koniecObslugi = 117.5f; }},
+      {"stala obslugi 50", [](Parametry& r) { r.obslugaStala = 50.0; },
+       [](Wizyta& w) { w.koniecObslugi += 45.0f; }},
+      {"kolowanie 1", [](Parametry& r) { r.kolowanie = 1; },
+       [](Wizyta& w) { w.kolowanie = 1; }},
+      {"prog pilny nie dotyczy samolotu", [](Parametry& r) { r.progPilny = 0; },
+       [](Wizyta&) {}},
+  };
+  for (const Przypadek& p : przypadki) {
+    Parametry r;
+    p.zmien(r);
+    Wizyta oczekiwana = d;
+    p.oczekiwane(oczekiwana);
+    Wizyta w = wizyta(r);
+    EXPECT_EQ(w.paliwo, oczekiwana.paliwo) << p.opis;
+    EXPECT_EQ(w.ladowanie, oczekiwana.ladowanie) << p.opis;
+    EXPECT_EQ(w.koniecObslugi, oczekiwana.koniecObslugi) << p.opis;
+    EXPECT_EQ(w.kolowanie, oczekiwana.kolowanie) << p.opis;
+    EXPECT_EQ(w.start, oczekiwana.start) << p.opis;
+  }
+}
+
+// The default rules are those of the generator's fixed draws.
+TEST_F(SamolotTest, DefaultRulesDrawAsTheFixedDraws) {
+  Crand g = generatorPierwszego();
+  Crand pierwszy(Crand::ziarnoZOdczytu(0, ODCZYT));
+  Wizyta w = wizyta(Parametry{});
+  EXPECT_EQ(w.paliwo, pierwszy.uniform_zapas_paliwa());
+  EXPECT_EQ(w.ladowanie, g.norm2());
+  int a = g.norm_ladowanie();
+  double x = static_cast<double>(a) + 100.0 + 5.0;
+  EXPECT_EQ(w.koniecObslugi, static_cast<float>(g.norm_ladowanie() + x));
+  EXPECT_EQ(w.kolowanie, 5);
+  EXPECT_EQ(w.start, g.norm2());
 }
 
 TEST_F(SamolotTest, CompletionTimeIsSetAndCleared) {

@@ -23,10 +23,15 @@ class Crand {
   int rnd_int();
   double rnd();  // in (0, 1)
   double uniform(double a, double b);
-  double norm(double a, double b);      // sum of twelve uniforms
-  int norm2();                          // roll on a runway, at least 4 minutes
-  int norm_ladowanie();                 // portion of gate service, at least 5
-  int uniform_zapas_paliwa();           // fuel reserve, 15 .. 119 minutes
+  double norm(double a, double b);  // sum of twelve uniforms
+  int norm2();                      // roll on a runway, at least 4 minutes
+  int norm_ladowanie();             // portion of gate service, at least 5
+  int uniform_zapas_paliwa();       // fuel reserve, 15 .. 119 minutes
+  // norm(a, b) truncated toward zero, raised to `minimum`; one draw of norm
+  // whatever the values.
+  int normObciety(double a, double b, int minimum);
+  // uniform(od, po) truncated toward zero: od .. po - 1 for od < po.
+  int uniformCalkowity(int od, int po);
   double nowySamolotPo(double lambda);  // minutes to the next arrival
 
   std::int32_t stan() const { return ziarno; }

@@ -144,6 +144,7 @@ class Lotnisko {
   int liczbaBram = 0;
   int zajeteBramy = 0;
   float samolotowNaGodzine = 1.0f;
+  Parametry reguly;    // the aircraft refer to it for their draws
   LicznikFaz licznik;  // outlives the aircraft, which count themselves in it
   std::vector<std::unique_ptr<Samolot>> samoloty;
   PasyStartowe pasy;

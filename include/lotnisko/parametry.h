@@ -5,9 +5,12 @@
 
 namespace lotnisko {
 
-// The airport's set-up and the rule that ends a run. The defaults are the
-// airport the program simulates: 2 runways, 25 gates, 5 parking stands,
-// 8.4 arrivals an hour, a run of 100 take-offs.
+// The airport's set-up, the rules of its traffic and the rule that ends a
+// run. The defaults are the airport the program simulates: 2 runways, 25
+// gates, 5 parking stands, 8.4 arrivals an hour, a run of 100 take-offs.
+// The rules only shape what each draw becomes: every value takes the same
+// draws in the same order, so runs with one number share their randomness
+// across set-ups.
 struct Parametry {
   int liczbaPasow = 2;
   int liczbaBram = 25;
@@ -17,10 +20,34 @@ struct Parametry {
   // A set-up that can never reach its take-offs stops here, unfinished.
   double limitCzasu = 1'000'000.0;
 
+  // Fuel on arrival: whole minutes, uniform on [paliwoOd, paliwoDo).
+  int paliwoOd = 15;
+  int paliwoDo = 120;
+  // Holding aircraft with this much fuel or less land ahead of departures.
+  int progPilny = 14;
+  // A landing or take-off roll: normal, truncated to whole minutes, never
+  // shorter than its minimum.
+  double rozbiegSrednia = 7.0;
+  double rozbiegOdchylenie = 1.0;
+  int rozbiegMin = 4;
+  // Each of the two drawn portions of a gate service, likewise, and the
+  // minutes every service adds to them.
+  double obslugaSrednia = 10.0;
+  double obslugaOdchylenie = 2.0;
+  int obslugaMin = 5;
+  double obslugaStala = 5.0;
+  // The countdown of the taxi from the gate to the runway.
+  int kolowanie = 5;
+
   bool operator==(const Parametry&) const = default;
 };
 
-// Why the set-up cannot be simulated, or an empty text when it can.
+// Why one of the values, taken alone, cannot be simulated, or an empty text
+// when each of them can. The message names the value.
+std::string bladWartosci(const Parametry& p);
+
+// Why the set-up cannot be simulated: a value of bladWartosci, or values
+// that do not agree (an empty fuel range). An empty text when it can.
 std::string bladParametrow(const Parametry& p);
 
 }  // namespace lotnisko

@@ -2,6 +2,7 @@
 #define LOTNISKO_SAMOLOT_H_
 
 #include <lotnisko/crand.h>
+#include <lotnisko/parametry.h>
 
 #include <array>
 #include <limits>
@@ -22,7 +23,9 @@ struct LicznikFaz {
 // countdown of its timed step on a runway or taxiway, and the completion time
 // of its gate service. The airport decides when an aircraft moves on; the
 // aircraft only records the move. It owns its own generator, and reports
-// its phase to the tally of the airport it belongs to, if any.
+// its phase to the tally of the airport it belongs to, if any. Its fuel and
+// durations follow the rules of a set-up it refers to, which must outlive
+// it (the airport's own copy, or the defaults).
 class Samolot {
  public:
   // Phases, stored and compared as plain integers.
@@ -39,7 +42,9 @@ class Samolot {
   static constexpr int START = 10;
   static constexpr int WYSTARTOWAL = 11;
 
+  // With the default rules.
   explicit Samolot(int numer);
+  Samolot(int numer, const Parametry& reguly);
   ~Samolot();
   Samolot(const Samolot&) = delete;
   Samolot& operator=(const Samolot&) = delete;
@@ -79,12 +84,16 @@ class Samolot {
   void zmienFaze(int faza);
   void zmienCzas(bool jest);
   void policz(int ile);
+  // A roll on a runway and a portion of gate service, by the rules.
+  int rozbieg();
+  int porcjaObslugi();
 
   int zapasPaliwa = 0;
   bool wLocie = true;
   int biezacaFaza = W_POWIETRZU;
   int odliczanie = 5;
   Crand generator{Crand::ZIARNO_ZEGAROWE};
+  const Parametry* reguly;
   int numer = 0;
   int minutCzekania = 0;
   bool maCzas = false;

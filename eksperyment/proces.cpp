@@ -71,14 +71,17 @@ bool uruchom(const std::vector<std::string>& argumenty,
   return blad == 0;
 }
 
+// How often a wait for the program looks at the stop flag.
+constexpr int ODSTEP_MS = 100;
+
 // Moves what is ready between the pipes; false once all three are done.
 bool przeslij(std::array<Rura, 3>& rury, std::string_view& doWyslania,
-              WynikProcesu& wynik) {
+              WynikProcesu& wynik, int czekajMs) {
   std::array<pollfd, 3> fd{{{rury[0].konce[1], POLLOUT, 0},
                             {rury[1].konce[0], POLLIN, 0},
                             {rury[2].konce[0], POLLIN, 0}}};
   if (fd[0].fd < 0 && fd[1].fd < 0 && fd[2].fd < 0) return false;
-  if (poll(fd.data(), fd.size(), -1) < 0) return errno == EINTR;
+  if (poll(fd.data(), fd.size(), czekajMs) < 0) return errno == EINTR;
   if (fd[0].revents != 0) {
     ssize_t n = write(fd[0].fd, doWyslania.data(), doWyslania.size());
     if (n > 0) doWyslania.remove_prefix(static_cast<std::size_t>(n));
@@ -107,7 +110,8 @@ int czekajNaKoniec(pid_t pid) {
 }  // namespace
 
 WynikProcesu uruchomProces(const std::vector<std::string>& argumenty,
-                           const std::string& wejscie) {
+                           const std::string& wejscie,
+                           const std::atomic<bool>* stop) {
   WynikProcesu wynik;
   std::array<Rura, 3> rury;
   for (const Rura& r : rury)
@@ -121,7 +125,12 @@ WynikProcesu uruchomProces(const std::vector<std::string>& argumenty,
   rury[2].zamknij(1);
   std::string_view doWyslania = wejscie;
   if (doWyslania.empty()) rury[0].zamknij(1);
-  while (przeslij(rury, doWyslania, wynik)) {
+  int czekajMs = stop != nullptr ? ODSTEP_MS : -1;
+  while (przeslij(rury, doWyslania, wynik, czekajMs)) {
+    if (stop == nullptr || !stop->load()) continue;
+    kill(pid, SIGKILL);
+    wynik.przerwany = true;
+    break;
   }
   wynik.status = czekajNaKoniec(pid);
   return wynik;

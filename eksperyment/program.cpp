@@ -201,6 +201,20 @@ Manifest manifestPolaczenia(const Wyniki& w,
   return m;
 }
 
+// An interrupt ends gnuplot too (Ctrl-C reaches it as well): that is an
+// interrupt, not a failed plot.
+std::string wykres(const Opcje& o, const Wyniki& w,
+                   const std::vector<PodsumowaniePunktu>& podsumowania) {
+  std::string skrypt =
+      skryptWykresu(*formatWykresu(o.wykres), w, podsumowania, *o.miara);
+  try {
+    return narysuj(skrypt, &przerwano());
+  } catch (const BladWykonania&) {
+    if (przerwano().load()) throw Przerwanie{};
+    throw;
+  }
+}
+
 // Every text first, the plot too: a failing gnuplot leaves no file.
 void przygotujTresci(Pliki& p, const Opcje& o, const Manifest& m,
                      const Wyniki& w,
@@ -211,9 +225,7 @@ void przygotujTresci(Pliki& p, const Opcje& o, const Manifest& m,
     p.csv.tresc = csv.str();
   }
   if (p.json.plik) p.json.tresc = raportJson(m, w, podsumowania);
-  if (p.wykres.plik)
-    p.wykres.tresc = narysuj(
-        skryptWykresu(*formatWykresu(o.wykres), w, podsumowania, *o.miara));
+  if (p.wykres.plik) p.wykres.tresc = wykres(o, w, podsumowania);
 }
 
 // An interrupt up to the last moment still leaves no file.

@@ -93,7 +93,9 @@ std::string raportJson(const Manifest& m, const Wyniki& wyniki,
   j["manifest"] = manifest(m, wyniki);
   j["miary"] = opisMiar();
   j["punkty"] = punkty;
-  return j.dump(2) + "\n";
+  // A file name on the command line may hold bytes that are not UTF-8:
+  // they show as U+FFFD rather than lose the experiment at its end.
+  return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace lotnisko

@@ -142,8 +142,9 @@ std::string skryptWykresu(FormatWykresu format, const Wyniki& wyniki,
   return s.str();
 }
 
-std::string narysuj(const std::string& skrypt) {
-  WynikProcesu w = uruchomProces({"gnuplot"}, skrypt);
+std::string narysuj(const std::string& skrypt, const std::atomic<bool>* stop) {
+  WynikProcesu w = uruchomProces({"gnuplot"}, skrypt, stop);
+  if (w.przerwany) throw BladWykonania("gnuplot przerwany");
   if (!w.uruchomiony)
     throw BladWykonania(
         "nie mozna uruchomic programu gnuplot (czy jest "

@@ -1,6 +1,7 @@
 #ifndef LOTNISKO_EKSPERYMENT_WYKRES_H_
 #define LOTNISKO_EKSPERYMENT_WYKRES_H_
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,9 @@ std::string skryptWykresu(FormatWykresu format, const Wyniki& wyniki,
                           const Miara& miara);
 
 // Runs gnuplot on the script and returns the image. Throws BladWykonania
-// when gnuplot is missing or fails.
-std::string narysuj(const std::string& skrypt);
+// when gnuplot is missing or fails, or was stopped because *stop was set.
+std::string narysuj(const std::string& skrypt,
+                    const std::atomic<bool>* stop = nullptr);
 
 }  // namespace lotnisko
 

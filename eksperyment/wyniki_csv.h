@@ -55,8 +55,7 @@ struct WczytaneCsv {
 // give, a last line cut short. Stops early, with the rows read so far, once
 // *stop is set.
 void czytajCsv(std::istream& wejscie, const std::string& nazwa,
-               WczytaneCsv& wczytane,
-               const std::atomic<bool>* stop = nullptr);
+               WczytaneCsv& wczytane, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace lotnisko
 

@@ -1,17 +1,43 @@
 #ifndef LOTNISKO_WSPOLNE_PRZERWANIE_H_
 #define LOTNISKO_WSPOLNE_PRZERWANIE_H_
 
+#include <signal.h>
+
 #include <atomic>
 
 namespace lotnisko {
 
 // Ctrl-C (or SIGTERM) during an experiment: the runs not yet started are
 // skipped and the program ends without leaving half-written files. A second
-// Ctrl-C ends it at once. A closed standard output (SIGPIPE) is not fatal.
+// Ctrl-C ends it at once, removing first the temporary files it has made.
+// A closed standard output (SIGPIPE) is not fatal.
 void lapPrzerwania();
 
 // Set once an interrupt has come; the runner checks it between runs.
 const std::atomic<bool>& przerwano();
+
+// A temporary file made while signals may come: the second interrupt
+// removes every one still registered before the program ends. While it is
+// made (the object lives), interrupts wait in this thread, so no file is
+// made that the handler would not know of; at most a few are registered at
+// once (one per output).
+class TworzenieTymczasowego {
+ public:
+  TworzenieTymczasowego();
+  ~TworzenieTymczasowego();
+  TworzenieTymczasowego(const TworzenieTymczasowego&) = delete;
+  TworzenieTymczasowego& operator=(const TworzenieTymczasowego&) = delete;
+
+  // Remembers the path of the file just made; false when the table is full
+  // or the path too long (then the file must not be kept).
+  bool zapamietaj(const char* sciezka);
+
+ private:
+  sigset_t poprzednie;
+};
+
+// The file is gone or in place: the handler must no longer remove it.
+void zapomnijTymczasowy(const char* sciezka);
 
 }  // namespace lotnisko
 

@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "wspolne/bledy.h"
+#include "wspolne/przerwanie.h"
 
 namespace lotnisko {
 
@@ -19,6 +21,10 @@ namespace {
 
 // As many links in a row as the system follows itself.
 constexpr int NAJWIECEJ_DOWIAZAN = 40;
+// The longest file name when the system does not say.
+constexpr long NAJDLUZSZA_NAZWA = 255;
+// What a temporary name adds to the file's: "." before, ".XXXXXX" after.
+constexpr std::size_t DOPISEK = 8;
 
 // Follows links to the file they name, even one not made yet, as the
 // shell's `>` does.
@@ -33,35 +39,64 @@ fs::path bezDowiazan(fs::path p) {
   return pelna;
 }
 
-// A rename would put a file where a FIFO, a device or a socket was.
-void sprawdzRodzaj(const fs::path& p) {
+// The file now at the path, if any; the error number, or 0.
+int stan(const fs::path& p, std::optional<struct stat>& plik) {
   struct stat s {};
-  int wynik = stat(p.c_str(), &s);
-  if (wynik != 0 && errno == ENOENT) return;
-  if (wynik != 0) throw BladWejscia(opisBledu(errno));
-  if (S_ISDIR(s.st_mode)) throw BladWejscia(opisBledu(EISDIR));
-  if (!S_ISREG(s.st_mode)) throw BladWejscia("nie jest zwyklym plikiem");
+  plik.reset();
+  if (stat(p.c_str(), &s) == 0) plik = s;
+  return plik || errno == ENOENT ? 0 : errno;
 }
 
-// The permissions of the file replaced, or those open() gives a new one
-// (mkstemp gives 0600).
-mode_t uprawnienia(const fs::path& p) {
-  struct stat s {};
-  if (stat(p.c_str(), &s) == 0) return s.st_mode & 07777;
+std::string osemkowo(mode_t tryb) {
+  char bufor[16];
+  std::snprintf(bufor, sizeof bufor, "%04o", static_cast<unsigned>(tryb));
+  return bufor;
+}
+
+// A rename would put a file where a FIFO, a device or a socket was.
+// A file nobody may write was made read-only on purpose: `>` refuses it
+// to every user but root, and root too is better stopped than let destroy
+// it after an hour of runs. Other files need the write permission `>`
+// needs.
+void sprawdzStary(const fs::path& p, const struct stat& s) {
+  if (S_ISDIR(s.st_mode)) throw BladWejscia(opisBledu(EISDIR));
+  if (!S_ISREG(s.st_mode)) throw BladWejscia("nie jest zwyklym plikiem");
+  if ((s.st_mode & 0222) == 0)
+    throw BladWejscia("plik tylko do odczytu (tryb " +
+                      osemkowo(s.st_mode & 07777) +
+                      "); zmien jego tryb albo go usun");
+  if (faccessat(AT_FDCWD, p.c_str(), W_OK, AT_EACCESS) != 0)
+    throw BladWejscia(opisBledu(errno));
+}
+
+mode_t trybNowego() {
   mode_t maska = umask(0);
   umask(maska);
   return 0666 & ~maska;
 }
 
-// Writes the whole text with its permissions; the error number, or 0.
-int zapisz(int plik, std::string_view tresc, mode_t tryb) {
+// Gives the new file what `>` leaves to the file it writes: the owner,
+// group and mode of the file replaced, or the mode open() gives a new one
+// (mkstemp gives 0600). The error number, or 0.
+int nadajWlasnosc(int plik, const std::optional<struct stat>& stary) {
+  if (!stary) return fchmod(plik, trybNowego()) == 0 ? 0 : errno;
+  struct stat nowy {};
+  if (fstat(plik, &nowy) != 0) return errno;
+  bool inny = nowy.st_uid != stary->st_uid || nowy.st_gid != stary->st_gid;
+  if (inny && fchown(plik, stary->st_uid, stary->st_gid) != 0) return errno;
+  // Changing the owner clears set-id bits: the mode comes after.
+  return fchmod(plik, stary->st_mode & 07777) == 0 ? 0 : errno;
+}
+
+// Writes the whole text; the error number, or 0.
+int zapisz(int plik, std::string_view tresc) {
   while (!tresc.empty()) {
     ssize_t n = write(plik, tresc.data(), tresc.size());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return errno;
     tresc.remove_prefix(static_cast<std::size_t>(n));
   }
-  return fchmod(plik, tryb) == 0 && fsync(plik) == 0 ? 0 : errno;
+  return 0;
 }
 
 }  // namespace
@@ -70,28 +105,61 @@ ZapisPliku::ZapisPliku(const std::string& sciezka) {
   if (sciezka.empty() || sciezka.back() == '/')
     throw BladWejscia("brak nazwy pliku");
   cel = bezDowiazan(sciezka);
-  sprawdzRodzaj(cel);
-  // A trial file shows now that the directory takes new files.
+  std::optional<struct stat> stary;
+  int blad = stan(cel, stary);
+  if (blad != 0) throw BladWejscia(opisBledu(blad));
+  if (stary) sprawdzStary(cel, *stary);
+  // A trial file shows now that the directory takes new files and that
+  // the replaced file's owner, group and mode can be kept.
   int proba = utworzTymczasowy();
   if (proba < 0) throw BladWejscia(opisBledu(errno));
+  blad = nadajWlasnosc(proba, stary);
   close(proba);
-  unlink(tymczasowy.c_str());
-  tymczasowy.clear();
+  usunTymczasowy();
+  if (blad == EPERM && stary)
+    throw BladWejscia("plik innego wlasciciela (uzytkownik " +
+                      std::to_string(stary->st_uid) + ", grupa " +
+                      std::to_string(stary->st_gid) +
+                      "): zastapiony, nie zachowalby go");
+  if (blad != 0) throw BladWejscia(opisBledu(blad));
 }
 
-ZapisPliku::~ZapisPliku() {
-  if (!tymczasowy.empty()) unlink(tymczasowy.c_str());
+ZapisPliku::~ZapisPliku() { usunTymczasowy(); }
+
+// "." + the name + ".XXXXXX", the name cut when that would be too long for
+// the directory: whenever the file's name fits, so does the temporary one.
+std::string ZapisPliku::wzorTymczasowego() const {
+  fs::path katalog = cel.parent_path();
+  long najwiecej = pathconf(katalog.c_str(), _PC_NAME_MAX);
+  if (najwiecej <= 0) najwiecej = NAJDLUZSZA_NAZWA;
+  std::string nazwa = cel.filename().string();
+  std::size_t miejsce = static_cast<std::size_t>(najwiecej) - DOPISEK;
+  if (nazwa.size() > miejsce) nazwa.resize(miejsce);
+  return (katalog / ("." + nazwa + ".XXXXXX")).string();
 }
 
 int ZapisPliku::utworzTymczasowy() {
-  std::string wzor =
-      (cel.parent_path() / ("." + cel.filename().string() + ".XXXXXX"))
-          .string();
+  std::string wzor = wzorTymczasowego();
   std::vector<char> bufor(wzor.begin(), wzor.end());
   bufor.push_back('\0');
+  TworzenieTymczasowego tworzenie;
   int plik = mkstemp(bufor.data());
-  if (plik >= 0) tymczasowy = bufor.data();
+  if (plik < 0) return plik;
+  if (!tworzenie.zapamietaj(bufor.data())) {
+    close(plik);
+    unlink(bufor.data());
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  tymczasowy = bufor.data();
   return plik;
+}
+
+void ZapisPliku::usunTymczasowy() {
+  if (tymczasowy.empty()) return;
+  unlink(tymczasowy.c_str());
+  zapomnijTymczasowy(tymczasowy.c_str());
+  tymczasowy.clear();
 }
 
 void ZapisPliku::niepowodzenie(int numer) const {
@@ -101,13 +169,18 @@ void ZapisPliku::niepowodzenie(int numer) const {
 void ZapisPliku::przygotuj(std::string_view tresc) {
   int plik = utworzTymczasowy();
   if (plik < 0) niepowodzenie(errno);
-  int blad = zapisz(plik, tresc, uprawnienia(cel));
+  std::optional<struct stat> stary;
+  int blad = zapisz(plik, tresc);
+  if (blad == 0) blad = stan(cel, stary);
+  if (blad == 0) blad = nadajWlasnosc(plik, stary);
+  if (blad == 0 && fsync(plik) != 0) blad = errno;
   if (close(plik) != 0 && blad == 0) blad = errno;
   if (blad != 0) niepowodzenie(blad);
 }
 
 void ZapisPliku::zatwierdz() {
   if (std::rename(tymczasowy.c_str(), cel.c_str()) != 0) niepowodzenie(errno);
+  zapomnijTymczasowy(tymczasowy.c_str());
   tymczasowy.clear();
 }
 

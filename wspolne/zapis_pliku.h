@@ -11,11 +11,14 @@ namespace lotnisko {
 // object is made, before a long experiment, yet nothing is left on disk
 // then: the text goes to a temporary file beside the target only at the
 // end, and one rename puts it in place. A link stays a link (the file it
-// names is replaced) and a replaced file keeps its permissions.
+// names is replaced) and a replaced file keeps its owner, group and mode,
+// as with the shell's `>`. A second interrupt removes the temporary file.
 class ZapisPliku {
  public:
-  // Throws BladWejscia with the reason when the path is no regular file or
-  // its directory takes no new file.
+  // Throws BladWejscia with the reason when the path is no regular file,
+  // `>` could not write it, it is read-only (mode 444, even for root), its
+  // directory takes no new file, or the replaced file's owner could not be
+  // kept (a file of another user, unless run by root).
   explicit ZapisPliku(const std::string& sciezka);
   // Removes the temporary file if it was never put in place.
   ~ZapisPliku();
@@ -32,7 +35,9 @@ class ZapisPliku {
   const std::filesystem::path& sciezka() const { return cel; }
 
  private:
+  std::string wzorTymczasowego() const;
   int utworzTymczasowy();
+  void usunTymczasowy();
   [[noreturn]] void niepowodzenie(int numer) const;
 
   std::filesystem::path cel;

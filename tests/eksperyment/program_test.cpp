@@ -297,6 +297,10 @@ TEST_F(ProgramTest, FailureOrInterruptAfterTheRunsLeavesNoFile) {
       {"echo 'linia 1: blad' >&2\nexit 1\n", 1,
        "gnuplot nie narysowal wykresu: linia 1: blad"},
       {"kill -INT $PPID\nprintf '<svg></svg>'\n", 130, "przerwano"},
+      // Ctrl-C reaches gnuplot too, and ends it: still an interrupt.
+      {"kill -INT $PPID\nkill -INT $$\n", 130, "przerwano"},
+      // A gnuplot that goes on drawing is stopped at once.
+      {"kill -INT $PPID\nexec sleep 20\n", 130, "przerwano"},
   };
   for (const Przypadek& p : przypadki) {
     gnuplot(p.gnuplot);
@@ -375,7 +379,8 @@ TEST_F(ProgramTest, AThreadThatCannotStartIsAnError) {
 }
 
 // An output that is a link writes the file it names, and a replaced file
-// keeps its permissions; a FIFO, even behind a link, is refused and kept.
+// keeps its permissions; a FIFO, even behind a link, and a read-only file
+// are refused and kept.
 TEST_F(ProgramTest, OutputsFollowLinksKeepModesAndRefuseSpecialFiles) {
   fs::create_directory(katalog / "cel");
   for (const char* plik : {"cel/stary.csv", "tylko-odczyt.csv"})
@@ -389,13 +394,14 @@ TEST_F(ProgramTest, OutputsFollowLinksKeepModesAndRefuseSpecialFiles) {
   struct Przypadek {
     const char* wyjscie;
     const char* plik;  // where the rows go; none: refused
+    const char* powod = "";
   };
   const Przypadek przypadki[] = {
       {"link.csv", "cel/stary.csv"},
       {"wiszacy.csv", "cel/nowy.csv"},
-      {"tylko-odczyt.csv", "tylko-odczyt.csv"},
-      {"rura.csv", nullptr},
-      {"link-rury.csv", nullptr},
+      {"tylko-odczyt.csv", nullptr, "plik tylko do odczytu (tryb 0444)"},
+      {"rura.csv", nullptr, "nie jest zwyklym plikiem"},
+      {"link-rury.csv", nullptr, "nie jest zwyklym plikiem"},
   };
   for (const Przypadek& p : przypadki) {
     fs::file_type rodzaj = fs::symlink_status(katalog / p.wyjscie).type();
@@ -407,8 +413,7 @@ TEST_F(ProgramTest, OutputsFollowLinksKeepModesAndRefuseSpecialFiles) {
         << p.wyjscie;
     if (p.plik == nullptr) {
       EXPECT_EQ(w.status, 2) << p.wyjscie;
-      EXPECT_NE(w.bledy.find("nie jest zwyklym plikiem"), std::string::npos)
-          << w.bledy;
+      EXPECT_NE(w.bledy.find(p.powod), std::string::npos) << w.bledy;
       continue;
     }
     EXPECT_EQ(w.status, 0) << p.wyjscie << ": " << w.bledy;
@@ -422,6 +427,18 @@ TEST_F(ProgramTest, OutputsFollowLinksKeepModesAndRefuseSpecialFiles) {
                                  "tylko-odczyt.csv", "wiszacy.csv"}));
   EXPECT_EQ(plikiW(katalog / "cel"),
             (std::vector<std::string>{"nowy.csv", "stary.csv"}));
+  EXPECT_EQ(czytaj("tylko-odczyt.csv"), "stary\n");
+}
+
+// A file name that is not UTF-8 is a name like any other: the files are
+// written, and the JSON manifest shows its stray bytes as U+FFFD.
+TEST_F(ProgramTest, FileNamesThatAreNotUtf8AreWritten) {
+  WynikProcesu w = uruchom({"-n", "2", "-b", "1", "--csv", sciezka("a\xff.csv"),
+                            "--json", sciezka("r\xc3.json"), "--bez-postepu"});
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  auto json = nlohmann::json::parse(czytaj("r\xc3.json"));
+  EXPECT_EQ(json["manifest"]["polecenie"][6], sciezka("a\xef\xbf\xbd.csv"));
+  EXPECT_EQ(czytaj("a\xff.csv").rfind("pasy,", 0), 0u);
 }
 
 std::size_t ile(const std::string& tekst, const std::string& czego) {

@@ -1,0 +1,205 @@
+#include "wspolne/zapis_pliku.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "wspolne/bledy.h"
+#include "wspolne/przerwanie.h"
+
+namespace lotnisko {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Another user's ids, for files the test makes its own (as root).
+constexpr uid_t INNY = 12345;
+constexpr gid_t INNA_GRUPA = 12346;
+// The user the non-root cases run as.
+constexpr uid_t NIKT = 65534;
+
+class ZapisPlikuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char wzor[] = "/tmp/zapis_pliku_testXXXXXX";
+    ASSERT_NE(mkdtemp(wzor), nullptr);
+    katalog = wzor;
+    fs::permissions(katalog, fs::perms(0755));
+  }
+  void TearDown() override { fs::remove_all(katalog); }
+
+  std::string sciezka(const std::string& nazwa) const {
+    return (katalog / nazwa).string();
+  }
+
+  void plik(const std::string& nazwa, mode_t tryb, uid_t wlasciciel = 0,
+            gid_t grupa = 0) const {
+    std::ofstream(katalog / nazwa) << "stary\n";
+    ASSERT_EQ(chown(sciezka(nazwa).c_str(), wlasciciel, grupa), 0);
+    ASSERT_EQ(chmod(sciezka(nazwa).c_str(), tryb), 0);
+  }
+
+  std::string czytaj(const std::string& nazwa) const {
+    std::ifstream f(katalog / nazwa, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+
+  std::vector<std::string> plikiW(const fs::path& k) const {
+    std::vector<std::string> nazwy;
+    for (const auto& p : fs::directory_iterator(k))
+      nazwy.push_back(p.path().filename().string());
+    std::sort(nazwy.begin(), nazwy.end());
+    return nazwy;
+  }
+
+  fs::path katalog;
+};
+
+// The reason ZapisPliku refuses the path, or "" when it writes it whole.
+std::string zapiszCaly(const std::string& sciezka, const std::string& tresc) {
+  try {
+    ZapisPliku z(sciezka);
+    z.przygotuj(tresc);
+    z.zatwierdz();
+    return "";
+  } catch (const BladWejscia& b) {
+    return b.what();
+  }
+}
+
+// What `>` would allow is checked before any run, and a replaced file keeps
+// its owner, group and mode. Root may write a file of mode 444 with `>`,
+// but such a file was made read-only on purpose: it is refused to all.
+TEST_F(ZapisPlikuTest, OutputsAreCheckedAsTheShellWouldAndKeepOwnerAndMode) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make files of others";
+  fs::create_directory(katalog / "wspolny");
+  fs::permissions(katalog / "wspolny", fs::perms(01777));
+  plik("wspolny/innego.csv", 0640, INNY, INNA_GRUPA);
+  plik("moj.csv", 04750, 0, INNA_GRUPA);
+  plik("tylko-odczyt.csv", 0444);
+  ASSERT_EQ(mkfifo(sciezka("rura.csv").c_str(), 0600), 0);
+  std::string dluga(255, 'd'), zaDluga(256, 'd');
+  struct Przypadek {
+    std::string nazwa;
+    const char* powod;  // "": written
+  };
+  const Przypadek przypadki[] = {
+      {"wspolny/innego.csv", ""},
+      {"moj.csv", ""},
+      {"wspolny/nowy.csv", ""},
+      {dluga, ""},
+      {zaDluga, "za dluga nazwa"},
+      {"tylko-odczyt.csv", "plik tylko do odczytu (tryb 0444)"},
+      {"rura.csv", "nie jest zwyklym plikiem"},
+      {"wspolny", "to jest katalog"},
+  };
+  for (const Przypadek& p : przypadki) {
+    struct stat przed {};
+    bool byl = stat(sciezka(p.nazwa).c_str(), &przed) == 0;
+    EXPECT_EQ(zapiszCaly(sciezka(p.nazwa), "nowy\n").find(p.powod), 0u)
+        << p.nazwa.substr(0, 40);
+    if (*p.powod != '\0') continue;
+    EXPECT_EQ(czytaj(p.nazwa), "nowy\n");
+    struct stat po {};
+    ASSERT_EQ(stat(sciezka(p.nazwa).c_str(), &po), 0);
+    if (!byl) continue;
+    EXPECT_EQ(po.st_uid, przed.st_uid) << p.nazwa;
+    EXPECT_EQ(po.st_gid, przed.st_gid) << p.nazwa;
+    EXPECT_EQ(po.st_mode, przed.st_mode) << p.nazwa;
+  }
+  EXPECT_EQ(czytaj("tylko-odczyt.csv"), "stary\n");
+  EXPECT_EQ(plikiW(katalog / "wspolny"),
+            (std::vector<std::string>{"innego.csv", "nowy.csv"}));
+}
+
+// The same paths as a user who is not root: refused before any run where
+// `>` would fail or the file would change hands, in a sticky shared folder
+// too; the user's own file there is replaced.
+TEST_F(ZapisPlikuTest, AUserWhoIsNotRootIsRefusedWhatCannotBeKeptSafe) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
+  fs::create_directory(katalog / "wspolny");
+  fs::permissions(katalog / "wspolny", fs::perms(01777));
+  plik("wspolny/innego.csv", 0666, INNY, INNA_GRUPA);
+  plik("wspolny/swoj.csv", 0644, NIKT, NIKT);
+  plik("wspolny/swoj-444.csv", 0444, NIKT, NIKT);
+  plik("wspolny/cudzy-644.csv", 0644, INNY, INNA_GRUPA);
+  struct Przypadek {
+    const char* nazwa;
+    const char* powod;
+  };
+  const Przypadek przypadki[] = {
+      {"wspolny/innego.csv",
+       "plik innego wlasciciela (uzytkownik 12345, "
+       "grupa 12346)"},
+      {"wspolny/cudzy-644.csv", "brak uprawnien"},
+      {"wspolny/swoj-444.csv", "plik tylko do odczytu"},
+      {"nowy.csv", "brak uprawnien"},
+      {"wspolny/swoj.csv", ""},
+  };
+  for (const Przypadek& p : przypadki) {
+    int rura[2];
+    ASSERT_EQ(pipe(rura), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(rura[0]);
+      if (setgid(NIKT) != 0 || setuid(NIKT) != 0) _exit(3);
+      std::string powod = zapiszCaly(sciezka(p.nazwa), "nowy\n");
+      ssize_t n = write(rura[1], powod.data(), powod.size());
+      _exit(n == static_cast<ssize_t>(powod.size()) ? 0 : 4);
+    }
+    close(rura[1]);
+    std::string powod;
+    char bufor[256];
+    for (ssize_t n; (n = read(rura[0], bufor, sizeof bufor)) > 0;)
+      powod.append(bufor, static_cast<std::size_t>(n));
+    close(rura[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_EQ(status, 0) << p.nazwa;
+    EXPECT_EQ(powod.find(p.powod), 0u) << p.nazwa << ": " << powod;
+  }
+  EXPECT_EQ(czytaj("wspolny/innego.csv"), "stary\n");
+  EXPECT_EQ(czytaj("wspolny/swoj.csv"), "nowy\n");
+  EXPECT_EQ(plikiW(katalog / "wspolny"),
+            (std::vector<std::string>{"cudzy-644.csv", "innego.csv",
+                                      "swoj-444.csv", "swoj.csv"}));
+}
+
+// A second interrupt while a temporary file is on disk ends the program at
+// once, yet removes the file first.
+TEST_F(ZapisPlikuTest, SecondInterruptLeavesNoTemporaryFile) {
+  for (int sygnal : {SIGINT, SIGTERM}) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      lapPrzerwania();
+      ZapisPliku z(sciezka("w.csv"));
+      z.przygotuj("tresc\n");
+      raise(sygnal);
+      raise(sygnal);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sygnal) << status;
+    EXPECT_TRUE(plikiW(katalog).empty()) << sygnal;
+  }
+}
+
+}  // namespace
+
+}  // namespace lotnisko

@@ -8,7 +8,7 @@ namespace {
 
 Wyniki pusteWyniki(const Plan& plan) {
   Wyniki w;
-  w.przeglad = plan.przeglad;
+  w.plan = plan.plan;
   w.punkty = plan.punkty;
   w.baza = plan.baza;
   w.wszystkie = plan.wszystkie;

@@ -7,18 +7,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "plan_czynnikowy.h"
 #include "wykonawca.h"
 #include "wyniki.h"
 
 namespace lotnisko {
 
-// The runs to make: every point with the run numbers pierwszy ..
+// The runs to make: every point of the design with the run numbers pierwszy ..
 // pierwszy + przebiegi - 1, the same numbers for every point, so points
 // differ only by their set-up (common random numbers). They are the whole
 // experiment, baza .. baza + wszystkie - 1, or one slice of it.
 struct Plan {
-  const Ustawienie* przeglad = nullptr;
-  std::vector<Parametry> punkty;
+  PlanCzynnikowy plan;
+  std::vector<Parametry> punkty;  // the set-up of each point of the plan
   std::uint32_t pierwszy = 0;
   std::size_t przebiegi = 0;
   std::uint32_t baza = 0;

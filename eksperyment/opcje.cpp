@@ -25,11 +25,12 @@ struct Teksty {
   std::string baza;
   std::string watki;
   std::vector<std::string> ustawienia;  // in the order of ustawienia()
-  std::string przeglad;
+  std::vector<std::string> przeglady;
   std::string czesc = "1/1";
   std::string csv;
   std::string json;
   std::string wykres;
+  std::string osie;
   std::string miara = "katastrofy";
   std::vector<std::string> polacz;
   bool bezPostepu = false;
@@ -78,10 +79,15 @@ void opcjePrzebiegow(CLI::App& app, Teksty& t) {
         "liczba watkow (domyslnie: wszystkie rdzenie, tu " +
             std::to_string(rdzenie()) + ")",
         g);
-  dodaj(app, "--przeglad", t.przeglad, "NAZWA=OD:DO:KROK|NAZWA=A,B,...",
-        "przeglad jednego ustawienia, np. na-godzine=4:14:1 lub pasy=1,2,3; "
-        "kazdy punkt ma te same numery przebiegow (domyslnie: brak)",
-        g);
+  app.add_option("--przeglad", t.przeglady,
+                 "przeglad jednego ustawienia, np. na-godzine=4:14:1 lub "
+                 "pasy=1,2,3; kilka opcji --przeglad (kazda innego "
+                 "ustawienia) daje wszystkie kombinacje wartosci, ostatnie "
+                 "ustawienie zmienia sie najszybciej; kazdy punkt ma te same "
+                 "numery przebiegow (domyslnie: brak)")
+      ->option_text("NAZWA=OD:DO:KROK|NAZWA=A,B,...")
+      ->allow_extra_args(false)
+      ->group(g);
 }
 
 void opcjeUstawien(CLI::App& app, Teksty& t) {
@@ -105,6 +111,12 @@ void opcjeWynikow(CLI::App& app, Teksty& t) {
   dodaj(app, "--wykres", t.wykres, "PLIK.svg|PLIK.png",
         "narysuj miare: przy przegladzie srednia z przedzialem ufnosci, bez "
         "przegladu histogram (domyslnie: nie)",
+        g);
+  dodaj(app, "--wykres-osie", t.osie, "X[,LINIE]",
+        "ktore czynniki narysowac: X na osi poziomej, LINIE jako osobna linia "
+        "dla kazdej wartosci; pozostale czynniki maja swoja pierwsza wartosc "
+        "(domyslnie: jedyny czynnik, albo z dwoch pierwszy na osi i drugi "
+        "jako linie; przy wiecej niz dwoch trzeba wybrac)",
         g);
   dodaj(app, "-m,--miara", t.miara, "MIARA",
         "miara na wykresie: " + kluczeMiar() + " (domyslnie katastrofy)", g);
@@ -223,13 +235,20 @@ void czytajPrzebiegi(const CLI::App& app, const Teksty& t, Opcje& o) {
     zlaWartosc("--czesc", t.czesc, "czesci potrzebuja opcji --baza");
 }
 
+// A value swept and also fixed by its own option: which one was meant?
 void czytajOpcjePrzegladu(const CLI::App& app, const Teksty& t, Opcje& o) {
-  if (app.count("--przeglad") == 0) return;
-  o.przeglad = czytajWartosc("--przeglad", t.przeglad, czytajPrzeglad);
-  std::string opcja = opcjaUstawienia(*o.przeglad.ustawienie);
-  if (app.count(opcja) != 0)
-    zlaWartosc("--przeglad", t.przeglad,
-               "ustawienie jest juz dane opcja " + opcja);
+  for (const std::string& tekst : t.przeglady) {
+    Przeglad p = czytajWartosc("--przeglad", tekst, czytajPrzeglad);
+    std::string opcja = opcjaUstawienia(*p.ustawienie);
+    if (app.count(opcja) != 0)
+      zlaWartosc("--przeglad", tekst,
+                 "ustawienie jest juz dane opcja " + opcja);
+    try {
+      dodajCzynnik(o.plan, std::move(p));
+    } catch (const BladWejscia& b) {
+      zlaWartosc("--przeglad", tekst, b.what());
+    }
+  }
 }
 
 void czytajWyniki(const Teksty& t, Opcje& o) {
@@ -243,6 +262,9 @@ void czytajWyniki(const Teksty& t, Opcje& o) {
   if (!o.wykres.empty() && !formatWykresu(o.wykres))
     zlaWartosc("--wykres", o.wykres,
                "plik musi miec rozszerzenie .svg lub .png");
+  o.osie = t.osie;
+  if (!o.osie.empty() && o.wykres.empty())
+    throw BladWejscia("opcja --wykres-osie potrzebuje opcji --wykres");
   o.miara = znajdzMiare(t.miara);
   if (o.miara == nullptr)
     zlaWartosc("--miara", t.miara, "nieznana miara (sa: " + kluczeMiar() + ")");

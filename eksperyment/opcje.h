@@ -11,14 +11,14 @@
 
 #include "czesc.h"
 #include "miary.h"
-#include "przeglad.h"
+#include "plan_czynnikowy.h"
 
 namespace lotnisko {
 
 // Everything the command line asks for, checked.
 struct Opcje {
   Parametry parametry;
-  Przeglad przeglad;
+  PlanCzynnikowy plan;  // the sweeps
   std::uint32_t przebiegi = 1000;
   std::optional<std::uint32_t> baza;  // none: taken from the clock
   unsigned watki = 1;
@@ -26,6 +26,7 @@ struct Opcje {
   std::string csv;
   std::string json;
   std::string wykres;
+  std::string osie;  // --wykres-osie: "X" or "X,LINIE", or empty
   const Miara* miara = nullptr;
   std::vector<std::string> polacz;  // CSV files to merge instead of running
   bool bezPostepu = false;

@@ -87,23 +87,85 @@ void sprawdzPunkty(const WczytaneCsv& c,
   }
 }
 
-const Ustawienie* znajdzPrzeglad(const WczytaneCsv& c,
-                                 const std::map<std::uint32_t, Punkt>& punkty) {
-  const Ustawienie* przeglad = nullptr;
-  const WierszCsv& a = *punkty.begin()->second.pierwszy;
-  for (std::size_t j = 0; j < ustawienia().size(); ++j) {
-    auto rozny = std::find_if(punkty.begin(), punkty.end(), [&](const auto& p) {
-      return p.second.pierwszy->ustawienia[j] != a.ustawienia[j];
-    });
-    if (rozny == punkty.end()) continue;
-    if (przeglad != nullptr)
-      throw BladWejscia("pliki roznia sie w dwoch ustawieniach: " +
-                        std::string(przeglad->klucz) + " i " +
-                        ustawienia()[j].klucz + " (" + c.gdzie(a) + " i " +
-                        c.gdzie(*rozny->second.pierwszy) + ")");
-    przeglad = &ustawienia()[j];
+// The set-up of each point, in the order of their numbers.
+std::vector<const WierszCsv*> pierwsze(
+    const std::map<std::uint32_t, Punkt>& punkty) {
+  std::vector<const WierszCsv*> w;
+  for (const auto& [numer, p] : punkty) w.push_back(p.pierwszy);
+  return w;
+}
+
+// How often column j changes from one point to the next: in the order of a
+// design the last factor changes most often, the first least.
+std::size_t zmiany(const std::vector<const WierszCsv*>& punkty, std::size_t j) {
+  std::size_t n = 0;
+  for (std::size_t i = 1; i < punkty.size(); ++i)
+    n += punkty[i]->ustawienia[j] != punkty[i - 1]->ustawienia[j];
+  return n;
+}
+
+// The column's values in the order they first appear.
+std::vector<double> wartosciKolumny(const std::vector<const WierszCsv*>& punkty,
+                                    std::size_t j) {
+  std::vector<double> x;
+  for (const WierszCsv* p : punkty)
+    if (std::find(x.begin(), x.end(), p->ustawienia[j]) == x.end())
+      x.push_back(p->ustawienia[j]);
+  return x;
+}
+
+// The design the points come from: every set-up value that differs between
+// them is a factor, ordered by how fast it changes, its values in the order
+// they first appear.
+PlanCzynnikowy znajdzPlan(const std::vector<const WierszCsv*>& punkty) {
+  std::vector<std::size_t> kolumny;
+  for (std::size_t j = 0; j < ustawienia().size(); ++j)
+    if (zmiany(punkty, j) > 0) kolumny.push_back(j);
+  std::stable_sort(kolumny.begin(), kolumny.end(),
+                   [&](std::size_t a, std::size_t b) {
+                     return zmiany(punkty, a) < zmiany(punkty, b);
+                   });
+  PlanCzynnikowy plan;
+  for (std::size_t j : kolumny)
+    plan.czynniki.push_back({&ustawienia()[j], wartosciKolumny(punkty, j)});
+  return plan;
+}
+
+// The set-up values of point i of the design.
+Wartosci ustawieniaPunktu(const PlanCzynnikowy& plan, const Wartosci& baza,
+                          std::size_t i) {
+  Wartosci x = baza;
+  std::vector<double> czynniki = plan.wartosci(i);
+  for (std::size_t k = 0; k < czynniki.size(); ++k)
+    x[static_cast<std::size_t>(plan.czynniki[k].ustawienie -
+                               ustawienia().data())] = czynniki[k];
+  return x;
+}
+
+// Whether the design has more combinations than n.
+bool wiecejNiz(const PlanCzynnikowy& plan, std::size_t n) {
+  std::size_t iloczyn = 1;
+  for (const Przeglad& c : plan.czynniki) {
+    iloczyn *= c.wartosci.size();
+    if (iloczyn > n) return true;
   }
-  return przeglad;
+  return false;
+}
+
+// Point i of the files is point i of the design, and no combination is
+// left out: else the files hold no full factorial design.
+void sprawdzPlan(const WczytaneCsv& c, const PlanCzynnikowy& plan,
+                 const std::vector<const WierszCsv*>& punkty) {
+  const std::string nie = "punkty w plikach nie sa pelnym planem czynnikowym: ";
+  for (std::size_t i = 0; i < punkty.size(); ++i)
+    if (punkty[i]->ustawienia !=
+        ustawieniaPunktu(plan, punkty[0]->ustawienia, i))
+      throw BladWejscia(nie + "punkt " + std::to_string(i + 1) + " (" +
+                        c.gdzie(*punkty[i]) + ") powinien byc " +
+                        opisPunktu(plan, i));
+  // Distinct points, each a combination: all n in the first n of them.
+  if (wiecejNiz(plan, punkty.size()))
+    throw BladWejscia(nie + "brak punktu " + opisPunktu(plan, punkty.size()));
 }
 
 void sortujPrzebiegi(const WczytaneCsv& c, Punkt& p) {
@@ -172,7 +234,9 @@ Wyniki polaczWiersze(const WczytaneCsv& c) {
   std::map<std::uint32_t, Punkt> punkty = grupuj(c);
   sprawdzPunkty(c, punkty);
   Wyniki w;
-  w.przeglad = znajdzPrzeglad(c, punkty);
+  std::vector<const WierszCsv*> ustawieniaPunktow = pierwsze(punkty);
+  w.plan = znajdzPlan(ustawieniaPunktow);
+  sprawdzPlan(c, w.plan, ustawieniaPunktow);
   w.baza = c.wiersze.front().baza;
   w.wszystkie = c.wiersze.front().przebiegi;
   for (auto& [numer, p] : punkty) {

@@ -8,13 +8,17 @@ namespace lotnisko {
 
 // Puts together the rows of the CSV files of one experiment, made by the
 // slices of its runs on several machines, into the results one whole run
-// would have given: points in the order of the design, runs in order of
-// their numbers, the swept value found as the one set-up value that differs
-// between points. Throws BladWejscia naming the files when the rows are not
-// one experiment: none at all, rows of experiments with another base,
-// number of runs or design, a point missing (a file cut short), two set-up
-// values varying, a run given twice, or a run of the experiment missing at
-// some point (a slice left out, the first or the last too).
+// would have given: points in the order of their numbers, runs in order of
+// their numbers. The design is found from the points: its factors are the
+// set-up values that differ between them, ordered by how fast they change
+// from point to point (the last fastest), each factor's values in the order
+// they first appear. Throws BladWejscia naming the files when the rows are
+// not one experiment: none at all, rows of experiments with another base,
+// number of runs or number of points, a point missing (a file cut short),
+// one point with two set-ups (slices of two designs), points that are not
+// every combination of the factors' values in the design's order, a run
+// given twice, or a run of the experiment missing at some point (a slice
+// left out, the first or the last too).
 Wyniki polaczWiersze(const WczytaneCsv& wczytane);
 
 }  // namespace lotnisko

@@ -102,8 +102,8 @@ std::string zakresNumerow(std::uint64_t od, std::uint64_t ile) {
 Plan planuj(const Opcje& o, const Manifest& m) {
   Zakres z = zakresCzesci(o.czesc, o.przebiegi);
   Plan p;
-  p.przeglad = o.przeglad.ustawienie;
-  p.punkty = punktyPrzegladu(o.przeglad, o.parametry);
+  p.plan = o.plan;
+  p.punkty = punktyPlanu(o.plan, o.parametry);
   p.pierwszy = m.baza + static_cast<std::uint32_t>(z.od);
   p.przebiegi = z.po - z.od;
   p.baza = m.baza;
@@ -205,13 +205,26 @@ Manifest manifestPolaczenia(const Wyniki& w,
 // interrupt, not a failed plot.
 std::string wykres(const Opcje& o, const Wyniki& w,
                    const std::vector<PodsumowaniePunktu>& podsumowania) {
-  std::string skrypt =
-      skryptWykresu(*formatWykresu(o.wykres), w, podsumowania, *o.miara);
+  std::string skrypt = skryptWykresu(*formatWykresu(o.wykres), w, podsumowania,
+                                     *o.miara, o.osie);
   try {
     return narysuj(skrypt, &przerwano());
   } catch (const BladWykonania&) {
     if (przerwano().load()) throw Przerwanie{};
     throw;
+  }
+}
+
+// A plot that cannot be drawn is known before any run (or, merging, once
+// the files tell the design).
+void sprawdzOsie(const Opcje& o, const PlanCzynnikowy& plan) {
+  if (o.wykres.empty()) return;
+  try {
+    wybierzOsie(plan, o.osie);
+  } catch (const BladWejscia& b) {
+    throw BladWejscia(std::string(o.osie.empty() ? "opcja --wykres: "
+                                                 : "opcja --wykres-osie: ") +
+                      b.what());
   }
 }
 
@@ -241,6 +254,7 @@ int dzialaj(int argc, const char* const* argv, std::ostream& wyjscie,
             std::ostream& bledy) {
   std::optional<Opcje> o = czytajOpcje(argc, argv, wyjscie);
   if (!o) return 0;
+  if (o->polacz.empty()) sprawdzOsie(*o, o->plan);
   Pliki pliki = otworzPliki(*o);
   std::vector<std::string> polecenie(argv, argv + argc);
   Manifest m;
@@ -250,6 +264,7 @@ int dzialaj(int argc, const char* const* argv, std::ostream& wyjscie,
     w = wykonaj(*o, m, wyjscie, bledy);
   } else {
     w = wczytaj(o->polacz);
+    sprawdzOsie(*o, w.plan);
     wypiszNaglowekPolaczenia(wyjscie, *o, w);
     m = manifestPolaczenia(w, polecenie);
   }

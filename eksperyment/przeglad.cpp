@@ -12,9 +12,6 @@ namespace lotnisko {
 
 namespace {
 
-// More points than anyone plots; a typo like 1:1e9:1 stops here.
-constexpr double NAJWIECEJ_PUNKTOW = 10'000;
-
 double liczba(std::string_view tekst) {
   auto x = czytajRzeczywista(tekst);
   if (!x) throw BladWejscia("'" + std::string(tekst) + "' nie jest liczba");
@@ -49,7 +46,7 @@ std::vector<double> zakres(std::string_view tekst) {
   if (krok <= 0.0) throw BladWejscia("krok zakresu musi byc dodatni");
   if (po < od) throw BladWejscia("koniec zakresu jest mniejszy niz poczatek");
   double n = std::floor((po - od) / krok * (1 + 1e-12)) + 1;
-  if (n > NAJWIECEJ_PUNKTOW)
+  if (n > static_cast<double>(NAJWIECEJ_PUNKTOW))
     throw BladWejscia("za duzo punktow (najwiecej 10000)");
   std::vector<double> wartosci;
   for (int i = 0; i < static_cast<int>(n); ++i)
@@ -63,9 +60,7 @@ void ustalWartosci(Przeglad& p) {
   for (double& x : p.wartosci) {
     std::string blad = bladUstawienia(*p.ustawienie, x);
     if (!blad.empty()) throw BladWejscia(blad);
-    Parametry punkt;
-    p.ustawienie->ustaw(punkt, x);
-    x = p.ustawienie->odczytaj(punkt);
+    x = jakUstawienie(*p.ustawienie, x);
   }
   if (p.wartosci.size() < 2)
     throw BladWejscia("przeglad potrzebuje co najmniej dwoch wartosci");
@@ -95,16 +90,10 @@ Przeglad czytajPrzeglad(std::string_view tekst) {
   return p;
 }
 
-std::vector<Parametry> punktyPrzegladu(const Przeglad& przeglad,
-                                       const Parametry& baza) {
-  if (przeglad.ustawienie == nullptr) return {baza};
-  std::vector<Parametry> punkty;
-  for (double x : przeglad.wartosci) {
-    Parametry p = baza;
-    przeglad.ustawienie->ustaw(p, x);
-    punkty.push_back(p);
-  }
-  return punkty;
+double jakUstawienie(const Ustawienie& u, double x) {
+  Parametry p;
+  u.ustaw(p, x);
+  return u.odczytaj(p);
 }
 
 }  // namespace lotnisko

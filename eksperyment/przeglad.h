@@ -3,6 +3,7 @@
 
 #include <lotnisko/parametry.h>
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -10,9 +11,12 @@
 
 namespace lotnisko {
 
-// A sweep of one set-up value: the experiment's points are the base set-up
-// with that value replaced by each value of the list in turn. Without a
-// sweep (ustawienie == nullptr) there is one point, the base set-up.
+// More points than anyone plots, in one sweep or in a whole design; a typo
+// like 1:1e9:1 stops here.
+constexpr std::size_t NAJWIECEJ_PUNKTOW = 10'000;
+
+// A sweep of one set-up value (one factor of a design): the value and the
+// values it takes, in the order given.
 struct Przeglad {
   const Ustawienie* ustawienie = nullptr;
   std::vector<double> wartosci;
@@ -23,9 +27,9 @@ struct Przeglad {
 // fewer than two or repeated values, a value the set-up cannot take.
 Przeglad czytajPrzeglad(std::string_view tekst);
 
-// The set-ups of the experiment's points, in the sweep's order.
-std::vector<Parametry> punktyPrzegladu(const Przeglad& przeglad,
-                                       const Parametry& baza);
+// x as the set-up holds this value (a rate is a float: 8.4 stays 8.4, 8.41
+// and 8.4100001 become one value).
+double jakUstawienie(const Ustawienie& u, double x);
 
 }  // namespace lotnisko
 

@@ -1,5 +1,6 @@
 #include "raport_json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -10,26 +11,35 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 // Whole set-up values are written as whole numbers: 2, not 2.0.
-Json wartosc(const Ustawienie& u, const Parametry& p) {
-  double x = u.odczytaj(p);
+Json wartosc(const Ustawienie& u, double x) {
   return u.calkowite ? Json(static_cast<long long>(x)) : Json(x);
 }
 
-Json parametry(const Parametry& p, const Ustawienie* pomin) {
+bool jestCzynnikiem(const PlanCzynnikowy& plan, const Ustawienie& u) {
+  return std::any_of(plan.czynniki.begin(), plan.czynniki.end(),
+                     [&](const Przeglad& c) { return c.ustawienie == &u; });
+}
+
+// The set-up, without the factors when they are listed apart.
+Json parametry(const Parametry& p, const PlanCzynnikowy* pomin) {
   Json j = Json::object();
   for (const Ustawienie& u : ustawienia())
-    if (&u != pomin) j[u.klucz] = wartosc(u, p);
+    if (pomin == nullptr || !jestCzynnikiem(*pomin, u))
+      j[u.klucz] = wartosc(u, u.odczytaj(p));
   return j;
 }
 
-Json przeglad(const Wyniki& w) {
-  if (w.przeglad == nullptr) return nullptr;
-  Json wartosci = Json::array();
-  for (const Parametry& p : w.punkty)
-    wartosci.push_back(wartosc(*w.przeglad, p));
-  return {{"ustawienie", w.przeglad->klucz},
-          {"jednostka", w.przeglad->jednostka},
-          {"wartosci", wartosci}};
+// The design: every factor with its values in the order of the plan.
+Json czynniki(const PlanCzynnikowy& plan) {
+  Json j = Json::array();
+  for (const Przeglad& c : plan.czynniki) {
+    Json wartosci = Json::array();
+    for (double x : c.wartosci) wartosci.push_back(wartosc(*c.ustawienie, x));
+    j.push_back({{"ustawienie", c.ustawienie->klucz},
+                 {"jednostka", c.ustawienie->jednostka},
+                 {"wartosci", wartosci}});
+  }
+  return j;
 }
 
 Json manifest(const Manifest& m, const Wyniki& w) {
@@ -39,8 +49,8 @@ Json manifest(const Manifest& m, const Wyniki& w) {
   j["commit"] = m.commit.empty() ? Json(nullptr) : Json(m.commit);
   j["kompilacja"] = m.kompilacja;
   j["polecenie"] = m.polecenie;
-  j["parametry"] = parametry(m.parametry, w.przeglad);
-  j["przeglad"] = przeglad(w);
+  j["parametry"] = parametry(m.parametry, &w.plan);
+  j["czynniki"] = czynniki(w.plan);
   j["baza"] = m.baza;
   j["przebiegi"] = m.przebiegi;
   j["watki"] = m.watki ? Json(*m.watki) : Json(nullptr);
@@ -71,7 +81,11 @@ Json statystyka(const Statystyka& s) {
 
 Json punkt(const Wyniki& w, std::size_t i, const PodsumowaniePunktu& p) {
   Json j;
-  if (w.przeglad != nullptr) j["wartosc"] = wartosc(*w.przeglad, w.punkty[i]);
+  Json x = Json::object();
+  for (const Przeglad& c : w.plan.czynniki)
+    x[c.ustawienie->klucz] =
+        wartosc(*c.ustawienie, c.ustawienie->odczytaj(w.punkty[i]));
+  j["czynniki"] = x;
   j["parametry"] = parametry(w.punkty[i], nullptr);
   j["przebiegi"] = p.przebiegi;
   j["nieukonczone"] = p.nieukonczone;

@@ -23,15 +23,16 @@ struct Manifest {
   std::string commit;      // empty when built outside git
   std::string kompilacja;  // the build type: Release, Debug, ...
   std::vector<std::string> polecenie;
-  Parametry parametry;  // the set-up; a swept value is listed apart
+  Parametry parametry;  // the set-up; the factors are listed apart
   std::uint32_t baza = 0;
   std::size_t przebiegi = 0;
   std::optional<unsigned> watki;  // none when merged from files
   Czesc czesc;
 };
 
-// The report: the manifest, the figures with their units, and the summary
-// of every point.
+// The report: the manifest (with the factors of the design and their values),
+// the figures with their units, and the summary of every point in the
+// design's order, each with its factors' values and its whole set-up.
 std::string raportJson(const Manifest& manifest, const Wyniki& wyniki,
                        const std::vector<PodsumowaniePunktu>& podsumowania);
 

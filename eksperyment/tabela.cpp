@@ -29,12 +29,16 @@ std::string wiersz(const char* nazwa, const std::string (&kolumny)[6],
   return bufor;
 }
 
+// "punkt 2/6: pasy = 2, na-godzine = 5": every factor's value.
 std::string tytul(const Wyniki& w, std::size_t i) {
   std::string t =
       "punkt " + std::to_string(i + 1) + "/" + std::to_string(w.punkty.size());
-  if (w.przeglad == nullptr) return t;
-  return t + ": " + opcjaUstawienia(*w.przeglad).substr(2) + " = " +
-         tekstLiczby(w.przeglad->odczytaj(w.punkty[i]));
+  const std::vector<Przeglad>& czynniki = w.plan.czynniki;
+  for (std::size_t k = 0; k < czynniki.size(); ++k)
+    t += (k == 0 ? ": " : ", ") +
+         opcjaUstawienia(*czynniki[k].ustawienie).substr(2) + " = " +
+         tekstLiczby(czynniki[k].wartosci[w.plan.indeksWartosci(i, k)]);
+  return t;
 }
 
 void wypiszPunkt(std::ostream& s, const Wyniki& w, std::size_t i,

@@ -48,48 +48,137 @@ double alboSrednia(double x, double srednia) {
   return std::isnan(x) ? srednia : x;
 }
 
-// The line joins the points from left to right, whatever the order of the
-// sweep ("na-godzine=12,4,8").
-std::vector<std::size_t> wedlugWartosci(const Wyniki& w) {
-  std::vector<std::size_t> kolejnosc(w.punkty.size());
-  std::iota(kolejnosc.begin(), kolejnosc.end(), std::size_t{0});
-  std::sort(kolejnosc.begin(), kolejnosc.end(),
-            [&](std::size_t a, std::size_t b) {
-              return w.przeglad->odczytaj(w.punkty[a]) <
-                     w.przeglad->odczytaj(w.punkty[b]);
-            });
-  return kolejnosc;
+// More ticks than this crowd the axis: gnuplot's own are better then.
+constexpr std::size_t NAJWIECEJ_PODZIALEK = 12;
+
+const char* const KOLORY[] = {"#08519c", "#d95f02", "#1b9e77", "#7570b3",
+                              "#e7298a", "#66a61e", "#a6761d", "#666666"};
+
+std::string nazwa(const Przeglad& c) {
+  return opcjaUstawienia(*c.ustawienie).substr(2);
 }
 
-void danePrzegladu(std::ostream& s, const Wyniki& w,
-                   const std::vector<PodsumowaniePunktu>& p, std::size_t m) {
-  s << "$dane << EOD\n";
-  for (std::size_t i : wedlugWartosci(w)) {
+// Whether the point lies on the line of value `j` of the lines' factor:
+// every factor not drawn at its first value.
+bool naLinii(const PlanCzynnikowy& plan, const OsieWykresu& o, std::size_t i,
+             std::size_t j) {
+  for (std::size_t k = 0; k < plan.czynniki.size(); ++k) {
+    std::size_t oczekiwany = k == o.linie ? j : 0;
+    if (k != o.x && plan.indeksWartosci(i, k) != oczekiwany) return false;
+  }
+  return true;
+}
+
+// The points of one line, from left to right whatever the order of the
+// sweep ("na-godzine=12,4,8").
+std::vector<std::size_t> punktyLinii(const Wyniki& w, const OsieWykresu& o,
+                                     std::size_t j) {
+  std::vector<std::size_t> punkty;
+  for (std::size_t i = 0; i < w.punkty.size(); ++i)
+    if (naLinii(w.plan, o, i, j)) punkty.push_back(i);
+  const Przeglad& x = w.plan.czynniki[*o.x];
+  std::sort(punkty.begin(), punkty.end(), [&](std::size_t a, std::size_t b) {
+    return x.wartosci[w.plan.indeksWartosci(a, *o.x)] <
+           x.wartosci[w.plan.indeksWartosci(b, *o.x)];
+  });
+  return punkty;
+}
+
+double wartoscX(const Wyniki& w, const OsieWykresu& o, std::size_t i) {
+  return w.plan.czynniki[*o.x].wartosci[w.plan.indeksWartosci(i, *o.x)];
+}
+
+void daneLinii(std::ostream& s, const std::string& blok, const Wyniki& w,
+               const std::vector<PodsumowaniePunktu>& p, std::size_t m,
+               const std::vector<std::size_t>& punkty, const OsieWykresu& o) {
+  s << blok << " << EOD\n";
+  for (std::size_t i : punkty) {
     const Statystyka& st = p[i].miary[m];
-    s << tekstLiczby(w.przeglad->odczytaj(w.punkty[i])) << ' '
-      << tekstLiczby(st.srednia) << ' '
+    s << tekstLiczby(wartoscX(w, o, i)) << ' ' << tekstLiczby(st.srednia) << ' '
       << tekstLiczby(alboSrednia(st.dolna, st.srednia)) << ' '
       << tekstLiczby(alboSrednia(st.gorna, st.srednia)) << '\n';
   }
   s << "EOD\n";
 }
 
-void wykresPrzegladu(std::ostream& s, const Wyniki& w,
-                     const std::vector<PodsumowaniePunktu>& p,
-                     const Miara& miara) {
-  std::size_t m = static_cast<std::size_t>(&miara - miary().data());
-  danePrzegladu(s, w, p, m);
-  etykiety(s, tytulOsi(w.przeglad->opis, w.przeglad->jednostka),
+// A whole value with a few values (runways, gates) gets a tick at each of
+// them and none between.
+void podzialkaX(std::ostream& s, const Przeglad& x) {
+  if (!x.ustawienie->calkowite || x.wartosci.size() > NAJWIECEJ_PODZIALEK)
+    return;
+  std::vector<double> wartosci = x.wartosci;
+  std::sort(wartosci.begin(), wartosci.end());
+  s << "set xtics (";
+  for (std::size_t i = 0; i < wartosci.size(); ++i)
+    s << (i == 0 ? "" : ", ") << tekstLiczby(wartosci[i]);
+  s << ")\n";
+}
+
+// The factors not drawn, at the value they are held at: "; bramy = 10".
+std::string stale(const PlanCzynnikowy& plan, const OsieWykresu& o) {
+  std::string t;
+  for (std::size_t k = 0; k < plan.czynniki.size(); ++k)
+    if (k != o.x && k != o.linie)
+      t += "; " + nazwa(plan.czynniki[k]) + " = " +
+           tekstLiczby(plan.czynniki[k].wartosci[0]);
+  return t;
+}
+
+void opisPrzegladu(std::ostream& s, const Wyniki& w, const OsieWykresu& o,
+                   const Miara& miara) {
+  const Przeglad& x = w.plan.czynniki[*o.x];
+  etykiety(s, tytulOsi(x.ustawienie->opis, x.ustawienie->jednostka),
            tytulOsi(miara.opis, miara.jednostka),
            "srednia z " + std::to_string(w.numery.size()) +
-               " przebiegow na punkt, 95% przedzial ufnosci");
-  s << "set autoscale xfix\nset offsets graph 0.03, graph 0.03, 0, 0\n"
-       "plot $dane using 1:3:4 with filledcurves fc rgb '#b3cde3' "
+               " przebiegow na punkt, 95% przedzial ufnosci" +
+               stale(w.plan, o));
+  podzialkaX(s, x);
+  s << "set autoscale xfix\nset offsets graph 0.03, graph 0.03, 0, 0\n";
+}
+
+void jednaLinia(std::ostream& s, const Wyniki& w,
+                const std::vector<PodsumowaniePunktu>& p, std::size_t m,
+                const OsieWykresu& o, const Miara& miara) {
+  daneLinii(s, "$dane", w, p, m, punktyLinii(w, o, 0), o);
+  opisPrzegladu(s, w, o, miara);
+  s << "plot $dane using 1:3:4 with filledcurves fc rgb '#b3cde3' "
        "fs transparent solid 0.6 title '95% przedzial ufnosci', \\\n"
        "     $dane using 1:2 with lines lw 2 lc rgb '#08519c' title 'srednia', "
        "\\\n"
        "     $dane using 1:2 with points pt 7 ps 0.8 lc rgb '#08519c' "
        "notitle\n";
+}
+
+// One line with its band per value of the lines' factor, named in the key.
+void wieleLinii(std::ostream& s, const Wyniki& w,
+                const std::vector<PodsumowaniePunktu>& p, std::size_t m,
+                const OsieWykresu& o, const Miara& miara) {
+  const Przeglad& linie = w.plan.czynniki[*o.linie];
+  for (std::size_t j = 0; j < linie.wartosci.size(); ++j)
+    daneLinii(s, "$dane" + std::to_string(j + 1), w, p, m, punktyLinii(w, o, j),
+              o);
+  opisPrzegladu(s, w, o, miara);
+  for (std::size_t j = 0; j < linie.wartosci.size(); ++j) {
+    std::string blok = "$dane" + std::to_string(j + 1);
+    std::string kolor = KOLORY[j % std::size(KOLORY)];
+    s << (j == 0 ? "plot " : ", \\\n     ") << blok
+      << " using 1:3:4 with filledcurves fc rgb '" << kolor
+      << "' fs transparent solid 0.2 notitle, \\\n     " << blok
+      << " using 1:2 with linespoints lw 2 pt 7 ps 0.8 lc rgb '" << kolor
+      << "' title '" << nazwa(linie) << " = " << tekstLiczby(linie.wartosci[j])
+      << "' noenhanced";
+  }
+  s << "\n";
+}
+
+void wykresPrzegladu(std::ostream& s, const Wyniki& w,
+                     const std::vector<PodsumowaniePunktu>& p,
+                     const OsieWykresu& o, const Miara& miara) {
+  std::size_t m = static_cast<std::size_t>(&miara - miary().data());
+  if (o.linie)
+    wieleLinii(s, w, p, m, o, miara);
+  else
+    jednaLinia(s, w, p, m, o, miara);
 }
 
 void wykresHistogramu(std::ostream& s, const Wyniki& w,
@@ -108,6 +197,32 @@ void wykresHistogramu(std::ostream& s, const Wyniki& w,
   s << "set yrange [0:*]\nset style fill solid 0.7 border rgb '#08519c'\n"
        "plot $dane using 1:2:3 with boxes lc rgb '#6baed6' "
        "title 'przebiegi'\n";
+}
+
+std::size_t czynnikOsi(const PlanCzynnikowy& plan, std::string_view n) {
+  const Ustawienie* u = znajdzUstawienie(n);
+  for (std::size_t k = 0; k < plan.czynniki.size(); ++k)
+    if (plan.czynniki[k].ustawienie == u) return k;
+  std::string sa;
+  for (const Przeglad& c : plan.czynniki)
+    sa += (sa.empty() ? "" : ", ") + nazwa(c);
+  throw BladWejscia(
+      "'" + std::string(n) + "' nie jest czynnikiem planu" +
+      (sa.empty() ? " (plan nie ma czynnikow)" : " (sa: " + sa + ")"));
+}
+
+// "X" or "X,LINIE": factors of the plan, two different ones.
+OsieWykresu osieZNazw(const PlanCzynnikowy& plan, std::string_view nazwy) {
+  std::size_t przecinek = nazwy.find(',');
+  OsieWykresu o;
+  o.x = czynnikOsi(plan, nazwy.substr(0, przecinek));
+  if (przecinek == std::string_view::npos) return o;
+  std::string_view druga = nazwy.substr(przecinek + 1);
+  if (druga.find(',') != std::string_view::npos)
+    throw BladWejscia("wykres pokazuje najwyzej dwa czynniki");
+  o.linie = czynnikOsi(plan, druga);
+  if (o.linie == o.x) throw BladWejscia("dwa razy ten sam czynnik");
+  return o;
 }
 
 // gnuplot's complaint, for a message of one line.
@@ -130,13 +245,29 @@ std::optional<FormatWykresu> formatWykresu(std::string_view sciezka) {
   return {};
 }
 
+OsieWykresu wybierzOsie(const PlanCzynnikowy& plan, std::string_view nazwy) {
+  if (!nazwy.empty()) return osieZNazw(plan, nazwy);
+  std::size_t n = plan.czynniki.size();
+  if (n > 2)
+    throw BladWejscia("plan ma " + std::to_string(n) +
+                      " czynniki, a wykres pokazuje najwyzej dwa: wybierz je "
+                      "opcja --wykres-osie X[,LINIE] (np. --wykres-osie " +
+                      nazwa(plan.czynniki[0]) + "," + nazwa(plan.czynniki[1]) +
+                      ")");
+  OsieWykresu o;
+  if (n >= 1) o.x = 0;
+  if (n == 2) o.linie = 1;
+  return o;
+}
+
 std::string skryptWykresu(FormatWykresu format, const Wyniki& wyniki,
                           const std::vector<PodsumowaniePunktu>& podsumowania,
-                          const Miara& miara) {
+                          const Miara& miara, std::string_view osie) {
+  OsieWykresu o = wybierzOsie(wyniki.plan, osie);
   std::ostringstream s;
   poczatek(s, format);
-  if (wyniki.przeglad != nullptr)
-    wykresPrzegladu(s, wyniki, podsumowania, miara);
+  if (o.x)
+    wykresPrzegladu(s, wyniki, podsumowania, o, miara);
   else
     wykresHistogramu(s, wyniki, podsumowania, miara);
   return s.str();

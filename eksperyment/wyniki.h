@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "miary.h"
+#include "plan_czynnikowy.h"
 #include "wspolne/ustawienia.h"
 
 namespace lotnisko {
@@ -18,8 +19,8 @@ namespace lotnisko {
 // back from CSV files end up in this one form, and summaries, files and
 // plots are made from it alone, so both give the same output.
 struct Wyniki {
-  const Ustawienie* przeglad = nullptr;  // the swept value, or none
-  std::vector<Parametry> punkty;
+  PlanCzynnikowy plan;
+  std::vector<Parametry> punkty;  // the set-up of each point of the plan
   // The experiment has runs baza .. baza + wszystkie - 1; a slice of it
   // holds only some of them.
   std::uint32_t baza = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "przeglad.h"
 #include "wspolne/bledy.h"
 #include "wyniki_csv.h"
 
@@ -33,7 +34,7 @@ double trudnaWartosc(const Miara& m, std::size_t r) {
 // Two points of a sweep of the arrival rate, runs 5..7.
 Wyniki przykladoweWyniki() {
   Wyniki w;
-  w.przeglad = znajdzUstawienie("na_godzine");
+  dodajCzynnik(w.plan, czytajPrzeglad("na-godzine=8.4,0.3"));
   Parametry p;
   p.samolotowNaGodzine = 8.4f;
   w.punkty.push_back(p);
@@ -63,7 +64,9 @@ WczytaneCsv wiersze(const std::string& tekst) {
 TEST(PolaczenieTest, CsvReadBackGivesTheSameResultsBitForBit) {
   Wyniki w = przykladoweWyniki();
   Wyniki z = polaczWiersze(wiersze(csv(w)));
-  EXPECT_EQ(z.przeglad, w.przeglad);
+  ASSERT_EQ(z.plan.czynniki.size(), 1u);
+  EXPECT_EQ(z.plan.czynniki[0].ustawienie, w.plan.czynniki[0].ustawienie);
+  EXPECT_EQ(z.plan.czynniki[0].wartosci, w.plan.czynniki[0].wartosci);
   EXPECT_EQ(z.punkty, w.punkty);
   EXPECT_EQ(z.baza, w.baza);
   EXPECT_EQ(z.wszystkie, w.wszystkie);
@@ -139,7 +142,8 @@ TEST(PolaczenieTest, RowsThatAreNotOneExperimentAreRefused) {
        "punkt 1 ma inne ustawienia w plik.csv:2 i w plik.csv:3"},
       {przebiegi(a, 1, 1, 1, 1, 1, 2) +
            przebiegi("3,25,5,5,100,1000", 1, 1, 1, 1, 2, 2),
-       "dwoch ustawieniach: pasy i na_godzine (plik.csv:2 i plik.csv:3)"},
+       "nie sa pelnym planem czynnikowym: punkt 2 (plik.csv:3) powinien byc "
+       "pasy=2,na-godzine=5"},
       {przebiegi(a, 1, 1, 1, 1, 1, 2) + przebiegi(a, 1, 1, 1, 1, 2, 2),
        "punkty 1 i 2 maja te same ustawienia: plik.csv:2 i plik.csv:3"},
       // A file cut where a point ends: every point needs every run.

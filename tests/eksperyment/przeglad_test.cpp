@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "czesc.h"
+#include "plan_czynnikowy.h"
 #include "wspolne/bledy.h"
 
 namespace lotnisko {
@@ -68,13 +69,14 @@ TEST(PrzegladTest, BadSweepsSayWhatIsWrong) {
 TEST(PrzegladTest, PointsChangeOnlyTheSweptValue) {
   Parametry baza;
   baza.liczbaBram = 7;
-  std::vector<Parametry> punkty =
-      punktyPrzegladu(czytajPrzeglad("pasy=1,3"), baza);
+  PlanCzynnikowy plan;
+  dodajCzynnik(plan, czytajPrzeglad("pasy=1,3"));
+  std::vector<Parametry> punkty = punktyPlanu(plan, baza);
   ASSERT_EQ(punkty.size(), 2u);
   Parametry oczekiwany = baza;
   oczekiwany.liczbaPasow = 3;
   EXPECT_EQ(punkty[1], oczekiwany);
-  EXPECT_EQ(punktyPrzegladu(Przeglad{}, baza), std::vector<Parametry>{baza});
+  EXPECT_EQ(punktyPlanu(PlanCzynnikowy{}, baza), std::vector<Parametry>{baza});
 }
 
 TEST(CzescTest, SlicesCoverEveryRunOnceInOrder) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "eksperyment.h"
+#include "przeglad.h"
 
 namespace lotnisko {
 
@@ -68,7 +69,7 @@ TEST(WykonawcaTest, ProgressEndsWithEveryTaskDone) {
 // three gives the same figures, and rows belong to their run numbers.
 TEST(EksperymentTest, ResultsDoNotDependOnThreads) {
   Plan plan;
-  plan.przeglad = znajdzUstawienie("pasy");
+  dodajCzynnik(plan.plan, czytajPrzeglad("pasy=2,1"));
   Parametry p;
   plan.punkty = {p, p};
   plan.punkty[1].liczbaPasow = 1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "podsumowanie.h"
+#include "przeglad.h"
 
 namespace lotnisko {
 
@@ -28,7 +29,7 @@ std::vector<std::string> wierszeDanych(const std::string& skrypt) {
 // value, not as a zigzag in the order given.
 TEST(WykresTest, SweepPointsAreJoinedInOrderOfTheSweptValue) {
   Wyniki w;
-  w.przeglad = znajdzUstawienie("na_godzine");
+  dodajCzynnik(w.plan, czytajPrzeglad("na-godzine=12,4,8"));
   w.baza = 1;
   w.wszystkie = 1;
   w.numery = {1};

@@ -7,8 +7,10 @@
 
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
+#include "wspolne/opcje_ustawien.h"
 #include "wspolne/ustawienia.h"
 #include "wspolne/wersja.h"
+#include "wspolne/wiersz_polecen.h"
 #include "wykres.h"
 
 namespace lotnisko {
@@ -24,7 +26,7 @@ struct Teksty {
   std::string przebiegi = "1000";
   std::string baza;
   std::string watki;
-  std::vector<std::string> ustawienia;  // in the order of ustawienia()
+  OpcjeUstawien ustawienia;
   std::vector<std::string> przeglady;
   std::string czesc = "1/1";
   std::string csv;
@@ -39,13 +41,6 @@ struct Teksty {
 
 unsigned rdzenie() { return std::max(1u, std::thread::hardware_concurrency()); }
 
-[[noreturn]] void zlaWartosc(const std::string& opcja,
-                             const std::string& wartosc,
-                             const std::string& powod) {
-  throw BladWejscia("opcja " + opcja + ": zla wartosc '" + wartosc +
-                    "': " + powod);
-}
-
 long long liczbaOd(const std::string& opcja, const std::string& tekst,
                    long long od, long long po, const char* co) {
   auto x = czytajCalkowita(tekst);
@@ -58,27 +53,18 @@ long long liczbaOd(const std::string& opcja, const std::string& tekst,
   return *x;
 }
 
-CLI::Option* dodaj(CLI::App& app, const std::string& nazwy, std::string& cel,
-                   const std::string& tekstWartosci, const std::string& opis,
-                   const std::string& grupa) {
-  return app.add_option(nazwy, cel, opis)
-      ->option_text(tekstWartosci)
-      ->group(grupa)
-      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-}
-
 void opcjePrzebiegow(CLI::App& app, Teksty& t) {
   const std::string g = "Przebiegi";
-  dodaj(app, "-n,--przebiegi", t.przebiegi, "N",
-        "liczba przebiegow kazdego punktu (domyslnie 1000)", g);
-  dodaj(app, "-b,--baza", t.baza, "NUMER",
-        "numer pierwszego przebiegu; przebiegi maja numery BAZA..BAZA+N-1 "
-        "(domyslnie: z zegara, wypisany na wyjsciu)",
-        g);
-  dodaj(app, "-j,--watki", t.watki, "N",
-        "liczba watkow (domyslnie: wszystkie rdzenie, tu " +
-            std::to_string(rdzenie()) + ")",
-        g);
+  dodajOpcje(app, "-n,--przebiegi", t.przebiegi, "N",
+             "liczba przebiegow kazdego punktu (domyslnie 1000)", g);
+  dodajOpcje(app, "-b,--baza", t.baza, "NUMER",
+             "numer pierwszego przebiegu; przebiegi maja numery BAZA..BAZA+N-1 "
+             "(domyslnie: z zegara, wypisany na wyjsciu)",
+             g);
+  dodajOpcje(app, "-j,--watki", t.watki, "N",
+             "liczba watkow (domyslnie: wszystkie rdzenie, tu " +
+                 std::to_string(rdzenie()) + ")",
+             g);
   app.add_option("--przeglad", t.przeglady,
                  "przeglad jednego ustawienia, np. na-godzine=4:14:1 lub "
                  "pasy=1,2,3; kilka opcji --przeglad (kazda innego "
@@ -90,36 +76,28 @@ void opcjePrzebiegow(CLI::App& app, Teksty& t) {
       ->group(g);
 }
 
-void opcjeUstawien(CLI::App& app, Teksty& t) {
-  t.ustawienia.resize(ustawienia().size());
-  for (std::size_t i = 0; i < ustawienia().size(); ++i) {
-    const Ustawienie& u = ustawienia()[i];
-    std::string domyslnie = tekstLiczby(u.odczytaj(Parametry{}));
-    dodaj(app, opcjaUstawienia(u), t.ustawienia[i], "X",
-          std::string(u.opis) + " [" + u.jednostka + "] (domyslnie " +
-              domyslnie + ")",
-          "Lotnisko");
-  }
-}
-
 void opcjeWynikow(CLI::App& app, Teksty& t) {
   const std::string g = "Wyniki";
-  dodaj(app, "--csv", t.csv, "PLIK",
-        "zapisz wiersz na kazdy przebieg kazdego punktu (domyslnie: nie)", g);
-  dodaj(app, "--json", t.json, "PLIK",
-        "zapisz podsumowania i opis eksperymentu (domyslnie: nie)", g);
-  dodaj(app, "--wykres", t.wykres, "PLIK.svg|PLIK.png",
-        "narysuj miare: przy przegladzie srednia z przedzialem ufnosci, bez "
-        "przegladu histogram (domyslnie: nie)",
-        g);
-  dodaj(app, "--wykres-osie", t.osie, "X[,LINIE]",
-        "ktore czynniki narysowac: X na osi poziomej, LINIE jako osobna linia "
-        "dla kazdej wartosci; pozostale czynniki maja swoja pierwsza wartosc "
-        "(domyslnie: jedyny czynnik, albo z dwoch pierwszy na osi i drugi "
-        "jako linie; przy wiecej niz dwoch trzeba wybrac)",
-        g);
-  dodaj(app, "-m,--miara", t.miara, "MIARA",
-        "miara na wykresie: " + kluczeMiar() + " (domyslnie katastrofy)", g);
+  dodajOpcje(app, "--csv", t.csv, "PLIK",
+             "zapisz wiersz na kazdy przebieg kazdego punktu (domyslnie: nie)",
+             g);
+  dodajOpcje(app, "--json", t.json, "PLIK",
+             "zapisz podsumowania i opis eksperymentu (domyslnie: nie)", g);
+  dodajOpcje(
+      app, "--wykres", t.wykres, "PLIK.svg|PLIK.png",
+      "narysuj miare: przy przegladzie srednia z przedzialem ufnosci, bez "
+      "przegladu histogram (domyslnie: nie)",
+      g);
+  dodajOpcje(
+      app, "--wykres-osie", t.osie, "X[,LINIE]",
+      "ktore czynniki narysowac: X na osi poziomej, LINIE jako osobna linia "
+      "dla kazdej wartosci; pozostale czynniki maja swoja pierwsza wartosc "
+      "(domyslnie: jedyny czynnik, albo z dwoch pierwszy na osi i drugi "
+      "jako linie; przy wiecej niz dwoch trzeba wybrac)",
+      g);
+  dodajOpcje(app, "-m,--miara", t.miara, "MIARA",
+             "miara na wykresie: " + kluczeMiar() + " (domyslnie katastrofy)",
+             g);
   app.add_flag("--bez-postepu", t.bezPostepu,
                "nie pokazuj postepu na standardowym wyjsciu bledow (domyslnie "
                "pokazuje, gdy to terminal)")
@@ -128,8 +106,9 @@ void opcjeWynikow(CLI::App& app, Teksty& t) {
 
 void opcjeRozproszenia(CLI::App& app, Teksty& t) {
   const std::string g = "Praca na wielu maszynach";
-  dodaj(app, "--czesc", t.czesc, "I/N",
-        "wykonaj tylko I-ta z N czesci numerow przebiegow (domyslnie 1/1)", g);
+  dodajOpcje(app, "--czesc", t.czesc, "I/N",
+             "wykonaj tylko I-ta z N czesci numerow przebiegow (domyslnie 1/1)",
+             g);
   app.add_option("--polacz", t.polacz,
                  "nie wykonuj przebiegow, tylko polacz pliki CSV (np. czesci "
                  "z wielu maszyn) i podsumuj je jak jeden eksperyment")
@@ -138,12 +117,9 @@ void opcjeRozproszenia(CLI::App& app, Teksty& t) {
 }
 
 void przygotuj(CLI::App& app, Teksty& t) {
-  app.allow_extras();
-  app.get_formatter()->label("Usage", "Uzycie");
-  app.get_formatter()->label("OPTIONS", "OPCJE");
   app.get_formatter()->column_width(34);
   opcjePrzebiegow(app, t);
-  opcjeUstawien(app, t);
+  t.ustawienia.dodajDo(app);
   opcjeWynikow(app, t);
   opcjeRozproszenia(app, t);
   app.set_help_flag("-h,--help", "pokaz te pomoc i zakoncz")->group("Inne");
@@ -151,58 +127,11 @@ void przygotuj(CLI::App& app, Teksty& t) {
       ->group("Inne");
 }
 
-// CLI11 says what is wrong in English; the program says it in Polish. With
-// every value a text and flags checked first, a missing value is all that
-// is left for CLI11 to find.
-[[noreturn]] void bladSkladni(const CLI::ParseError& e) {
-  std::string tekst = e.what();
-  std::string opcja = tekst.substr(0, tekst.find(':'));
-  if (e.get_name() == "ArgumentMismatch")
-    throw BladWejscia("opcja " + opcja + ": brak wartosci");
-  throw BladWejscia("zly wiersz polecen (zob. --help)");
-}
-
-// A flag takes no value: CLI11 would read "--bez-postepu=nie" as yes.
-void sprawdzFlagi(const CLI::App& app, int argc, const char* const* argv) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view a = argv[i];
-    std::string nazwa(a.substr(0, a.find('=')));
-    if (!a.starts_with("--") || nazwa.size() == a.size()) continue;
-    const CLI::Option* o = app.get_option_no_throw(nazwa);
-    if (o != nullptr && o->get_expected_max() == 0)
-      throw BladWejscia("opcja " + nazwa + " nie przyjmuje wartosci");
-  }
-}
-
 // "--csv --bez-postepu" is a forgotten file name, not a file named so.
 void sprawdzNazwe(const std::string& opcja, const std::string& sciezka) {
   if (sciezka.starts_with('-'))
     zlaWartosc(opcja, sciezka,
                "to wyglada na opcje (plik o takiej nazwie: ./" + sciezka + ")");
-}
-
-void sprawdzResztki(const CLI::App& app) {
-  std::vector<std::string> reszta = app.remaining();
-  if (reszta.empty()) return;
-  const std::string& r = reszta.front();
-  if (r.size() > 1 && r[0] == '-')
-    throw BladWejscia("nieznana opcja '" + r + "' (zob. --help)");
-  throw BladWejscia("nieoczekiwany argument '" + r + "' (zob. --help)");
-}
-
-Parametry czytajUstawienia(const CLI::App& app, const Teksty& t) {
-  Parametry p;
-  for (std::size_t i = 0; i < ustawienia().size(); ++i) {
-    const Ustawienie& u = ustawienia()[i];
-    std::string opcja = opcjaUstawienia(u);
-    if (app.count(opcja) == 0) continue;
-    auto x = czytajRzeczywista(t.ustawienia[i]);
-    if (!x) zlaWartosc(opcja, t.ustawienia[i], "to nie jest liczba");
-    std::string blad = bladUstawienia(u, *x);
-    if (!blad.empty()) zlaWartosc(opcja, t.ustawienia[i], blad);
-    u.ustaw(p, *x);
-  }
-  return p;
 }
 
 template <class Czytaj>
@@ -251,6 +180,14 @@ void czytajOpcjePrzegladu(const CLI::App& app, const Teksty& t, Opcje& o) {
   }
 }
 
+// Values checked alone may still not agree: each point that will run is
+// checked whole.
+void sprawdzPunkty(const Opcje& o) {
+  if (!o.polacz.empty()) return;
+  for (const Parametry& p : punktyPlanu(o.plan, o.parametry))
+    sprawdzParametry(p);
+}
+
 void czytajWyniki(const Teksty& t, Opcje& o) {
   sprawdzNazwe("--csv", t.csv);
   sprawdzNazwe("--json", t.json);
@@ -278,8 +215,8 @@ void sprawdzPolaczenie(const CLI::App& app, Opcje& o, const Teksty& t) {
   if (app.count("--polacz") == 0) return;
   std::vector<std::string> przebiegowe = {"--przebiegi", "--baza", "--watki",
                                           "--przeglad", "--czesc"};
-  for (const Ustawienie& u : ustawienia())
-    przebiegowe.push_back(opcjaUstawienia(u));
+  for (const std::string& opcja : t.ustawienia.podane(app))
+    przebiegowe.push_back(opcja);
   for (const std::string& opcja : przebiegowe)
     if (app.count(opcja) != 0)
       throw BladWejscia("opcja " + opcja +
@@ -296,25 +233,17 @@ std::optional<Opcje> czytajOpcje(int argc, const char* const* argv,
       "lotnisko-eksperyment");
   Teksty t;
   przygotuj(app, t);
-  sprawdzFlagi(app, argc, argv);
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    wyjscie << app.help();
-    return {};
-  } catch (const CLI::ParseError& e) {
-    bladSkladni(e);
-  }
+  if (!czytajWiersz(app, argc, argv, wyjscie)) return {};
   if (t.wersja) {
     wyjscie << "lotnisko-eksperyment " << wersja() << '\n';
     return {};
   }
-  sprawdzResztki(app);
   Opcje o;
   sprawdzPolaczenie(app, o, t);
-  o.parametry = czytajUstawienia(app, t);
+  o.parametry = t.ustawienia.czytaj(app);
   czytajPrzebiegi(app, t, o);
   czytajOpcjePrzegladu(app, t, o);
+  sprawdzPunkty(o);
   czytajWyniki(t, o);
   return o;
 }

@@ -33,6 +33,39 @@ const Ustawienie USTAWIENIA[] = {
     {"limit_czasu", "min", "limit czasu przebiegu", false,
      [](const Parametry& p) { return p.limitCzasu; },
      [](Parametry& p, double x) { p.limitCzasu = x; }},
+    {"paliwo_od", "min", "paliwo na przylocie: od (wlacznie)", true,
+     [](const Parametry& p) { return static_cast<double>(p.paliwoOd); },
+     [](Parametry& p, double x) { p.paliwoOd = calkowita(x); }},
+    {"paliwo_do", "min", "paliwo na przylocie: do (bez)", true,
+     [](const Parametry& p) { return static_cast<double>(p.paliwoDo); },
+     [](Parametry& p, double x) { p.paliwoDo = calkowita(x); }},
+    {"prog_pilny", "min", "prog paliwa pilnego ladowania", true,
+     [](const Parametry& p) { return static_cast<double>(p.progPilny); },
+     [](Parametry& p, double x) { p.progPilny = calkowita(x); }},
+    {"rozbieg_srednia", "min", "srednia rozbiegu na pasie", false,
+     [](const Parametry& p) { return p.rozbiegSrednia; },
+     [](Parametry& p, double x) { p.rozbiegSrednia = x; }},
+    {"rozbieg_odchylenie", "min", "odchylenie standardowe rozbiegu", false,
+     [](const Parametry& p) { return p.rozbiegOdchylenie; },
+     [](Parametry& p, double x) { p.rozbiegOdchylenie = x; }},
+    {"rozbieg_min", "min", "najkrotszy rozbieg", true,
+     [](const Parametry& p) { return static_cast<double>(p.rozbiegMin); },
+     [](Parametry& p, double x) { p.rozbiegMin = calkowita(x); }},
+    {"obsluga_srednia", "min", "srednia kazdej z dwoch porcji obslugi", false,
+     [](const Parametry& p) { return p.obslugaSrednia; },
+     [](Parametry& p, double x) { p.obslugaSrednia = x; }},
+    {"obsluga_odchylenie", "min", "odchylenie standardowe porcji obslugi",
+     false, [](const Parametry& p) { return p.obslugaOdchylenie; },
+     [](Parametry& p, double x) { p.obslugaOdchylenie = x; }},
+    {"obsluga_min", "min", "najkrotsza porcja obslugi", true,
+     [](const Parametry& p) { return static_cast<double>(p.obslugaMin); },
+     [](Parametry& p, double x) { p.obslugaMin = calkowita(x); }},
+    {"obsluga_stala", "min", "stala czesc obslugi w bramie", false,
+     [](const Parametry& p) { return p.obslugaStala; },
+     [](Parametry& p, double x) { p.obslugaStala = x; }},
+    {"kolowanie", "min", "czas kolowania z bramy do pasa", true,
+     [](const Parametry& p) { return static_cast<double>(p.kolowanie); },
+     [](Parametry& p, double x) { p.kolowanie = calkowita(x); }},
 };
 
 bool wZakresieInt(double x) {
@@ -73,7 +106,7 @@ std::string bladUstawienia(const Ustawienie& u, double x) {
     return std::string(u.opis) + " jest poza zakresem";
   Parametry p;
   u.ustaw(p, x);
-  return bladParametrow(p);
+  return bladWartosci(p);
 }
 
 }  // namespace lotnisko

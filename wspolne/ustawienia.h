@@ -36,7 +36,8 @@ std::string nazwyUstawien();
 std::string opcjaUstawienia(const Ustawienie& u);
 
 // Why x cannot be this value of a set-up (not whole, out of range), or an
-// empty text when it can.
+// empty text when it can. The value is checked alone: whether it agrees
+// with the others (the two ends of the fuel range) is for bladParametrow.
 std::string bladUstawienia(const Ustawienie& u, double x);
 
 }  // namespace lotnisko

@@ -10,6 +10,8 @@
 
 #include "przeglad.h"
 #include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
+#include "wspolne/ustawienia.h"
 #include "wyniki_csv.h"
 
 namespace lotnisko {
@@ -96,13 +98,18 @@ std::string naglowekCsv() {
 
 // Rows of runs od .. po of point `punkt` of `punkty` of an experiment of
 // runs baza .. baza + n - 1.
+// The first six set-up values are given; the rules after them keep their
+// defaults.
 std::string przebiegi(const char* ustawienia, long long baza, int n, int od,
                       int po, int punkt = 1, int punkty = 1) {
+  std::string pola = ustawienia;
+  for (std::size_t j = 6; j < lotnisko::ustawienia().size(); ++j)
+    pola += "," + tekstLiczby(lotnisko::ustawienia()[j].odczytaj(Parametry{}));
   std::string tekst;
   for (int numer = od; numer <= po; ++numer) {
-    tekst += std::string(ustawienia) + "," + std::to_string(baza) + "," +
-             std::to_string(n) + "," + std::to_string(punkty) + "," +
-             std::to_string(punkt) + "," + std::to_string(numer);
+    tekst += pola + "," + std::to_string(baza) + "," + std::to_string(n) + "," +
+             std::to_string(punkty) + "," + std::to_string(punkt) + "," +
+             std::to_string(numer);
     for (std::size_t i = 0; i < miary().size(); ++i) tekst += ",1";
     tekst += "\n";
   }
@@ -176,23 +183,23 @@ TEST(PolaczenieTest, MalformedCsvNamesTheFileAndLine) {
       {"", "plik.csv: to nie jest plik CSV"},
       {"a,b,c\n1,2,3\n", "plik.csv: to nie jest plik CSV"},
       {naglowek + dobry + "1,2,3\n",
-       "plik.csv:3: zla liczba kolumn (3 zamiast 30)"},
+       "plik.csv:3: zla liczba kolumn (3 zamiast 41)"},
       {naglowek + "x" + dobry, "plik.csv:2:1: pasy nie jest liczba"},
       {naglowek + "0" + dobry.substr(1), "plik.csv:2:1: liczba pasow"},
       {naglowek + dobry.substr(0, dobry.rfind(',') + 1) + "nan\n",
-       "plik.csv:2:30: srednio_zajetych_miejsc nie jest liczba"},
+       "plik.csv:2:41: srednio_zajetych_miejsc nie jest liczba"},
       {naglowek + przebiegi("2,25,5,4,100,1000", 1, 0, 1, 1),
-       "plik.csv:2:8: zla liczba przebiegow"},
+       "plik.csv:2:19: zla liczba przebiegow"},
       {naglowek + przebiegi("2,25,5,4,100,1000", 4294967295, 2, 1, 1),
-       "plik.csv:2:8: zla liczba przebiegow"},
+       "plik.csv:2:19: zla liczba przebiegow"},
       {naglowek + przebiegi("2,25,5,4,100,1000", 1, 2, 3, 3),
-       "plik.csv:2:11: zly numer przebiegu"},
+       "plik.csv:2:22: zly numer przebiegu"},
       {naglowek + przebiegi("2,25,5,4,100,1000", 1, 2, 1, 1, 0, 2),
-       "plik.csv:2:10: zly numer punktu"},
+       "plik.csv:2:21: zly numer punktu"},
       {naglowek + przebiegi("2,25,5,4,100,1000", 1, 2, 1, 1, 3, 2),
-       "plik.csv:2:10: zly numer punktu"},
+       "plik.csv:2:21: zly numer punktu"},
       {naglowek + przebiegi("2,25,5,4,100,1000", 1, 2, 1, 1, 1, 0),
-       "plik.csv:2:9: zla liczba punktow"},
+       "plik.csv:2:20: zla liczba punktow"},
       // A line longer than any row is refused before it is read whole, and
       // a last line without its end is a file cut short.
       {naglowek + dobry + std::string(70000, '1') + "\n",

@@ -230,6 +230,11 @@ TEST_F(ProgramTest, BadInputEndsWithOneLineStatus2AndNoFile) {
       {{"--na-godzine", "-3"}, {"--na-godzine", "'-3'"}},
       {{"--na-godzine", "duzo"}, {"--na-godzine", "'duzo'"}},
       {{"--pasy", "0"}, {"--pasy", "'0'"}},
+      {{"--kolowanie", "0"}, {"--kolowanie", "'0'", "czas kolowania"}},
+      {{"--paliwo-od", "200"}, {"zle ustawienia", "paliwo od (200)"}},
+      // A sweep whose point does not agree with a value given.
+      {{"--paliwo-od", "150", "--przeglad", "paliwo-do=100,200"},
+       {"zakres paliwa jest pusty", "paliwo do (100)"}},
       {{"--przeglad", "na-godzine=4:14"}, {"--przeglad", "'na-godzine=4:14'"}},
       {{"--przeglad", "na-godzine=14:4:1"},
        {"--przeglad", "'na-godzine=14:4:1'"}},

@@ -1,0 +1,115 @@
+#include "wspolne/opcje_ustawien.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
+#include "wspolne/ustawienia.h"
+#include "wspolne/wiersz_polecen.h"
+
+namespace lotnisko {
+
+namespace {
+
+// The set-up a command line gives, or the message it is refused with.
+struct Odczyt {
+  Parametry parametry;
+  std::string blad;
+  std::vector<std::string> podane;
+};
+
+Odczyt odczytaj(std::vector<std::string> argumenty) {
+  argumenty.insert(argumenty.begin(), "program");
+  std::vector<const char*> argv;
+  for (const std::string& a : argumenty) argv.push_back(a.c_str());
+  CLI::App app("test", "program");
+  OpcjeUstawien opcje;
+  opcje.dodajDo(app);
+  Odczyt o;
+  try {
+    std::ostringstream pomoc;
+    czytajWiersz(app, static_cast<int>(argv.size()), argv.data(), pomoc);
+    o.parametry = opcje.czytaj(app);
+    o.podane = opcje.podane(app);
+    sprawdzParametry(o.parametry);
+  } catch (const BladWejscia& b) {
+    o.blad = b.what();
+  }
+  return o;
+}
+
+TEST(OpcjeUstawienTest, NoOptionsGiveTheDefaults) {
+  Odczyt o = odczytaj({});
+  EXPECT_EQ(o.blad, "");
+  EXPECT_TRUE(o.parametry == Parametry{});
+  EXPECT_TRUE(o.podane.empty());
+}
+
+// Every value of the set-up is an option of its own: one more than its
+// default lands in that value and nowhere else.
+TEST(OpcjeUstawienTest, EveryValueIsAnOptionOfItsName) {
+  for (const Ustawienie& u : ustawienia()) {
+    double x = u.odczytaj(Parametry{}) + 1.0;
+    std::string opcja = opcjaUstawienia(u);
+    Odczyt o = odczytaj({opcja, tekstLiczby(x)});
+    ASSERT_EQ(o.blad, "") << opcja;
+    EXPECT_EQ(u.odczytaj(o.parametry), x) << opcja;
+    Parametry oczekiwane;
+    u.ustaw(oczekiwane, x);
+    EXPECT_TRUE(o.parametry == oczekiwane) << opcja;
+    EXPECT_EQ(o.podane, std::vector<std::string>{opcja});
+  }
+}
+
+TEST(OpcjeUstawienTest, BadValuesAreRefusedNamingTheOptionAndTheValue) {
+  struct Przypadek {
+    std::vector<std::string> argumenty;
+    const char* komunikat;
+  } const przypadki[] = {
+      {{"--pasy", "0"}, "opcja --pasy: zla wartosc '0': liczba pasow"},
+      {{"--pasy", "dwa"},
+       "opcja --pasy: zla wartosc 'dwa': to nie jest liczba"},
+      {{"--na-godzine", "nan"}, "opcja --na-godzine: zla wartosc 'nan'"},
+      {{"--paliwo-od", "-1"}, "opcja --paliwo-od: zla wartosc '-1': paliwo od"},
+      {{"--paliwo-do", "12.5"}, "opcja --paliwo-do: zla wartosc '12.5'"},
+      {{"--prog-pilny", "-3"}, "opcja --prog-pilny: zla wartosc '-3'"},
+      {{"--rozbieg-srednia", "2e6"}, "opcja --rozbieg-srednia: zla wartosc"},
+      {{"--rozbieg-odchylenie", "-1"}, "odchylenie rozbiegu"},
+      {{"--rozbieg-min", "0"}, "opcja --rozbieg-min: zla wartosc '0'"},
+      {{"--obsluga-srednia", "-10"}, "srednia porcji obslugi"},
+      {{"--obsluga-odchylenie", "inf"}, "opcja --obsluga-odchylenie"},
+      {{"--obsluga-min", "0"}, "minimalna porcja obslugi"},
+      {{"--obsluga-stala", "-5"}, "stala czesc obslugi"},
+      {{"--kolowanie", "0"}, "opcja --kolowanie: zla wartosc '0': czas kol"},
+      {{"--kolowanie"}, "opcja --kolowanie: brak wartosci"},
+      // Each end alone is fine; together they are an empty range.
+      {{"--paliwo-od", "200"},
+       "zle ustawienia: zakres paliwa jest pusty: paliwo od (200) musi byc "
+       "mniejsze niz paliwo do (120)"},
+      {{"--paliwo-od", "50", "--paliwo-do", "50"}, "zakres paliwa jest pusty"},
+  };
+  for (const Przypadek& p : przypadki) {
+    Odczyt o = odczytaj(p.argumenty);
+    EXPECT_NE(o.blad.find(p.komunikat), std::string::npos)
+        << p.argumenty[0] << ": " << o.blad;
+  }
+}
+
+TEST(OpcjeUstawienTest, TheLastOfRepeatsWinsAndEndsMayMoveTogether) {
+  Odczyt o = odczytaj({"--kolowanie", "3", "--kolowanie", "9", "--paliwo-od",
+                       "200", "--paliwo-do", "300"});
+  ASSERT_EQ(o.blad, "");
+  EXPECT_EQ(o.parametry.kolowanie, 9);
+  EXPECT_EQ(o.parametry.paliwoOd, 200);
+  EXPECT_EQ(o.parametry.paliwoDo, 300);
+  EXPECT_EQ(o.podane, (std::vector<std::string>{"--paliwo-od", "--paliwo-do",
+                                                "--kolowanie"}));
+}
+
+}  // namespace
+
+}  // namespace lotnisko

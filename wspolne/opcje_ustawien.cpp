@@ -1,0 +1,49 @@
+#include "wspolne/opcje_ustawien.h"
+
+#include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
+#include "wspolne/ustawienia.h"
+#include "wspolne/wiersz_polecen.h"
+
+namespace lotnisko {
+
+void OpcjeUstawien::dodajDo(CLI::App& app, const std::string& grupa) {
+  teksty.resize(ustawienia().size());
+  for (std::size_t i = 0; i < ustawienia().size(); ++i) {
+    const Ustawienie& u = ustawienia()[i];
+    std::string domyslnie = tekstLiczby(u.odczytaj(Parametry{}));
+    dodajOpcje(app, opcjaUstawienia(u), teksty[i], "X",
+               std::string(u.opis) + " [" + u.jednostka + "] (domyslnie " +
+                   domyslnie + ")",
+               grupa);
+  }
+}
+
+Parametry OpcjeUstawien::czytaj(const CLI::App& app) const {
+  Parametry p;
+  for (std::size_t i = 0; i < teksty.size(); ++i) {
+    const Ustawienie& u = ustawienia()[i];
+    std::string opcja = opcjaUstawienia(u);
+    if (app.count(opcja) == 0) continue;
+    auto x = czytajRzeczywista(teksty[i]);
+    if (!x) zlaWartosc(opcja, teksty[i], "to nie jest liczba");
+    std::string blad = bladUstawienia(u, *x);
+    if (!blad.empty()) zlaWartosc(opcja, teksty[i], blad);
+    u.ustaw(p, *x);
+  }
+  return p;
+}
+
+std::vector<std::string> OpcjeUstawien::podane(const CLI::App& app) const {
+  std::vector<std::string> opcje;
+  for (const Ustawienie& u : ustawienia())
+    if (app.count(opcjaUstawienia(u)) != 0) opcje.push_back(opcjaUstawienia(u));
+  return opcje;
+}
+
+void sprawdzParametry(const Parametry& p) {
+  std::string blad = bladParametrow(p);
+  if (!blad.empty()) throw BladWejscia("zle ustawienia: " + blad);
+}
+
+}  // namespace lotnisko

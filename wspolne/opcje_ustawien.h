@@ -1,0 +1,53 @@
+#ifndef LOTNISKO_WSPOLNE_OPCJE_USTAWIEN_H_
+#define LOTNISKO_WSPOLNE_OPCJE_USTAWIEN_H_
+
+#include <lotnisko/parametry.h>
+
+#include <CLI/CLI.hpp>
+#include <string>
+#include <vector>
+
+namespace lotnisko {
+
+// The set-up options that both programs take: one option per value of
+// ustawienia(), named as its key with '-' ("--pasy", "--na-godzine",
+// "--paliwo-od", ...). Use, with wiersz_polecen.h:
+//
+//   CLI::App app("opis", "nazwa");
+//   OpcjeUstawien ustawienia;
+//   ustawienia.dodajDo(app);
+//   if (!czytajWiersz(app, argc, argv, std::cout)) return 0;
+//   Parametry p = ustawienia.czytaj(app);  // each value checked alone
+//   sprawdzParametry(p);                   // and the whole set-up
+//
+// The object keeps the texts CLI11 fills in: it must outlive the parse and
+// stay where it is (it cannot be copied).
+class OpcjeUstawien {
+ public:
+  OpcjeUstawien() = default;
+  OpcjeUstawien(const OpcjeUstawien&) = delete;
+  OpcjeUstawien& operator=(const OpcjeUstawien&) = delete;
+
+  // Adds the options to `app`, in the help group `grupa`.
+  void dodajDo(CLI::App& app, const std::string& grupa = "Lotnisko");
+
+  // After the parse: the defaults with every value the command line gave.
+  // Throws BladWejscia ("opcja --pasy: zla wartosc '0': ...") at the first
+  // value that is no number or that the set-up cannot take alone.
+  Parametry czytaj(const CLI::App& app) const;
+
+  // The options of this layer that the command line gave, in table order.
+  std::vector<std::string> podane(const CLI::App& app) const;
+
+ private:
+  std::vector<std::string> teksty;  // in the order of ustawienia()
+};
+
+// Throws BladWejscia ("zle ustawienia: ...") when the values do not agree
+// with each other (an empty fuel range). Check each set-up that will run:
+// with a sweep, its points rather than the base.
+void sprawdzParametry(const Parametry& p);
+
+}  // namespace lotnisko
+
+#endif  // LOTNISKO_WSPOLNE_OPCJE_USTAWIEN_H_

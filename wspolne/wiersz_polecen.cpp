@@ -1,0 +1,79 @@
+#include "wspolne/wiersz_polecen.h"
+
+#include <string_view>
+#include <vector>
+
+#include "wspolne/bledy.h"
+
+namespace lotnisko {
+
+namespace {
+
+// CLI11 says what is wrong in English; the program says it in Polish. With
+// every value a text and flags checked first, a missing value is all that
+// is left for CLI11 to find.
+[[noreturn]] void bladSkladni(const CLI::ParseError& e) {
+  std::string tekst = e.what();
+  std::string opcja = tekst.substr(0, tekst.find(':'));
+  if (e.get_name() == "ArgumentMismatch")
+    throw BladWejscia("opcja " + opcja + ": brak wartosci");
+  throw BladWejscia("zly wiersz polecen (zob. --help)");
+}
+
+// A flag takes no value: CLI11 would read "--bez-postepu=nie" as yes.
+void sprawdzFlagi(const CLI::App& app, int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    std::string nazwa(a.substr(0, a.find('=')));
+    if (!a.starts_with("--") || nazwa.size() == a.size()) continue;
+    const CLI::Option* o = app.get_option_no_throw(nazwa);
+    if (o != nullptr && o->get_expected_max() == 0)
+      throw BladWejscia("opcja " + nazwa + " nie przyjmuje wartosci");
+  }
+}
+
+void sprawdzResztki(const CLI::App& app) {
+  std::vector<std::string> reszta = app.remaining();
+  if (reszta.empty()) return;
+  const std::string& r = reszta.front();
+  if (r.size() > 1 && r[0] == '-')
+    throw BladWejscia("nieznana opcja '" + r + "' (zob. --help)");
+  throw BladWejscia("nieoczekiwany argument '" + r + "' (zob. --help)");
+}
+
+}  // namespace
+
+CLI::Option* dodajOpcje(CLI::App& app, const std::string& nazwy,
+                        std::string& cel, const std::string& tekstWartosci,
+                        const std::string& opis, const std::string& grupa) {
+  return app.add_option(nazwy, cel, opis)
+      ->option_text(tekstWartosci)
+      ->group(grupa)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
+
+bool czytajWiersz(CLI::App& app, int argc, const char* const* argv,
+                  std::ostream& wyjscie) {
+  app.allow_extras();
+  app.get_formatter()->label("Usage", "Uzycie");
+  app.get_formatter()->label("OPTIONS", "OPCJE");
+  sprawdzFlagi(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    wyjscie << app.help();
+    return false;
+  } catch (const CLI::ParseError& e) {
+    bladSkladni(e);
+  }
+  sprawdzResztki(app);
+  return true;
+}
+
+void zlaWartosc(const std::string& opcja, const std::string& wartosc,
+                const std::string& powod) {
+  throw BladWejscia("opcja " + opcja + ": zla wartosc '" + wartosc +
+                    "': " + powod);
+}
+
+}  // namespace lotnisko

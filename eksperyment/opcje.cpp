@@ -8,6 +8,7 @@
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
 #include "wspolne/opcje_ustawien.h"
+#include "wspolne/scenariusz.h"
 #include "wspolne/ustawienia.h"
 #include "wspolne/wersja.h"
 #include "wspolne/wiersz_polecen.h"
@@ -245,6 +246,10 @@ std::optional<Opcje> czytajOpcje(int argc, const char* const* argv,
   czytajOpcjePrzegladu(app, t, o);
   sprawdzPunkty(o);
   czytajWyniki(t, o);
+  if (t.ustawienia.pokazScenariusz()) {
+    wyjscie << tekstScenariusza(o.parametry);
+    return {};
+  }
   return o;
 }
 

@@ -2,6 +2,7 @@
 
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
+#include "wspolne/scenariusz.h"
 #include "wspolne/ustawienia.h"
 #include "wspolne/wiersz_polecen.h"
 
@@ -17,10 +18,32 @@ void OpcjeUstawien::dodajDo(CLI::App& app, const std::string& grupa) {
                    domyslnie + ")",
                grupa);
   }
+  dodajOpcje(app, "--scenariusz", scenariusz, "PLIK.toml",
+             "ustawienia z pliku TOML o kluczach jak te opcje (pasy = 3); "
+             "opcje w wierszu polecen maja pierwszenstwo",
+             grupa);
+  app.add_flag("--pokaz-scenariusz", pokaz,
+               "wypisz cale ustawienia jako plik scenariusza i zakoncz")
+      ->group(grupa);
 }
 
-Parametry OpcjeUstawien::czytaj(const CLI::App& app) const {
+namespace {
+
+Parametry zeScenariusza(const std::string& sciezka) {
   Parametry p;
+  try {
+    czytajPlikScenariusza(sciezka, p);
+  } catch (const BladWejscia& b) {
+    throw BladWejscia(std::string("opcja --scenariusz: ") + b.what());
+  }
+  return p;
+}
+
+}  // namespace
+
+Parametry OpcjeUstawien::czytaj(const CLI::App& app) const {
+  Parametry p =
+      app.count("--scenariusz") != 0 ? zeScenariusza(scenariusz) : Parametry{};
   for (std::size_t i = 0; i < teksty.size(); ++i) {
     const Ustawienie& u = ustawienia()[i];
     std::string opcja = opcjaUstawienia(u);
@@ -38,6 +61,8 @@ std::vector<std::string> OpcjeUstawien::podane(const CLI::App& app) const {
   std::vector<std::string> opcje;
   for (const Ustawienie& u : ustawienia())
     if (app.count(opcjaUstawienia(u)) != 0) opcje.push_back(opcjaUstawienia(u));
+  for (const char* opcja : {"--scenariusz", "--pokaz-scenariusz"})
+    if (app.count(opcja) != 0) opcje.push_back(opcja);
   return opcje;
 }
 

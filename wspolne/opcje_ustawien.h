@@ -11,7 +11,9 @@ namespace lotnisko {
 
 // The set-up options that both programs take: one option per value of
 // ustawienia(), named as its key with '-' ("--pasy", "--na-godzine",
-// "--paliwo-od", ...). Use, with wiersz_polecen.h:
+// "--paliwo-od", ...), the scenario file "--scenariusz PLIK.toml" whose
+// values the options override, and "--pokaz-scenariusz". Use, with
+// wiersz_polecen.h and scenariusz.h:
 //
 //   CLI::App app("opis", "nazwa");
 //   OpcjeUstawien ustawienia;
@@ -19,6 +21,10 @@ namespace lotnisko {
 //   if (!czytajWiersz(app, argc, argv, std::cout)) return 0;
 //   Parametry p = ustawienia.czytaj(app);  // each value checked alone
 //   sprawdzParametry(p);                   // and the whole set-up
+//   if (ustawienia.pokazScenariusz()) {    // print it instead of running
+//     std::cout << tekstScenariusza(p);
+//     return 0;
+//   }
 //
 // The object keeps the texts CLI11 fills in: it must outlive the parse and
 // stay where it is (it cannot be copied).
@@ -31,16 +37,23 @@ class OpcjeUstawien {
   // Adds the options to `app`, in the help group `grupa`.
   void dodajDo(CLI::App& app, const std::string& grupa = "Lotnisko");
 
-  // After the parse: the defaults with every value the command line gave.
-  // Throws BladWejscia ("opcja --pasy: zla wartosc '0': ...") at the first
-  // value that is no number or that the set-up cannot take alone.
+  // After the parse: the defaults, then the values of the scenario file,
+  // then every value the command line gave. Throws BladWejscia ("opcja
+  // --pasy: zla wartosc '0': ...", "opcja --scenariusz: s.toml:3: ...") at
+  // the first value that is no number or that the set-up cannot take alone.
   Parametry czytaj(const CLI::App& app) const;
 
-  // The options of this layer that the command line gave, in table order.
+  // The options of this layer that the command line gave, in table order,
+  // then --scenariusz and --pokaz-scenariusz.
   std::vector<std::string> podane(const CLI::App& app) const;
+
+  // --pokaz-scenariusz was given: print the set-up and run nothing.
+  bool pokazScenariusz() const { return pokaz; }
 
  private:
   std::vector<std::string> teksty;  // in the order of ustawienia()
+  std::string scenariusz;
+  bool pokaz = false;
 };
 
 // Throws BladWejscia ("zle ustawienia: ...") when the values do not agree

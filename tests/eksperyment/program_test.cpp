@@ -217,6 +217,7 @@ TEST_F(ProgramTest, BadInputEndsWithOneLineStatus2AndNoFile) {
   fs::create_directory(katalog / "wyjscie");
   std::string wejscie = sciezka("wejscie/"), wyjscie = sciezka("wyjscie/");
   std::ofstream(wejscie + "zly.csv") << "a,b\n1,2\n";
+  std::ofstream(wejscie + "zly.toml") << "pasy = 3\nwiatr = 1\n";
   struct Przypadek {
     std::vector<std::string> argumenty;
     std::vector<std::string> wKomunikacie;
@@ -231,6 +232,11 @@ TEST_F(ProgramTest, BadInputEndsWithOneLineStatus2AndNoFile) {
       {{"--na-godzine", "duzo"}, {"--na-godzine", "'duzo'"}},
       {{"--pasy", "0"}, {"--pasy", "'0'"}},
       {{"--kolowanie", "0"}, {"--kolowanie", "'0'", "czas kolowania"}},
+      {{"--scenariusz", wejscie + "zly.toml"},
+       {"--scenariusz", "zly.toml:2:", "nieznany klucz 'wiatr'"}},
+      {{"--scenariusz", wejscie + "brak.toml"}, {"--scenariusz", "brak.toml"}},
+      {{"--polacz", wejscie + "zly.csv", "--scenariusz", wejscie + "s.toml"},
+       {"--scenariusz", "nie dotyczy --polacz"}},
       {{"--paliwo-od", "200"}, {"zle ustawienia", "paliwo od (200)"}},
       // A sweep whose point does not agree with a value given.
       {{"--paliwo-od", "150", "--przeglad", "paliwo-do=100,200"},
@@ -294,6 +300,40 @@ TEST_F(ProgramTest, BadInputEndsWithOneLineStatus2AndNoFile) {
     EXPECT_TRUE(w.wyjscie.empty()) << opis;
     EXPECT_TRUE(plikiW(katalog / "wyjscie").empty()) << opis;
   }
+}
+
+// The printed set-up, read back, prints the same and runs the same runs as
+// the options it came from; an option still overrides the file.
+TEST_F(ProgramTest, AScenarioFileRunsAsTheOptionsItWasPrintedFrom) {
+  const std::vector<std::string> opcje = {
+      "--pasy", "3", "--na-godzine", "12.3", "--kolowanie", "2"};
+  std::vector<std::string> a = opcje;
+  a.push_back("--pokaz-scenariusz");
+  WynikProcesu pokaz = uruchom(a);
+  ASSERT_EQ(pokaz.status, 0) << pokaz.bledy;
+  EXPECT_NE(pokaz.wyjscie.find("\nna-godzine = 12.3  #"), std::string::npos)
+      << pokaz.wyjscie;
+  std::ofstream(sciezka("s.toml")) << pokaz.wyjscie;
+  WynikProcesu znowu =
+      uruchom({"--scenariusz", sciezka("s.toml"), "--pokaz-scenariusz"});
+  EXPECT_EQ(znowu.wyjscie, pokaz.wyjscie);
+
+  const std::vector<std::string> przebiegi = {
+      "-n", "4", "-b", "1", "-j", "1", "--bez-postepu", "--json"};
+  a = przebiegi;
+  a.push_back(sciezka("opcje.json"));
+  a.insert(a.end(), opcje.begin(), opcje.end());
+  ASSERT_EQ(uruchom(a).status, 0);
+  a = przebiegi;
+  a.insert(a.end(), {sciezka("plik.json"), "--scenariusz", sciezka("s.toml")});
+  ASSERT_EQ(uruchom(a).status, 0);
+  EXPECT_EQ(podsumowania(czytaj("plik.json")),
+            podsumowania(czytaj("opcje.json")));
+
+  WynikProcesu nadpisany = uruchom(
+      {"--scenariusz", sciezka("s.toml"), "--pasy", "2", "--pokaz-scenariusz"});
+  EXPECT_NE(nadpisany.wyjscie.find("\npasy = 2  #"), std::string::npos);
+  EXPECT_NE(nadpisany.wyjscie.find("\nkolowanie = 2  #"), std::string::npos);
 }
 
 TEST_F(ProgramTest, MissingGnuplotIsAnErrorBeforeAnyRunAndLeavesNoFile) {

@@ -1,7 +1,10 @@
 #include "wspolne/opcje_ustawien.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@ struct Odczyt {
   Parametry parametry;
   std::string blad;
   std::vector<std::string> podane;
+  bool pokaz = false;
 };
 
 Odczyt odczytaj(std::vector<std::string> argumenty) {
@@ -35,6 +39,7 @@ Odczyt odczytaj(std::vector<std::string> argumenty) {
     czytajWiersz(app, static_cast<int>(argv.size()), argv.data(), pomoc);
     o.parametry = opcje.czytaj(app);
     o.podane = opcje.podane(app);
+    o.pokaz = opcje.pokazScenariusz();
     sprawdzParametry(o.parametry);
   } catch (const BladWejscia& b) {
     o.blad = b.what();
@@ -108,6 +113,47 @@ TEST(OpcjeUstawienTest, TheLastOfRepeatsWinsAndEndsMayMoveTogether) {
   EXPECT_EQ(o.parametry.paliwoDo, 300);
   EXPECT_EQ(o.podane, (std::vector<std::string>{"--paliwo-od", "--paliwo-do",
                                                 "--kolowanie"}));
+}
+
+// A scenario file is the base; each option given on the command line
+// overrides its value, wherever the option stands.
+TEST(OpcjeUstawienTest, OptionsOverrideTheScenarioFile) {
+  char wzor[] = "/tmp/opcje_ustawien_testXXXXXX";
+  ASSERT_NE(mkdtemp(wzor), nullptr);
+  std::filesystem::path katalog = wzor;
+  std::string plik = (katalog / "s.toml").string();
+  std::ofstream(plik) << "pasy = 3\nbramy = 7\nkolowanie = 2\n";
+  std::ofstream(katalog / "zly.toml") << "pasy = 3\nbramy = 0\n";
+  struct Przypadek {
+    std::vector<std::string> argumenty;
+    int pasy, bramy, kolowanie;
+  } const przypadki[] = {
+      {{"--scenariusz", plik}, 3, 7, 2},
+      {{"--scenariusz", plik, "--pasy", "4"}, 4, 7, 2},
+      {{"--kolowanie", "9", "--scenariusz", plik}, 3, 7, 9},
+      {{"--bramy", "30"}, 2, 30, 5},
+  };
+  for (const Przypadek& p : przypadki) {
+    Odczyt o = odczytaj(p.argumenty);
+    ASSERT_EQ(o.blad, "") << p.argumenty[0];
+    EXPECT_EQ(o.parametry.liczbaPasow, p.pasy) << p.argumenty[0];
+    EXPECT_EQ(o.parametry.liczbaBram, p.bramy) << p.argumenty[0];
+    EXPECT_EQ(o.parametry.kolowanie, p.kolowanie) << p.argumenty[0];
+    EXPECT_FALSE(o.pokaz);
+  }
+  // A bad value in the file is refused even when an option overrides it.
+  Odczyt zly = odczytaj(
+      {"--scenariusz", (katalog / "zly.toml").string(), "--bramy", "5"});
+  EXPECT_EQ(zly.blad.rfind("opcja --scenariusz: " + katalog.string() +
+                               "/zly.toml:2: bramy: liczba bram",
+                           0),
+            0u)
+      << zly.blad;
+  Odczyt pokaz = odczytaj({"--pokaz-scenariusz", "--scenariusz", plik});
+  EXPECT_TRUE(pokaz.pokaz);
+  EXPECT_EQ(pokaz.podane,
+            (std::vector<std::string>{"--scenariusz", "--pokaz-scenariusz"}));
+  std::filesystem::remove_all(katalog);
 }
 
 }  // namespace

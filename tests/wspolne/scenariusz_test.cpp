@@ -1,0 +1,192 @@
+#include "wspolne/scenariusz.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "wspolne/bledy.h"
+
+namespace lotnisko {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The message czytajScenariusz refuses the text with, or "".
+std::string odmowa(const std::string& tekst, Parametry& p) {
+  try {
+    czytajScenariusz(tekst, "s.toml", p);
+  } catch (const BladWejscia& b) {
+    return b.what();
+  }
+  return {};
+}
+
+// Values whose shortest text is not the obvious one: floats that are not
+// what they look like, tiny and huge doubles, every rule moved.
+TEST(ScenariuszTest, ThePrintedSetUpReadsBackToTheSameSetUp) {
+  struct Przypadek {
+    const char* opis;
+    void (*zmien)(Parametry&);
+  } const przypadki[] = {
+      {"domyslne", [](Parametry&) {}},
+      {"tempa float",
+       [](Parametry& p) {
+         p.samolotowNaGodzine = 8.41f;
+         p.limitCzasu = 1e-5;
+       }},
+      {"tempo 1/3",
+       [](Parametry& p) {
+         p.samolotowNaGodzine = 1.0f / 3.0f;
+         p.limitCzasu = 16'000'000.0;
+       }},
+      {"tempo 0.1, limit z ulamkiem",
+       [](Parametry& p) {
+         p.samolotowNaGodzine = 0.1f;
+         p.limitCzasu = 12345.678;
+       }},
+      {"reguly",
+       [](Parametry& p) {
+         p.liczbaPasow = 3;
+         p.liczbaBram = 7;
+         p.liczbaMiejsc = 1;
+         p.startowDoKonca = 12;
+         p.paliwoOd = 0;
+         p.paliwoDo = 1'000'000;
+         p.progPilny = 0;
+         p.rozbiegSrednia = 7.3;
+         p.rozbiegOdchylenie = 1e-7;
+         p.rozbiegMin = 1;
+         p.obslugaSrednia = 1.0 / 3.0;
+         p.obslugaOdchylenie = 0.0;
+         p.obslugaMin = 999'999;
+         p.obslugaStala = 0.1 + 0.2;
+         p.kolowanie = 1;
+       }},
+  };
+  for (const Przypadek& c : przypadki) {
+    Parametry p;
+    c.zmien(p);
+    ASSERT_EQ(bladParametrow(p), "") << c.opis;
+    std::string tekst = tekstScenariusza(p);
+    Parametry z;
+    z.liczbaPasow = 9;  // every value comes from the text
+    EXPECT_EQ(odmowa(tekst, z), "") << c.opis << "\n" << tekst;
+    EXPECT_TRUE(z == p) << c.opis << "\n" << tekst;
+    EXPECT_EQ(tekstScenariusza(z), tekst) << c.opis;
+  }
+}
+
+TEST(ScenariuszTest, FloatsArePrintedAsPeopleWriteThem) {
+  Parametry p;
+  p.samolotowNaGodzine = 8.4f;
+  std::string tekst = tekstScenariusza(p);
+  EXPECT_NE(tekst.find("\nna-godzine = 8.4  #"), std::string::npos) << tekst;
+  EXPECT_NE(tekst.find("\nlimit-czasu = 1000000.0  #"), std::string::npos);
+  EXPECT_NE(tekst.find("\npasy = 2  #"), std::string::npos);
+  EXPECT_NE(tekst.find("\nrozbieg-srednia = 7.0  #"), std::string::npos);
+}
+
+TEST(ScenariuszTest, KeysLeftOutKeepTheirValues) {
+  Parametry p;
+  p.liczbaBram = 3;
+  ASSERT_EQ(odmowa("# tylko pasy\npasy = 4\nna-godzine = 12\n", p), "");
+  EXPECT_EQ(p.liczbaPasow, 4);
+  EXPECT_EQ(p.samolotowNaGodzine, 12.0f);
+  EXPECT_EQ(p.liczbaBram, 3);
+  EXPECT_EQ(odmowa("", p), "");
+  EXPECT_EQ(p.liczbaPasow, 4);
+}
+
+// Each bad file names its line and its reason, and changes nothing.
+TEST(ScenariuszTest, BadFilesAreRefusedWithTheirLine) {
+  struct Przypadek {
+    const char* tekst;
+    const char* komunikat;
+  } const przypadki[] = {
+      {"pasy = 3\nwiatr = 2\n", "s.toml:2: nieznany klucz 'wiatr' (sa: pasy,"},
+      {"pasy = 3\n\nna_godzine = 2.0\n",
+       "s.toml:3: nieznany klucz 'na_godzine'"},
+      {"[lotnisko]\npasy = 2\n", "s.toml:1: nieznany klucz 'lotnisko'"},
+      {"pasy = 3\nbramy = \"duzo\"\n", "s.toml:2: bramy: zly typ"},
+      {"pasy = true\n", "s.toml:1: pasy: zly typ: oczekiwano liczby"},
+      {"pasy = [2, 3]\n", "s.toml:1: pasy: zly typ"},
+      {"pasy = 2.0\n", "s.toml:1: pasy: zly typ: oczekiwano liczby calkowitej"},
+      {"pasy.x = 2\n", "s.toml:1: pasy: zly typ"},
+      {"pasy = 0\n", "s.toml:1: pasy: liczba pasow musi byc co najmniej 1"},
+      {"\n\nkolowanie = 0\n", "s.toml:3: kolowanie: czas kolowania"},
+      {"rozbieg-odchylenie = -1.0\n", "s.toml:1: rozbieg-odchylenie: odchyl"},
+      {"na-godzine = nan\n", "s.toml:1: na-godzine: liczba samolotow"},
+      {"limit-czasu = inf\n", "s.toml:1: limit-czasu: limit czasu"},
+      {"paliwo-do = 10000000000\n", "s.toml:1: paliwo-do: paliwo na przylocie"},
+      {"pasy = \n", "s.toml:1: to nie jest poprawny TOML"},
+      {"pasy = 1\npasy = 2\n", "s.toml:2: to nie jest poprawny TOML"},
+      {"pasy = 1\nbramy 2\n", "s.toml:2: to nie jest poprawny TOML"},
+  };
+  for (const Przypadek& c : przypadki) {
+    Parametry p;
+    std::string blad = odmowa(c.tekst, p);
+    EXPECT_EQ(blad.rfind(c.komunikat, 0), 0u) << c.tekst << "-> " << blad;
+    EXPECT_TRUE(p == Parametry{}) << c.tekst;
+  }
+}
+
+class PlikScenariuszaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char wzor[] = "/tmp/scenariusz_testXXXXXX";
+    ASSERT_NE(mkdtemp(wzor), nullptr);
+    katalog = wzor;
+  }
+  void TearDown() override { fs::remove_all(katalog); }
+
+  std::string odmowaPliku(const std::string& sciezka) {
+    Parametry p;
+    try {
+      czytajPlikScenariusza(sciezka, p);
+    } catch (const BladWejscia& b) {
+      return b.what();
+    }
+    return {};
+  }
+
+  fs::path katalog;
+};
+
+TEST_F(PlikScenariuszaTest, OnlyARegularFileOfAtMostAMegabyteIsRead) {
+  std::string dobry = (katalog / "dobry.toml").string();
+  std::ofstream(dobry) << "pasy = 3\n";
+  Parametry p;
+  czytajPlikScenariusza(dobry, p);
+  EXPECT_EQ(p.liczbaPasow, 3);
+
+  std::string duzy = (katalog / "duzy.toml").string();
+  std::ofstream(duzy) << std::string(2 << 20, '#') << "\n";
+  std::string fifo = (katalog / "fifo").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string link = (katalog / "link.toml").string();
+  fs::create_symlink(dobry, link);
+  EXPECT_EQ(odmowaPliku(link), "");
+  struct Przypadek {
+    std::string sciezka;
+    const char* komunikat;
+  } const przypadki[] = {
+      {(katalog / "brak.toml").string(), "nie ma takiego pliku"},
+      {katalog.string(), "to jest katalog"},
+      {fifo, "nie jest zwyklym plikiem"},
+      {duzy, "jest wiekszy niz megabajt"},
+  };
+  for (const Przypadek& c : przypadki) {
+    std::string blad = odmowaPliku(c.sciezka);
+    EXPECT_NE(blad.find(c.sciezka), std::string::npos) << blad;
+    EXPECT_NE(blad.find(c.komunikat), std::string::npos) << blad;
+  }
+}
+
+}  // namespace
+
+}  // namespace lotnisko

@@ -53,6 +53,7 @@ int Lotnisko::dodajSamolot(std::unique_ptr<Samolot> s) {
 void Lotnisko::dodajSamolot() {
   auto s = std::make_unique<Samolot>(numerNastepnego, reguly);
   ++numerNastepnego;
+  zglos(RodzajZdarzenia::PRZYLOT, s.get());
   dodajSamolot(std::move(s));
 }
 
@@ -70,7 +71,10 @@ double Lotnisko::sredniCzasOczekiwania() const {
 // Every holding aircraft burns a minute; one that has none left crashes.
 void Lotnisko::zuzyjPaliwo() {
   dlaFazy(Samolot::W_POWIETRZU, [this](Samolot* s) {
-    if (s->minelaMinuta() == 2) ++katastrofy;
+    if (s->minelaMinuta() == 2) {
+      ++katastrofy;
+      zglos(RodzajZdarzenia::KATASTROFA, s);
+    }
     minimalnePaliwo = std::min(minimalnePaliwo, s->ileMinutZostalo());
     ++sumaCzekania;
   });
@@ -106,6 +110,7 @@ void Lotnisko::pilneLadowania() {
         ladujSamolotem(s) != 0)
       return;
     ++sumaPilnych;
+    zglosNaPasie(RodzajZdarzenia::LADOWANIE_PILNE, s);
   }
 }
 
@@ -115,6 +120,7 @@ void Lotnisko::ladujOczekujacymi() {
     Samolot* s = minPaliwo();
     if (s == nullptr || ladujSamolotem(s) != 0) break;
     ++sumaWyladowanych;
+    zglosNaPasie(RodzajZdarzenia::LADOWANIE, s);
   }
   dlaFazy(Samolot::LADOWANIE,
           [this](Samolot* s) { oczekujDoZakonczeniaLadowania(s); });
@@ -144,6 +150,8 @@ void Lotnisko::przejscieDoBramy() {
 // aircraft waits off the runway and is offered a place again next tick.
 void Lotnisko::przejscieDoBramyPoWyladowaniu() {
   dlaFazy(Samolot::PO_LADOWANIU, [this](Samolot* s) {
+    if (obserwator != nullptr && pasy.numerPasa(s) != 0)
+      zglosNaPasie(RodzajZdarzenia::ZJAZD_Z_PASA, s);
     if (zajeteBramy < liczbaBram) {
       przejdzDoBramy(s);
       sprawzCzyNieCzekalWiecej(s);
@@ -158,12 +166,14 @@ void Lotnisko::przejdzDoBramy(Samolot* s) {
   if (s->getFaza() > Samolot::NA_PLACU) return;
   ++zajeteBramy;
   s->przejdzDoBramy();
+  zglos(RodzajZdarzenia::BRAMA, s);
 }
 
 void Lotnisko::przejdzDoPlacuPostojowego(Samolot* s) {
   if (zajeteMiejsca >= liczbaMiejsc) return;
   s->przejdzDoPlacu();
   ++zajeteMiejsca;
+  zglos(RodzajZdarzenia::PLAC, s);
 }
 
 void Lotnisko::sprawzCzyNieCzekalWiecej(const Samolot* s) {
@@ -182,6 +192,7 @@ void Lotnisko::usunWystartowaneSamoloty() {
   if (ktosWFazie(Samolot::WYSTARTOWAL))
     std::erase_if(samoloty, [this](const std::unique_ptr<Samolot>& s) {
       if (s->getFaza() != Samolot::WYSTARTOWAL) return false;
+      zglosNaPasie(RodzajZdarzenia::WYSTARTOWAL, s.get());
       usunWystartowanySamolot(s.get());
       ++sumaStartow;
       return true;
@@ -196,8 +207,11 @@ void Lotnisko::kolujaceNaPasyStartowe() {
   if (pasy.iloscWolnychPasow() > 0)
     dlaFazy(Samolot::PRZED_STARTEM,
             [this](Samolot* s) { ustawPozycjeStartowa(s); });
-  dlaFazy(Samolot::KOLOWANIE,
-          [this](Samolot* s) { oczekujDoZakonczeniaProceduryStartowej(s); });
+  dlaFazy(Samolot::KOLOWANIE, [this](Samolot* s) {
+    oczekujDoZakonczeniaProceduryStartowej(s);
+    if (obserwator != nullptr && s->getFaza() == Samolot::PRZED_STARTEM)
+      zglos(RodzajZdarzenia::PRZED_STARTEM, s);
+  });
 }
 
 // A serviced aircraft gives its gate back and starts its taxi.
@@ -210,10 +224,13 @@ void Lotnisko::zaladowaneNaPasyStartowe() {
 
 void Lotnisko::rozpocznijProcedureKolowania(Samolot* s) {
   s->rozpocznijKolowanie();
+  zglos(RodzajZdarzenia::KOLOWANIE, s);
 }
 
 int Lotnisko::ustawPozycjeStartowa(Samolot* s) {
-  return pasy.ustawNaPasieStartowym(s);
+  int wynik = pasy.ustawNaPasieStartowym(s);
+  if (wynik == 0) zglosNaPasie(RodzajZdarzenia::START, s);
+  return wynik;
 }
 
 void Lotnisko::oczekujDoZakonczeniaProceduryStartowej(Samolot* s) {
@@ -260,6 +277,7 @@ int Lotnisko::przesunCzas() {
   if (cel > czasTeraz) {
     piszLinie("L(C): ** SKOK CZASOWY ** do ", cel);
     czasTeraz = cel;
+    zglos(RodzajZdarzenia::SKOK_CZASU, nullptr);
   }
   return 0;
 }
@@ -285,9 +303,23 @@ int Lotnisko::warunkiCzasowe() {
 void Lotnisko::zwolnijSerwisowane() {
   while (Samolot* s = czasNajblizszy()) {
     if (slad != nullptr) s = czasNajblizszy();
-    if (s != nullptr && s->getFaza() == Samolot::OBSLUGA_W_BRAMIE)
+    if (s != nullptr && s->getFaza() == Samolot::OBSLUGA_W_BRAMIE) {
       s->ustawNaZaladowany();
+      zglos(RodzajZdarzenia::OBSLUGA_KONIEC, s);
+    }
   }
+}
+
+void Lotnisko::powiadom(RodzajZdarzenia r, const Samolot* s, int pas) {
+  Zdarzenie z;
+  z.rodzaj = r;
+  z.czas = czasTeraz;
+  z.pas = pas;
+  if (s != nullptr) {
+    z.samolot = s->getNumer();
+    z.paliwo = s->ileMinutZostalo();
+  }
+  obserwator->zdarzenie(z);
 }
 
 void Lotnisko::piszCzesc(std::ostream& o, double x) {

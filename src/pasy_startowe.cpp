@@ -8,20 +8,41 @@ namespace lotnisko {
 int PasyStartowe::wyladujSamolotem(Samolot* s) {
   if (iloscWolnychPasow() <= 0) return -1;
   s->wyladowal();
-  zajete.push_back(s);
+  zajmij(s);
   return 0;
 }
 
 int PasyStartowe::ustawNaPasieStartowym(Samolot* s) {
   if (iloscWolnychPasow() <= 0) return -1;
-  zajete.push_back(s);
+  zajmij(s);
   s->wystartuj();
   return 0;
 }
 
+void PasyStartowe::zajmij(Samolot* s) {
+  zajete.push_back(s);
+  if (zwolnione.empty()) {
+    numery.push_back(nastepnyNumer++);
+    return;
+  }
+  numery.push_back(zwolnione.top());
+  zwolnione.pop();
+}
+
 void PasyStartowe::usunSamolot(const Samolot* s) {
   auto it = std::find(zajete.begin(), zajete.end(), s);
-  if (it != zajete.end()) zajete.erase(it);
+  if (it == zajete.end()) return;
+  auto numer = numery.begin() + (it - zajete.begin());
+  zwolnione.push(*numer);
+  numery.erase(numer);
+  zajete.erase(it);
+}
+
+int PasyStartowe::numerPasa(const Samolot* s) const {
+  auto it = std::find(zajete.begin(), zajete.end(), s);
+  return it == zajete.end()
+             ? 0
+             : numery[static_cast<std::size_t>(it - zajete.begin())];
 }
 
 void PasyStartowe::oczekujNaZakonczenieLadowaniaLubStartu(Samolot* s) {

@@ -91,10 +91,11 @@ WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p,
 }
 
 WynikPrzebiegu przebiegNumer(const Parametry& p, std::uint32_t numer,
-                             std::ostream* slad,
-                             const std::atomic<bool>* stop) {
+                             std::ostream* slad, const std::atomic<bool>* stop,
+                             Obserwator* obserwator) {
   SiewPrzebiegu siew(numer);
   Lotnisko lotnisko(p, slad);
+  lotnisko.ustawObserwatora(obserwator);
   return przeprowadzPrzebieg(lotnisko, p, stop);
 }
 

@@ -110,6 +110,35 @@ TEST_F(PasyStartoweTest, RollRunsDownOnTheRunwayUntilReleased) {
   EXPECT_EQ(pasy.wyladujSamolotem(&b), 0);
 }
 
+// An aircraft takes the lowest runway number free when it comes on, and
+// keeps its number while others leave.
+TEST_F(PasyStartoweTest, AircraftTakesLowestFreeRunwayNumber) {
+  PasyStartowe pasy(3);
+  Samolot e(5);
+  ASSERT_EQ(pasy.wyladujSamolotem(&a), 0);
+  ASSERT_EQ(pasy.wyladujSamolotem(&b), 0);
+  ASSERT_EQ(pasy.wyladujSamolotem(&c), 0);
+  EXPECT_EQ(pasy.numerPasa(&a), 1);
+  EXPECT_EQ(pasy.numerPasa(&b), 2);
+  EXPECT_EQ(pasy.numerPasa(&c), 3);
+
+  pasy.usunSamolot(&b);
+  EXPECT_EQ(pasy.numerPasa(&b), 0);
+  EXPECT_EQ(pasy.numerPasa(&c), 3);
+  doStartu(d);
+  ASSERT_EQ(pasy.ustawNaPasieStartowym(&d), 0);
+  EXPECT_EQ(pasy.numerPasa(&d), 2);
+
+  pasy.usunSamolot(&c);
+  pasy.usunSamolot(&a);
+  ASSERT_EQ(pasy.wyladujSamolotem(&e), 0);
+  EXPECT_EQ(pasy.numerPasa(&e), 1);
+  EXPECT_EQ(pasy.numerPasa(&d), 2);
+  ASSERT_EQ(pasy.wyladujSamolotem(&a), 0);
+  EXPECT_EQ(pasy.numerPasa(&a), 3);
+  EXPECT_EQ(pasy.iloscWolnychPasow(), 0);
+}
+
 }  // namespace
 
 }  // namespace lotnisko

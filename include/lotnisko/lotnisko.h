@@ -2,6 +2,7 @@
 #define LOTNISKO_LOTNISKO_H_
 
 #include <lotnisko/crand.h>
+#include <lotnisko/obserwator.h>
 #include <lotnisko/parametry.h>
 #include <lotnisko/pasy_startowe.h>
 #include <lotnisko/samolot.h>
@@ -19,7 +20,9 @@ namespace lotnisko {
 // The airport owns its aircraft (created on arrival, destroyed after
 // take-off; crashed ones stay) and its runway set, which only refers to
 // them. It writes its trace and report to the stream it is given, one
-// flushed line at a time; without a stream it formats nothing.
+// flushed line at a time; without a stream it formats nothing. It tells
+// the observer it is given, if any, about every event; without one it
+// builds none.
 class Lotnisko {
  public:
   explicit Lotnisko(const Parametry& p = Parametry{},
@@ -80,6 +83,9 @@ class Lotnisko {
   // The trace is given and could be written so far (or there is none).
   bool sladSprawny() const { return slad == nullptr || slad->good(); }
   std::ostream* getSlad() const { return slad; }
+  // From now on `o` (if not null) hears of every event; it must outlive the
+  // airport's run.
+  void ustawObserwatora(Obserwator* o) { obserwator = o; }
 
  private:
   friend class LotniskoTest;
@@ -96,6 +102,15 @@ class Lotnisko {
   void oczekujDoZakonczeniaProceduryStartowej(Samolot* s);
   void usunWystartowanySamolot(Samolot* s);
   void zwolnijSerwisowane();
+  // Tells the observer, if there is one, that `s` (or, without an
+  // aircraft, the clock) had this event, on runway `pas` if not 0.
+  void zglos(RodzajZdarzenia r, const Samolot* s, int pas = 0) {
+    if (obserwator != nullptr) powiadom(r, s, pas);
+  }
+  void zglosNaPasie(RodzajZdarzenia r, const Samolot* s) {
+    if (obserwator != nullptr) powiadom(r, s, pasy.numerPasa(s));
+  }
+  void powiadom(RodzajZdarzenia r, const Samolot* s, int pas);
   bool ktosWFazie(int faza) const {
     return licznik.wFazie[static_cast<std::size_t>(faza)] > 0;
   }
@@ -160,6 +175,7 @@ class Lotnisko {
   float czasTeraz = 0.0f;
   float czasNowegoSamolotu = 0.0f;
   std::ostream* slad;
+  Obserwator* obserwator = nullptr;
 };
 
 }  // namespace lotnisko

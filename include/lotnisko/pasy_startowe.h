@@ -1,6 +1,8 @@
 #ifndef LOTNISKO_PASY_STARTOWE_H_
 #define LOTNISKO_PASY_STARTOWE_H_
 
+#include <functional>
+#include <queue>
 #include <vector>
 
 namespace lotnisko {
@@ -11,6 +13,9 @@ class Samolot;
 // the aircraft now on a runway, in order of entry, and counts. It refers to
 // them and owns none; the airport owns every aircraft.
 // Refusals are results: -1 when no runway is free, 0 when done.
+// To name the runway an aircraft uses, each entry also holds a runway
+// number: the lowest one free when the aircraft came on. The numbers only
+// name runways; they decide nothing.
 class PasyStartowe {
  public:
   explicit PasyStartowe(int n) : pojemnosc(n) {}
@@ -24,8 +29,17 @@ class PasyStartowe {
   void usunSamolot(const Samolot* s);
   void oczekujNaZakonczenieLadowaniaLubStartu(Samolot* s);
 
+  // The number (from 1) of the runway the aircraft is on, or 0.
+  int numerPasa(const Samolot* s) const;
+
  private:
+  void zajmij(Samolot* s);
+
   std::vector<Samolot*> zajete;
+  std::vector<int> numery;  // numery[i] is the runway of zajete[i]
+  // Free numbers below `nastepnyNumer`; every number from it up is free.
+  std::priority_queue<int, std::vector<int>, std::greater<>> zwolnione;
+  int nastepnyNumer = 1;
   int pojemnosc;
 };
 

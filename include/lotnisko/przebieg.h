@@ -2,6 +2,7 @@
 #define LOTNISKO_PRZEBIEG_H_
 
 #include <lotnisko/lotnisko.h>
+#include <lotnisko/obserwator.h>
 #include <lotnisko/parametry.h>
 
 #include <atomic>
@@ -49,9 +50,11 @@ WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p,
 // Run number `numer` of the set-up `p`: every clock seeding of the run reads
 // `numer`, so the result depends on nothing else. Safe to call from many
 // threads at once; the calling thread's seeding returns to the clock after.
+// The observer, if given, hears of every event of the run.
 WynikPrzebiegu przebiegNumer(const Parametry& p, std::uint32_t numer,
                              std::ostream* slad = nullptr,
-                             const std::atomic<bool>* stop = nullptr);
+                             const std::atomic<bool>* stop = nullptr,
+                             Obserwator* obserwator = nullptr);
 
 }  // namespace lotnisko
 

@@ -128,31 +128,166 @@ TEST_F(ProgramTest, VersionNamesTheNumberTheCommitAndTheBuildType) {
   EXPECT_EQ(manifest["kompilacja"], RODZAJ_KOMPILACJI);
 }
 
+// A sweep, and a 2 x 3 design whose first factor is not in ascending order.
 TEST_F(ProgramTest, SlicesMergedEqualOneWholeRun) {
-  std::vector<std::string> opcje = {
-      "-n", "31", "-b", "9", "--przeglad", "pasy=1,2", "--bez-postepu"};
-  std::vector<std::string> cale = opcje;
-  cale.insert(cale.end(),
-              {"--csv", sciezka("cale.csv"), "--json", sciezka("cale.json")});
-  WynikProcesu wynikCaly = uruchom(cale);
-  ASSERT_EQ(wynikCaly.status, 0) << wynikCaly.bledy;
-  for (const char* i : {"1", "2", "3"}) {
-    std::vector<std::string> a = opcje;
-    a.insert(a.end(), {"-j", i, "--czesc", std::string(i) + "/3", "--csv",
-                       sciezka(std::string(i) + ".csv")});
+  const std::vector<std::string> plany[] = {
+      {"--przeglad", "pasy=1,2"},
+      {"--przeglad", "pasy=2,1", "--przeglad", "na-godzine=4:6:1"},
+  };
+  for (const std::vector<std::string>& plan : plany) {
+    fs::remove_all(katalog / "p");
+    fs::create_directory(katalog / "p");
+    std::vector<std::string> opcje = {"-n", "31", "-b", "9", "--bez-postepu"};
+    opcje.insert(opcje.end(), plan.begin(), plan.end());
+    std::vector<std::string> cale = opcje;
+    cale.insert(cale.end(), {"--csv", sciezka("p/cale.csv"), "--json",
+                             sciezka("p/cale.json")});
+    WynikProcesu wynikCaly = uruchom(cale);
+    ASSERT_EQ(wynikCaly.status, 0) << wynikCaly.bledy;
+    for (const char* i : {"1", "2", "3"}) {
+      std::vector<std::string> a = opcje;
+      a.insert(a.end(), {"-j", i, "--czesc", std::string(i) + "/3", "--csv",
+                         sciezka("p/" + std::string(i) + ".csv")});
+      WynikProcesu w = uruchom(a);
+      ASSERT_EQ(w.status, 0) << w.bledy;
+    }
+    WynikProcesu polaczony = uruchom(
+        {"--polacz", sciezka("p/3.csv"), sciezka("p/1.csv"), sciezka("p/2.csv"),
+         "--csv", sciezka("p/razem.csv"), "--json", sciezka("p/razem.json")});
+    ASSERT_EQ(polaczony.status, 0) << polaczony.bledy;
+    EXPECT_EQ(czytaj("p/razem.csv"), czytaj("p/cale.csv")) << plan.back();
+    EXPECT_EQ(bezPolecenia(czytaj("p/razem.json")),
+              bezPolecenia(czytaj("p/cale.json")))
+        << plan.back();
+    EXPECT_EQ(podsumowania(czytaj("p/razem.json")),
+              podsumowania(czytaj("p/cale.json")))
+        << plan.back();
+    EXPECT_EQ(tabela(polaczony.wyjscie), tabela(wynikCaly.wyjscie))
+        << plan.back();
+  }
+}
+
+std::vector<std::string> pola(const std::string& linia) {
+  std::vector<std::string> p;
+  std::istringstream s(linia);
+  for (std::string pole; std::getline(s, pole, ',');) p.push_back(pole);
+  return p;
+}
+
+// A CSV file as rows of fields, the header first.
+std::vector<std::vector<std::string>> wierszeCsv(const std::string& tekst) {
+  std::vector<std::vector<std::string>> w;
+  std::istringstream s(tekst);
+  for (std::string linia; std::getline(s, linia);) w.push_back(pola(linia));
+  return w;
+}
+
+std::size_t kolumna(const std::vector<std::string>& naglowek,
+                    const std::string& nazwa) {
+  return static_cast<std::size_t>(
+      std::find(naglowek.begin(), naglowek.end(), nazwa) - naglowek.begin());
+}
+
+// Every combination, the last factor fastest, each with the run numbers of
+// the experiment; a point's runs are the runs of that set-up alone.
+TEST_F(ProgramTest, DesignOfTwoFactorsGivesEveryCombinationInOrder) {
+  WynikProcesu w =
+      uruchom({"-n", "4", "-b", "11", "--przeglad", "pasy=2,1", "--przeglad",
+               "na-godzine=4:6:1", "--csv", sciezka("plan.csv"), "--json",
+               sciezka("plan.json"), "--bez-postepu"});
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  WynikProcesu jeden =
+      uruchom({"-n", "4", "-b", "11", "--pasy", "1", "--na-godzine", "5",
+               "--csv", sciezka("jeden.csv"), "--bez-postepu"});
+  ASSERT_EQ(jeden.status, 0) << jeden.bledy;
+  auto plan = wierszeCsv(czytaj("plan.csv"));
+  auto punkt = wierszeCsv(czytaj("jeden.csv"));
+  ASSERT_EQ(plan.size(), 1u + 6 * 4);
+  const std::vector<std::string>& n = plan[0];
+  std::size_t pasy = kolumna(n, "pasy"), na = kolumna(n, "na_godzine"),
+              numer = kolumna(n, "numer");
+  ASSERT_LT(numer + 1, n.size());
+  const std::pair<const char*, const char*> oczekiwane[] = {
+      {"2", "4"}, {"2", "5"}, {"2", "6"}, {"1", "4"}, {"1", "5"}, {"1", "6"}};
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_NE(w.wyjscie.find("punkt " + std::to_string(i + 1) +
+                             "/6: pasy = " + oczekiwane[i].first +
+                             ", na-godzine = " + oczekiwane[i].second + " ("),
+              std::string::npos)
+        << i << w.wyjscie;
+    for (std::size_t r = 0; r < 4; ++r) {
+      const std::vector<std::string>& wiersz = plan[1 + i * 4 + r];
+      EXPECT_EQ(wiersz[pasy], oczekiwane[i].first) << i;
+      EXPECT_EQ(wiersz[na], oczekiwane[i].second) << i;
+      EXPECT_EQ(wiersz[numer], std::to_string(11 + r)) << i;
+      // The figures of a point's runs are those of its set-up alone.
+      auto od = static_cast<std::ptrdiff_t>(numer);
+      if (i == 4) {
+        EXPECT_TRUE(std::equal(wiersz.begin() + od, wiersz.end(),
+                               punkt[1 + r].begin() + od, punkt[1 + r].end()))
+            << r;
+      }
+    }
+  }
+  auto json = nlohmann::json::parse(czytaj("plan.json"));
+  EXPECT_EQ(json["manifest"]["czynniki"],
+            nlohmann::json::parse(
+                R"([{"ustawienie": "pasy", "jednostka": "pasy",
+                     "wartosci": [2, 1]},
+                    {"ustawienie": "na_godzine", "jednostka": "1/h",
+                     "wartosci": [4.0, 5.0, 6.0]}])"));
+  EXPECT_FALSE(json["manifest"]["parametry"].contains("pasy"));
+  ASSERT_EQ(json["punkty"].size(), 6u);
+  EXPECT_EQ(json["punkty"][4]["czynniki"],
+            nlohmann::json::parse(R"({"pasy": 1, "na_godzine": 5.0})"));
+}
+
+// Slices of two designs never make one: the same factors with other values
+// or in another order, or another number of factors.
+TEST_F(ProgramTest, MergeRefusesSlicesOfDifferentDesigns) {
+  struct Czesc {
+    std::vector<std::string> przeglady;
+    const char* czesc;
+    const char* plik;
+  };
+  const Czesc czesci[] = {
+      {{"pasy=1,2", "na-godzine=4,5"}, "1/2", "a1.csv"},
+      {{"pasy=1,2", "na-godzine=4,5"}, "2/2", "a2.csv"},
+      {{"pasy=1,2", "na-godzine=4,6"}, "2/2", "inne-wartosci.csv"},
+      {{"na-godzine=4,5", "pasy=1,2"}, "2/2", "inna-kolejnosc.csv"},
+      {{"pasy=1,2", "na-godzine=4,5", "bramy=5,6"}, "2/2", "trzy.csv"},
+  };
+  for (const Czesc& c : czesci) {
+    std::vector<std::string> a = {
+        "-n",           "4",     "-b",    "1",
+        "--czesc",      c.czesc, "--csv", sciezka(c.plik),
+        "--bez-postepu"};
+    for (const std::string& p : c.przeglady)
+      a.insert(a.end(), {"--przeglad", p});
     WynikProcesu w = uruchom(a);
     ASSERT_EQ(w.status, 0) << w.bledy;
   }
-  WynikProcesu polaczony =
-      uruchom({"--polacz", sciezka("3.csv"), sciezka("1.csv"), sciezka("2.csv"),
-               "--csv", sciezka("razem.csv"), "--json", sciezka("razem.json")});
-  ASSERT_EQ(polaczony.status, 0) << polaczony.bledy;
-  EXPECT_EQ(czytaj("razem.csv"), czytaj("cale.csv"));
-  EXPECT_EQ(bezPolecenia(czytaj("razem.json")),
-            bezPolecenia(czytaj("cale.json")));
-  EXPECT_EQ(podsumowania(czytaj("razem.json")),
-            podsumowania(czytaj("cale.json")));
-  EXPECT_EQ(tabela(polaczony.wyjscie), tabela(wynikCaly.wyjscie));
+  WynikProcesu dobry =
+      uruchom({"--polacz", sciezka("a2.csv"), sciezka("a1.csv")});
+  EXPECT_EQ(dobry.status, 0) << dobry.bledy;
+  struct Przypadek {
+    const char* plik;
+    std::string powod;
+  };
+  const Przypadek przypadki[] = {
+      {"inne-wartosci.csv", "punkt 2 ma inne ustawienia w " +
+                                sciezka("a1.csv") + ":4 i w " +
+                                sciezka("inne-wartosci.csv") + ":4"},
+      {"inna-kolejnosc.csv", "punkt 2 ma inne ustawienia"},
+      {"trzy.csv", "pliki z roznych eksperymentow"},
+  };
+  for (const Przypadek& p : przypadki) {
+    WynikProcesu w = uruchom({"--polacz", sciezka("a1.csv"), sciezka(p.plik),
+                              "--csv", sciezka("razem.csv")});
+    EXPECT_EQ(w.status, 2) << p.plik;
+    EXPECT_NE(w.bledy.find(p.powod), std::string::npos) << w.bledy;
+    EXPECT_FALSE(fs::exists(katalog / "razem.csv")) << p.plik;
+  }
 }
 
 // Slices that are not one whole experiment: the first or the last missing,

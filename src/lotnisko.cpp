@@ -310,6 +310,12 @@ void Lotnisko::zwolnijSerwisowane() {
   }
 }
 
+// Only a watched run names its runways.
+void Lotnisko::ustawObserwatora(Obserwator* o) {
+  obserwator = o;
+  if (o != nullptr) pasy.numeruj();
+}
+
 void Lotnisko::powiadom(RodzajZdarzenia r, const Samolot* s, int pas) {
   Zdarzenie z;
   z.rodzaj = r;

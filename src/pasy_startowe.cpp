@@ -21,6 +21,7 @@ int PasyStartowe::ustawNaPasieStartowym(Samolot* s) {
 
 void PasyStartowe::zajmij(Samolot* s) {
   zajete.push_back(s);
+  if (!numerowane) return;
   if (zwolnione.empty()) {
     numery.push_back(nastepnyNumer++);
     return;
@@ -32,15 +33,24 @@ void PasyStartowe::zajmij(Samolot* s) {
 void PasyStartowe::usunSamolot(const Samolot* s) {
   auto it = std::find(zajete.begin(), zajete.end(), s);
   if (it == zajete.end()) return;
-  auto numer = numery.begin() + (it - zajete.begin());
-  zwolnione.push(*numer);
-  numery.erase(numer);
+  if (numerowane) {
+    auto numer = numery.begin() + (it - zajete.begin());
+    zwolnione.push(*numer);
+    numery.erase(numer);
+  }
   zajete.erase(it);
+}
+
+void PasyStartowe::numeruj() {
+  if (numerowane) return;
+  numerowane = true;
+  for (std::size_t i = 0; i < zajete.size(); ++i)
+    numery.push_back(nastepnyNumer++);
 }
 
 int PasyStartowe::numerPasa(const Samolot* s) const {
   auto it = std::find(zajete.begin(), zajete.end(), s);
-  return it == zajete.end()
+  return !numerowane || it == zajete.end()
              ? 0
              : numery[static_cast<std::size_t>(it - zajete.begin())];
 }

@@ -111,12 +111,15 @@ TEST_F(PasyStartoweTest, RollRunsDownOnTheRunwayUntilReleased) {
 }
 
 // An aircraft takes the lowest runway number free when it comes on, and
-// keeps its number while others leave.
+// keeps its number while others leave. Numbers start when asked for; those
+// already on a runway get the first ones, in order of entry.
 TEST_F(PasyStartoweTest, AircraftTakesLowestFreeRunwayNumber) {
   PasyStartowe pasy(3);
   Samolot e(5);
   ASSERT_EQ(pasy.wyladujSamolotem(&a), 0);
   ASSERT_EQ(pasy.wyladujSamolotem(&b), 0);
+  EXPECT_EQ(pasy.numerPasa(&a), 0);
+  pasy.numeruj();
   ASSERT_EQ(pasy.wyladujSamolotem(&c), 0);
   EXPECT_EQ(pasy.numerPasa(&a), 1);
   EXPECT_EQ(pasy.numerPasa(&b), 2);

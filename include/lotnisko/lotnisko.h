@@ -85,7 +85,7 @@ class Lotnisko {
   std::ostream* getSlad() const { return slad; }
   // From now on `o` (if not null) hears of every event; it must outlive the
   // airport's run.
-  void ustawObserwatora(Obserwator* o) { obserwator = o; }
+  void ustawObserwatora(Obserwator* o);
 
  private:
   friend class LotniskoTest;

@@ -13,9 +13,9 @@ class Samolot;
 // the aircraft now on a runway, in order of entry, and counts. It refers to
 // them and owns none; the airport owns every aircraft.
 // Refusals are results: -1 when no runway is free, 0 when done.
-// To name the runway an aircraft uses, each entry also holds a runway
+// To name the runway an aircraft uses, each entry can also hold a runway
 // number: the lowest one free when the aircraft came on. The numbers only
-// name runways; they decide nothing.
+// name runways and decide nothing; a quiet run does not keep them.
 class PasyStartowe {
  public:
   explicit PasyStartowe(int n) : pojemnosc(n) {}
@@ -29,7 +29,11 @@ class PasyStartowe {
   void usunSamolot(const Samolot* s);
   void oczekujNaZakonczenieLadowaniaLubStartu(Samolot* s);
 
-  // The number (from 1) of the runway the aircraft is on, or 0.
+  // From now on every aircraft on a runway has a runway number; those
+  // already on one get the lowest numbers, in order of entry.
+  void numeruj();
+  // The number (from 1) of the runway the aircraft is on, or 0 (also when
+  // the set does not number its runways).
   int numerPasa(const Samolot* s) const;
 
  private:
@@ -40,6 +44,7 @@ class PasyStartowe {
   // Free numbers below `nastepnyNumer`; every number from it up is free.
   std::priority_queue<int, std::vector<int>, std::greater<>> zwolnione;
   int nastepnyNumer = 1;
+  bool numerowane = false;
   int pojemnosc;
 };
 

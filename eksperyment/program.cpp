@@ -23,6 +23,7 @@
 #include "raport_json.h"
 #include "tabela.h"
 #include "wspolne/bledy.h"
+#include "wspolne/pliki_wyjscia.h"
 #include "wspolne/przerwanie.h"
 #include "wspolne/wersja.h"
 #include "wspolne/zapis_pliku.h"
@@ -39,49 +40,14 @@ const int STATUS_PRZERWANIA = 130;
 
 class Przerwanie {};
 
-// One file asked for: its path checked before any run, so that a bad one
-// stops the program at once; its text made after the runs; the file
-// written only once every text is ready.
-struct Wyjscie {
-  const char* opcja;
-  std::unique_ptr<ZapisPliku> plik{};
-  std::string tresc{};
-};
-
-struct Pliki {
-  Wyjscie csv{"--csv"}, json{"--json"}, wykres{"--wykres"};
-
-  std::array<Wyjscie*, 3> wszystkie() { return {&csv, &json, &wykres}; }
-};
-
-std::unique_ptr<ZapisPliku> otworz(const char* opcja,
-                                   const std::string& sciezka) {
-  if (sciezka.empty()) return nullptr;
-  try {
-    return std::make_unique<ZapisPliku>(sciezka);
-  } catch (const BladWejscia& b) {
-    throw BladWejscia(std::string("opcja ") + opcja + ": nie mozna zapisac '" +
-                      sciezka + "': " + b.what());
-  }
-}
-
-// Two outputs in one file would leave only the one written last.
-void sprawdzRozne(const Wyjscie& a, const Wyjscie& b) {
-  if (a.plik && b.plik && a.plik->sciezka() == b.plik->sciezka())
-    throw BladWejscia(std::string("opcje ") + a.opcja + " i " + b.opcja +
-                      " wskazuja ten sam plik '" + a.plik->sciezka().string() +
-                      "'");
-}
-
-Pliki otworzPliki(const Opcje& o) {
-  Pliki p;
-  p.csv.plik = otworz("--csv", o.csv);
-  p.json.plik = otworz("--json", o.json);
-  p.wykres.plik = otworz("--wykres", o.wykres);
-  sprawdzRozne(p.csv, p.json);
-  sprawdzRozne(p.csv, p.wykres);
-  sprawdzRozne(p.json, p.wykres);
-  if (p.wykres.plik && !jestWPath("gnuplot"))
+// Every path is checked before any run, so that a bad one stops the
+// program at once.
+PlikiWyjscia otworzPliki(const Opcje& o) {
+  PlikiWyjscia p;
+  p.dodaj("--csv", o.csv);
+  p.dodaj("--json", o.json);
+  p.dodaj("--wykres", o.wykres);
+  if (p.zadany("--wykres") && !jestWPath("gnuplot"))
     throw BladWykonania("opcja --wykres: nie znaleziono programu gnuplot");
   return p;
 }
@@ -229,25 +195,23 @@ void sprawdzOsie(const Opcje& o, const PlanCzynnikowy& plan) {
 }
 
 // Every text first, the plot too: a failing gnuplot leaves no file.
-void przygotujTresci(Pliki& p, const Opcje& o, const Manifest& m,
+void przygotujTresci(PlikiWyjscia& p, const Opcje& o, const Manifest& m,
                      const Wyniki& w,
                      const std::vector<PodsumowaniePunktu>& podsumowania) {
-  if (p.csv.plik) {
+  if (p.zadany("--csv")) {
     std::ostringstream csv;
     zapiszCsv(csv, w);
-    p.csv.tresc = csv.str();
+    p.ustawTresc("--csv", csv.str());
   }
-  if (p.json.plik) p.json.tresc = raportJson(m, w, podsumowania);
-  if (p.wykres.plik) p.wykres.tresc = wykres(o, w, podsumowania);
+  if (p.zadany("--json"))
+    p.ustawTresc("--json", raportJson(m, w, podsumowania));
+  if (p.zadany("--wykres"))
+    p.ustawTresc("--wykres", wykres(o, w, podsumowania));
 }
 
 // An interrupt up to the last moment still leaves no file.
-void zapiszPliki(Pliki& p) {
-  for (Wyjscie* w : p.wszystkie())
-    if (w->plik) w->plik->przygotuj(w->tresc);
-  if (przerwano().load()) throw Przerwanie{};
-  for (Wyjscie* w : p.wszystkie())
-    if (w->plik) w->plik->zatwierdz();
+void zapiszPliki(PlikiWyjscia& p) {
+  if (!p.zapisz(&przerwano())) throw Przerwanie{};
 }
 
 int dzialaj(int argc, const char* const* argv, std::ostream& wyjscie,
@@ -255,7 +219,7 @@ int dzialaj(int argc, const char* const* argv, std::ostream& wyjscie,
   std::optional<Opcje> o = czytajOpcje(argc, argv, wyjscie);
   if (!o) return 0;
   if (o->polacz.empty()) sprawdzOsie(*o, o->plan);
-  Pliki pliki = otworzPliki(*o);
+  PlikiWyjscia pliki = otworzPliki(*o);
   std::vector<std::string> polecenie(argv, argv + argc);
   Manifest m;
   Wyniki w;

@@ -1,8 +1,10 @@
-# The two everyday commands: `make run` and `make test`.
+# The two everyday commands: `make run` and `make test`; `make install
+# PREFIX=...` and `make deb` to install the programs and the library.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all run test deps configure bench clean
+.PHONY: all run test deps configure bench install deb clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -22,6 +24,13 @@ test: all
 
 bench: all
 	$(BUILD)/bench/lotnisko_bench
+
+install: all
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, lotnisko_VERSION_ARCH.deb, in the build directory.
+deb: all
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

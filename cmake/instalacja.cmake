@@ -1,0 +1,33 @@
+# What `cmake --install` puts under the prefix besides the programs: the
+# core library, its headers and a CMake package, so that another project's
+# find_package(lotnisko 1.1 CONFIG REQUIRED) gives it lotnisko::rdzen.
+include(CMakePackageConfigHelpers)
+
+set(LOTNISKO_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/lotnisko)
+
+install(TARGETS lotnisko_rdzen EXPORT lotniskoTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/lotnisko
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
+  FILES_MATCHING PATTERN "*.h")
+install(EXPORT lotniskoTargets
+  NAMESPACE lotnisko::
+  DESTINATION ${LOTNISKO_CMAKE_DIR})
+
+configure_package_config_file(
+  ${PROJECT_SOURCE_DIR}/cmake/lotniskoConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/lotniskoConfig.cmake
+  INSTALL_DESTINATION ${LOTNISKO_CMAKE_DIR})
+# 1.x builds keep the library's names and meaning: a request for 1.0 is
+# met by 1.1, one for 2.0 is not.
+write_basic_package_version_file(
+  ${PROJECT_BINARY_DIR}/lotniskoConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES
+  ${PROJECT_BINARY_DIR}/lotniskoConfig.cmake
+  ${PROJECT_BINARY_DIR}/lotniskoConfigVersion.cmake
+  DESTINATION ${LOTNISKO_CMAKE_DIR})
+
+if(PROJECT_IS_TOP_LEVEL)
+  include(${PROJECT_SOURCE_DIR}/cmake/pakiet.cmake)
+endif()

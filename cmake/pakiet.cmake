@@ -1,0 +1,21 @@
+# `cpack -G DEB` in the build directory: one Debian package with both
+# programs, their man pages, the core library, its headers and the CMake
+# package. The libraries the programs load are found by dpkg-shlibdeps.
+set(CPACK_PACKAGE_NAME lotnisko)
+set(CPACK_PACKAGE_VENDOR "lotnisko")
+set(CPACK_PACKAGE_CONTACT "Zespol lotnisko <lotnisko@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "simulation of the traffic of one airport, a minute at a time")
+set(CPACK_PACKAGE_DESCRIPTION
+  "lotnisko runs one traced simulation of an airport: landings, take-offs,\n\
+gates, stands and fuel. lotnisko-eksperyment runs many of them and\n\
+summarises them with confidence intervals, sweeps, CSV, JSON and plots.\n\
+The simulation core is a static C++20 library with a CMake package\n\
+(find_package(lotnisko) gives lotnisko::rdzen).")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Plots are drawn by gnuplot; without it the rest works.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnuplot-nox | gnuplot")
+include(CPack)

@@ -1,6 +1,7 @@
 #include "postep.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace lotnisko {
@@ -28,13 +29,13 @@ std::string Postep::linia(std::size_t wykonane, std::size_t razem,
   double tempo = sekund > 0.0 ? static_cast<double>(wykonane) / sekund : 0.0;
   std::string zostalo =
       tempo > 0.0 ? czas(static_cast<double>(razem - wykonane) / tempo) : "?";
+  // Rounded down: 100% only when every run is done.
+  std::uint64_t procent = razem ? std::uint64_t{wykonane} * 100 / razem : 0;
   char bufor[160];
   std::snprintf(bufor, sizeof bufor,
-                "przebiegi %zu/%zu (%.0f%%), %.0f/s, zostalo %s", wykonane,
-                razem,
-                100.0 * static_cast<double>(wykonane) /
-                    static_cast<double>(razem ? razem : 1),
-                tempo, zostalo.c_str());
+                "przebiegi %zu/%zu (%llu%%), %.0f/s, zostalo %s", wykonane,
+                razem, static_cast<unsigned long long>(procent), tempo,
+                zostalo.c_str());
   return bufor;
 }
 

@@ -25,6 +25,7 @@
 #include "wspolne/bledy.h"
 #include "wspolne/pliki_wyjscia.h"
 #include "wspolne/przerwanie.h"
+#include "wspolne/ustawienia.h"
 #include "wspolne/wersja.h"
 #include "wspolne/zapis_pliku.h"
 #include "wykres.h"
@@ -91,9 +92,20 @@ void wypiszNaglowek(std::ostream& s, const Opcje& o, const Manifest& m,
   s << std::flush;
 }
 
+// One warning for the points whose set-up does not run as written.
+void ostrzez(std::ostream& bledy, const Plan& plan) {
+  for (const Parametry& p : plan.punkty) {
+    std::string ostrzezenie = ostrzezenieUstawien(p);
+    if (ostrzezenie.empty()) continue;
+    bledy << "lotnisko-eksperyment: uwaga: " << ostrzezenie << "\n";
+    return;
+  }
+}
+
 Wyniki wykonaj(const Opcje& o, const Manifest& m, std::ostream& wyjscie,
                std::ostream& bledy) {
   Plan plan = planuj(o, m);
+  ostrzez(bledy, plan);
   wypiszNaglowek(wyjscie, o, m, plan);
   Wykonawca wykonawca(o.watki);
   Postep postep(plan.punkty.size() * plan.przebiegi, bledy);

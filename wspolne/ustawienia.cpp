@@ -109,4 +109,13 @@ std::string bladUstawienia(const Ustawienie& u, double x) {
   return bladWartosci(p);
 }
 
+std::string ostrzezenieUstawien(const Parametry& p) {
+  constexpr double NAJWIECEJ_NA_GODZINE = 60.0;
+  double naGodzine = dziesietnie(p.samolotowNaGodzine);
+  if (naGodzine <= NAJWIECEJ_NA_GODZINE) return {};
+  return "przyloty na godzine " + tekstLiczby(naGodzine) +
+         " to ponad 60: lotnisko przyjmuje najwyzej jeden przylot na "
+         "minute, wiec bedzie ich 60 na godzine";
+}
+
 }  // namespace lotnisko

@@ -40,6 +40,12 @@ std::string opcjaUstawienia(const Ustawienie& u);
 // with the others (the two ends of the fuel range) is for bladParametrow.
 std::string bladUstawienia(const Ustawienie& u, double x);
 
+// What a set-up that runs does not do as its values say, for a warning, or
+// an empty text. The airport takes at most one arrival a minute and draws
+// the next from the minute the last one came: above 60 an hour every
+// minute has one, and the rate is 60 whatever was asked.
+std::string ostrzezenieUstawien(const Parametry& p);
+
 }  // namespace lotnisko
 
 #endif  // LOTNISKO_WSPOLNE_USTAWIENIA_H_

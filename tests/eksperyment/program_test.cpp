@@ -628,6 +628,33 @@ TEST_F(ProgramTest, OutputsFollowLinksKeepModesAndRefuseSpecialFiles) {
   EXPECT_EQ(czytaj("tylko-odczyt.csv"), "stary\n");
 }
 
+// The airport takes at most one arrival a minute: a rate above 60 an hour
+// runs, with a warning that it gives 60.
+TEST_F(ProgramTest, ArrivalRateAbove60AnHourIsWarnedOf) {
+  struct Przypadek {
+    std::vector<std::string> opcje;
+    const char* ostrzezenie;  // "": none
+  };
+  const Przypadek przypadki[] = {
+      {{"--na-godzine", "60"}, ""},
+      {{"--na-godzine", "60.5"}, "uwaga: przyloty na godzine 60.5 to ponad 60"},
+      {{"--przeglad", "na-godzine=30,90,120"}, "przyloty na godzine 90"},
+  };
+  for (const Przypadek& p : przypadki) {
+    std::vector<std::string> a = {
+        "-n", "1", "-b", "1", "--limit-czasu", "100", "--bez-postepu"};
+    a.insert(a.end(), p.opcje.begin(), p.opcje.end());
+    WynikProcesu w = uruchom(a);
+    EXPECT_EQ(w.status, 0) << w.bledy;
+    if (*p.ostrzezenie == '\0') {
+      EXPECT_EQ(w.bledy, "");
+      continue;
+    }
+    EXPECT_NE(w.bledy.find(p.ostrzezenie), std::string::npos) << w.bledy;
+    EXPECT_EQ(std::count(w.bledy.begin(), w.bledy.end(), '\n'), 1) << w.bledy;
+  }
+}
+
 // A file name that is not UTF-8 is a name like any other: the files are
 // written, and the JSON manifest shows its stray bytes as U+FFFD.
 TEST_F(ProgramTest, FileNamesThatAreNotUtf8AreWritten) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <lotnisko/crand.h>
 #include <lotnisko/lotnisko.h>
+#include <lotnisko/obserwator.h>
 #include <lotnisko/parametry.h>
 #include <lotnisko/przebieg.h>
 #include <lotnisko/samolot.h>
@@ -8,9 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -348,6 +351,34 @@ TEST(PrzebiegTest, RegulyPrzesuwajaSwojeMiary) {
       EXPECT_LE(zmienione, c.razy * domyslnie) << c.opis;
     else
       EXPECT_GE(zmienione, c.razy * domyslnie) << c.opis;
+  }
+}
+
+struct Dziennik : Obserwator {
+  std::vector<Zdarzenie> zdarzenia;
+  void zdarzenie(const Zdarzenie& z) override { zdarzenia.push_back(z); }
+};
+
+// The event log shows each taxi from the gate to the runway taking its
+// countdown and the tick that ends it: c + 1 minutes.
+TEST(PrzebiegTest, KolowanieWDziennikuTrwaOdliczanieIJedenTakt) {
+  for (int kolowanie : {1, 5, 12}) {
+    Parametry p;
+    p.kolowanie = kolowanie;
+    Dziennik d;
+    przebiegNumer(p, 3, nullptr, nullptr, &d);
+    std::map<int, float> poczatek;
+    int taksowek = 0;
+    for (const Zdarzenie& z : d.zdarzenia) {
+      if (z.rodzaj == RodzajZdarzenia::KOLOWANIE) poczatek[z.samolot] = z.czas;
+      if (z.rodzaj != RodzajZdarzenia::PRZED_STARTEM) continue;
+      ASSERT_EQ(poczatek.count(z.samolot), 1u) << kolowanie;
+      float minut = z.czas - poczatek[z.samolot];
+      EXPECT_EQ(std::lround(minut), kolowanie + 1)
+          << "kolowanie " << kolowanie << ", samolot " << z.samolot;
+      ++taksowek;
+    }
+    EXPECT_GE(taksowek, 100) << kolowanie;
   }
 }
 

@@ -126,10 +126,18 @@ void przygotuj(CLI::App& app, Teksty& t) {
   app.set_help_flag("-h,--help", "pokaz te pomoc i zakoncz")->group("Inne");
   app.add_flag("-V,--version", t.wersja, "pokaz wersje i zakoncz")
       ->group("Inne");
+  app.footer(
+      "Przyloty: lotnisko przyjmuje najwyzej jeden przylot na minute i "
+      "losuje czas do nastepnego (wykladniczo, srednio 60/NA-GODZINE minut) "
+      "od minuty, w ktorej przylecial poprzedni. Dlatego przy 8.4 na "
+      "godzine przylatuje srednio ok. 7.86 na godzine, a powyzej 60 na "
+      "godzine przylot jest w kazdej minucie.");
 }
 
-// "--csv --bez-postepu" is a forgotten file name, not a file named so.
+// "--csv --bez-postepu" is a forgotten file name, not a file named so;
+// "--csv ''" names no file at all.
 void sprawdzNazwe(const std::string& opcja, const std::string& sciezka) {
+  if (sciezka.empty()) zlaWartosc(opcja, sciezka, "pusta nazwa pliku");
   if (sciezka.starts_with('-'))
     zlaWartosc(opcja, sciezka,
                "to wyglada na opcje (plik o takiej nazwie: ./" + sciezka + ")");
@@ -189,10 +197,11 @@ void sprawdzPunkty(const Opcje& o) {
     sprawdzParametry(p);
 }
 
-void czytajWyniki(const Teksty& t, Opcje& o) {
-  sprawdzNazwe("--csv", t.csv);
-  sprawdzNazwe("--json", t.json);
-  sprawdzNazwe("--wykres", t.wykres);
+void czytajWyniki(const CLI::App& app, const Teksty& t, Opcje& o) {
+  for (auto [opcja, plik] : {std::pair{"--csv", &t.csv},
+                             {"--json", &t.json},
+                             {"--wykres", &t.wykres}})
+    if (app.count(opcja) != 0) sprawdzNazwe(opcja, *plik);
   for (const std::string& plik : t.polacz) sprawdzNazwe("--polacz", plik);
   o.csv = t.csv;
   o.json = t.json;
@@ -245,7 +254,7 @@ std::optional<Opcje> czytajOpcje(int argc, const char* const* argv,
   czytajPrzebiegi(app, t, o);
   czytajOpcjePrzegladu(app, t, o);
   sprawdzPunkty(o);
-  czytajWyniki(t, o);
+  czytajWyniki(app, t, o);
   if (t.ustawienia.pokazScenariusz()) {
     wyjscie << tekstScenariusza(o.parametry);
     return {};

@@ -226,10 +226,19 @@ void zapiszPliki(PlikiWyjscia& p) {
   if (!p.zapisz(&przerwano())) throw Przerwanie{};
 }
 
+// Standard output written to its end, the help and the version too: a full
+// disk or a closed reader is a failure, with its reason when known.
+int dopiszDoKonca(std::ostream& wyjscie) {
+  errno = 0;
+  if (wyjscie << std::flush) return 0;
+  std::string powod = errno != 0 ? ": " + opisBledu(errno) : "";
+  throw BladWykonania("nie mozna zapisac na standardowe wyjscie" + powod);
+}
+
 int dzialaj(int argc, const char* const* argv, std::ostream& wyjscie,
             std::ostream& bledy) {
   std::optional<Opcje> o = czytajOpcje(argc, argv, wyjscie);
-  if (!o) return 0;
+  if (!o) return dopiszDoKonca(wyjscie);
   if (o->polacz.empty()) sprawdzOsie(*o, o->plan);
   PlikiWyjscia pliki = otworzPliki(*o);
   std::vector<std::string> polecenie(argv, argv + argc);
@@ -248,9 +257,7 @@ int dzialaj(int argc, const char* const* argv, std::ostream& wyjscie,
   wypiszTabele(wyjscie, w, podsumowania);
   przygotujTresci(pliki, *o, m, w, podsumowania);
   zapiszPliki(pliki);
-  if (!(wyjscie << std::flush))
-    throw BladWykonania("nie mozna zapisac na standardowe wyjscie");
-  return 0;
+  return dopiszDoKonca(wyjscie);
 }
 
 }  // namespace

@@ -32,6 +32,18 @@ void sprawdzFlagi(const CLI::App& app, int argc, const char* const* argv) {
   }
 }
 
+// An option of one value given twice is a mistake either way ("-n 3 -n
+// 2", "--csv a.csv --csv b.csv"): no silent last one wins.
+void sprawdzPowtorzenia(const CLI::App& app) {
+  for (const CLI::Option* o : app.get_options()) {
+    if (o->get_items_expected_max() != 1 || o->count() < 2) continue;
+    const std::vector<std::string>& w = o->results();
+    throw BladWejscia("opcja " + o->get_name() + " podana " +
+                      std::to_string(w.size()) + " razy ('" + w.front() +
+                      "', '" + w.back() + "'); podaj ja raz");
+  }
+}
+
 void sprawdzResztki(const CLI::App& app) {
   std::vector<std::string> reszta = app.remaining();
   if (reszta.empty()) return;
@@ -67,6 +79,7 @@ bool czytajWiersz(CLI::App& app, int argc, const char* const* argv,
     bladSkladni(e);
   }
   sprawdzResztki(app);
+  sprawdzPowtorzenia(app);
   return true;
 }
 

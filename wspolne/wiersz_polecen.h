@@ -18,7 +18,7 @@ namespace lotnisko {
 //
 // Every function here throws BladWejscia for bad input.
 
-// An option with one value, kept as written; the last of repeats wins.
+// An option with one value, kept as written; given twice, it is refused.
 CLI::Option* dodajOpcje(CLI::App& app, const std::string& nazwy,
                         std::string& cel, const std::string& tekstWartosci,
                         const std::string& opis, const std::string& grupa);

@@ -417,14 +417,25 @@ TEST_F(ProgramTest, BadInputEndsWithOneLineStatus2AndNoFile) {
       {{"--help=tak"}, {"--help", "nie przyjmuje wartosci"}},
       {{"--csv"}, {"--csv", "brak wartosci"}},
       {{"zbedny"}, {"nieoczekiwany argument 'zbedny'"}},
+      // One value given twice: neither wins. An empty name is no file.
+      {{"-n", "3", "-n", "2"}, {"--przebiegi podana 2 razy ('3', '2')"}},
+      {{"--csv", wyjscie + "a.csv", "--csv", wyjscie + "b.csv"},
+       {"--csv podana 2 razy"}},
+      {{"--pasy", "2", "--pasy", "3"}, {"--pasy podana 2 razy"}},
+      {{"--wykres", ""}, {"--wykres", "pusta nazwa pliku"}},
+      {{"--polacz", ""}, {"--polacz", "pusta nazwa pliku"}},
       // Two outputs in one file, however it is spelled.
       {{"--json", wyjscie + "./w.csv"}, {"--csv i --json", "ten sam plik"}},
       {{"--json", wyjscie + "w.svg", "--wykres", wyjscie + "../wyjscie/w.svg"},
        {"--json i --wykres", "ten sam plik"}},
   };
   for (const Przypadek& p : przypadki) {
-    std::vector<std::string> a = {"--csv", wyjscie + "w.csv", "--json",
-                                  wyjscie + "w.json", "--bez-postepu"};
+    // Both outputs, unless the case gives one itself.
+    std::vector<std::string> a = {"--bez-postepu"};
+    for (const char* opcja : {"--csv", "--json"})
+      if (std::find(p.argumenty.begin(), p.argumenty.end(), opcja) ==
+          p.argumenty.end())
+        a.insert(a.end(), {opcja, wyjscie + "w." + (opcja + 2)});
     a.insert(a.end(), p.argumenty.begin(), p.argumenty.end());
     WynikProcesu w = uruchom(a);
     std::string opis = p.argumenty[0] + " " + w.bledy;
@@ -626,6 +637,26 @@ TEST_F(ProgramTest, OutputsFollowLinksKeepModesAndRefuseSpecialFiles) {
   EXPECT_EQ(plikiW(katalog / "cel"),
             (std::vector<std::string>{"nowy.csv", "stary.csv"}));
   EXPECT_EQ(czytaj("tylko-odczyt.csv"), "stary\n");
+}
+
+// Standard output that cannot be written is a failure, for the help and
+// the version too.
+TEST_F(ProgramTest, StandardOutputOnAFullDiskIsAFailure) {
+  const std::vector<std::string> przypadki[] = {
+      {"--help"}, {"-V"}, {"-n", "1", "-b", "1", "--bez-postepu"}};
+  for (const std::vector<std::string>& opcje : przypadki) {
+    std::vector<std::string> a = {"sh", "-c", "exec \"$0\" \"$@\" > /dev/full",
+                                  PROGRAM_EKSPERYMENT};
+    a.insert(a.end(), opcje.begin(), opcje.end());
+    WynikProcesu w = uruchomProces(a, "");
+    EXPECT_EQ(w.status, 1) << opcje[0];
+    EXPECT_EQ(w.bledy.rfind("lotnisko-eksperyment: nie mozna zapisac na "
+                            "standardowe wyjscie",
+                            0),
+              0u)
+        << w.bledy;
+    EXPECT_EQ(std::count(w.bledy.begin(), w.bledy.end(), '\n'), 1) << w.bledy;
+  }
 }
 
 // The airport takes at most one arrival a minute: a rate above 60 an hour

@@ -104,9 +104,13 @@ TEST(OpcjeUstawienTest, BadValuesAreRefusedNamingTheOptionAndTheValue) {
   }
 }
 
-TEST(OpcjeUstawienTest, TheLastOfRepeatsWinsAndEndsMayMoveTogether) {
-  Odczyt o = odczytaj({"--kolowanie", "3", "--kolowanie", "9", "--paliwo-od",
-                       "200", "--paliwo-do", "300"});
+// A value given twice is a mistake either way: neither wins.
+TEST(OpcjeUstawienTest, RepeatsAreRefusedAndEndsMayMoveTogether) {
+  Odczyt powtorzone = odczytaj({"--kolowanie", "3", "--kolowanie", "9"});
+  EXPECT_EQ(powtorzone.blad,
+            "opcja --kolowanie podana 2 razy ('3', '9'); podaj ja raz");
+  Odczyt o = odczytaj(
+      {"--kolowanie", "9", "--paliwo-od", "200", "--paliwo-do", "300"});
   ASSERT_EQ(o.blad, "");
   EXPECT_EQ(o.parametry.kolowanie, 9);
   EXPECT_EQ(o.parametry.paliwoOd, 200);

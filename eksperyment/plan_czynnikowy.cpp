@@ -9,16 +9,7 @@ namespace lotnisko {
 
 namespace {
 
-std::string nazwa(const Przeglad& czynnik) {
-  return opcjaUstawienia(*czynnik.ustawienie).substr(2);
-}
-
-std::string nazwyCzynnikow(const PlanCzynnikowy& plan) {
-  std::string nazwy;
-  for (const Przeglad& c : plan.czynniki)
-    nazwy += (nazwy.empty() ? "" : ", ") + nazwa(c);
-  return nazwy;
-}
+std::string nazwa(const Przeglad& czynnik) { return nazwaPrzegladu(czynnik); }
 
 // The factor swept in this value, or the number of factors.
 std::size_t ktoryCzynnik(const PlanCzynnikowy& plan, const Ustawienie* u) {
@@ -35,11 +26,7 @@ std::pair<std::size_t, std::size_t> czytajPare(const PlanCzynnikowy& plan,
     throw BladWejscia("'" + std::string(para) +
                       "' nie ma postaci NAZWA=WARTOSC");
   std::string_view n = para.substr(0, rowna), tekst = para.substr(rowna + 1);
-  std::size_t k = ktoryCzynnik(plan, znajdzUstawienie(n));
-  if (k == plan.czynniki.size())
-    throw BladWejscia(
-        "'" + std::string(n) +
-        "' nie jest czynnikiem planu (sa: " + nazwyCzynnikow(plan) + ")");
+  std::size_t k = znajdzCzynnik(plan, n);
   const Przeglad& c = plan.czynniki[k];
   auto x = czytajRzeczywista(tekst);
   auto& w = c.wartosci;
@@ -73,6 +60,17 @@ std::vector<double> PlanCzynnikowy::wartosci(std::size_t punkt) const {
   for (std::size_t k = 0; k < czynniki.size(); ++k)
     x.push_back(czynniki[k].wartosci[indeksWartosci(punkt, k)]);
   return x;
+}
+
+std::size_t znajdzCzynnik(const PlanCzynnikowy& plan, std::string_view n) {
+  std::size_t k = ktoryCzynnik(plan, znajdzUstawienie(n));
+  if (k < plan.czynniki.size()) return k;
+  std::string sa;
+  for (const Przeglad& c : plan.czynniki)
+    sa += (sa.empty() ? "" : ", ") + nazwa(c);
+  throw BladWejscia(
+      "'" + std::string(n) + "' nie jest czynnikiem planu" +
+      (sa.empty() ? " (plan nie ma czynnikow)" : " (sa: " + sa + ")"));
 }
 
 void dodajCzynnik(PlanCzynnikowy& plan, Przeglad przeglad) {

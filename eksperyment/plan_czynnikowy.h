@@ -28,6 +28,10 @@ struct PlanCzynnikowy {
   std::vector<double> wartosci(std::size_t punkt) const;
 };
 
+// The factor of the value named `nazwa` (as an option or a key). Throws
+// BladWejscia naming the factors when it is none of them.
+std::size_t znajdzCzynnik(const PlanCzynnikowy& plan, std::string_view nazwa);
+
 // Adds a sweep as the design's last (fastest) factor. Throws BladWejscia
 // when the value is swept already or the design would have more than 10000
 // points.

@@ -90,6 +90,10 @@ Przeglad czytajPrzeglad(std::string_view tekst) {
   return p;
 }
 
+std::string nazwaPrzegladu(const Przeglad& przeglad) {
+  return opcjaUstawienia(*przeglad.ustawienie).substr(2);
+}
+
 double jakUstawienie(const Ustawienie& u, double x) {
   Parametry p;
   u.ustaw(p, x);

@@ -4,6 +4,7 @@
 #include <lotnisko/parametry.h>
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct Przeglad {
 // BladWejscia with the reason: an unknown name, a malformed list or range,
 // fewer than two or repeated values, a value the set-up cannot take.
 Przeglad czytajPrzeglad(std::string_view tekst);
+
+// The swept value's option name, for people: "na-godzine".
+std::string nazwaPrzegladu(const Przeglad& przeglad);
 
 // x as the set-up holds this value (a rate is a float: 8.4 stays 8.4, 8.41
 // and 8.4100001 become one value).

@@ -35,8 +35,7 @@ std::string tytul(const Wyniki& w, std::size_t i) {
       "punkt " + std::to_string(i + 1) + "/" + std::to_string(w.punkty.size());
   const std::vector<Przeglad>& czynniki = w.plan.czynniki;
   for (std::size_t k = 0; k < czynniki.size(); ++k)
-    t += (k == 0 ? ": " : ", ") +
-         opcjaUstawienia(*czynniki[k].ustawienie).substr(2) + " = " +
+    t += (k == 0 ? ": " : ", ") + nazwaPrzegladu(czynniki[k]) + " = " +
          tekstLiczby(czynniki[k].wartosci[w.plan.indeksWartosci(i, k)]);
   return t;
 }

@@ -54,9 +54,7 @@ constexpr std::size_t NAJWIECEJ_PODZIALEK = 12;
 const char* const KOLORY[] = {"#08519c", "#d95f02", "#1b9e77", "#7570b3",
                               "#e7298a", "#66a61e", "#a6761d", "#666666"};
 
-std::string nazwa(const Przeglad& c) {
-  return opcjaUstawienia(*c.ustawienie).substr(2);
-}
+std::string nazwa(const Przeglad& c) { return nazwaPrzegladu(c); }
 
 // Whether the point lies on the line of value `j` of the lines' factor:
 // every factor not drawn at its first value.
@@ -199,28 +197,16 @@ void wykresHistogramu(std::ostream& s, const Wyniki& w,
        "title 'przebiegi'\n";
 }
 
-std::size_t czynnikOsi(const PlanCzynnikowy& plan, std::string_view n) {
-  const Ustawienie* u = znajdzUstawienie(n);
-  for (std::size_t k = 0; k < plan.czynniki.size(); ++k)
-    if (plan.czynniki[k].ustawienie == u) return k;
-  std::string sa;
-  for (const Przeglad& c : plan.czynniki)
-    sa += (sa.empty() ? "" : ", ") + nazwa(c);
-  throw BladWejscia(
-      "'" + std::string(n) + "' nie jest czynnikiem planu" +
-      (sa.empty() ? " (plan nie ma czynnikow)" : " (sa: " + sa + ")"));
-}
-
 // "X" or "X,LINIE": factors of the plan, two different ones.
 OsieWykresu osieZNazw(const PlanCzynnikowy& plan, std::string_view nazwy) {
   std::size_t przecinek = nazwy.find(',');
   OsieWykresu o;
-  o.x = czynnikOsi(plan, nazwy.substr(0, przecinek));
+  o.x = znajdzCzynnik(plan, nazwy.substr(0, przecinek));
   if (przecinek == std::string_view::npos) return o;
   std::string_view druga = nazwy.substr(przecinek + 1);
   if (druga.find(',') != std::string_view::npos)
     throw BladWejscia("wykres pokazuje najwyzej dwa czynniki");
-  o.linie = czynnikOsi(plan, druga);
+  o.linie = znajdzCzynnik(plan, druga);
   if (o.linie == o.x) throw BladWejscia("dwa razy ten sam czynnik");
   return o;
 }

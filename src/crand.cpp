@@ -8,9 +8,6 @@ namespace lotnisko {
 namespace {
 
 constexpr std::int32_t MODUL = 2147483647;  // 2^31 - 1
-constexpr std::int32_t MNOZNIK = 16807;
-constexpr std::int32_t SCHRAGE_Q = 127773;  // MODUL div MNOZNIK
-constexpr std::int32_t SCHRAGE_R = 2836;    // MODUL mod MNOZNIK
 
 // Clock seedings of this thread: how many so far, and the fixed reading
 // that replaces the clock, if any. Per thread, so parallel runs never meet.
@@ -50,15 +47,6 @@ std::int32_t Crand::ziarnoZOdczytu(std::uint64_t k, std::uint32_t m) {
 std::int32_t Crand::ziarnoZZegara() {
   std::uint32_t m = siew.ustalony ? siew.odczyt : milisekundaZegara();
   return ziarnoZOdczytu(siew.k++, m);
-}
-
-int Crand::rnd_int() {
-  if (ziarno == ZIARNO_ZEGAROWE) ziarno = ziarnoZZegara();
-  std::int32_t hi = ziarno / SCHRAGE_Q;
-  std::int32_t lo = ziarno - hi * SCHRAGE_Q;
-  ziarno = MNOZNIK * lo - SCHRAGE_R * hi;
-  if (ziarno < 0) ziarno += MODUL;
-  return ziarno;
 }
 
 double Crand::rnd() { return rnd_int() / 2147483647.0; }

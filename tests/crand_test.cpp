@@ -34,6 +34,22 @@ std::vector<int> ciag(Crand g, int n) {
   return wynik;
 }
 
+// Schrage's decomposition: the textbook step of this generator in 32 bits.
+std::int32_t krokSchrage(std::int32_t x) {
+  std::int32_t hi = x / 127773;
+  std::int32_t lo = x - hi * 127773;
+  std::int32_t r = 16807 * lo - 2836 * hi;
+  return r < 0 ? r + static_cast<std::int32_t>(MODUL) : r;
+}
+
+// The step is compared on every state in an optimised build (a few
+// seconds); without optimisation, on every 61st and on the edges.
+#ifdef __OPTIMIZE__
+constexpr std::int64_t ODSTEP_SPRAWDZANYCH_STANOW = 1;
+#else
+constexpr std::int64_t ODSTEP_SPRAWDZANYCH_STANOW = 61;
+#endif
+
 // Every test that fixes the clock reading gives the wall clock back.
 class CrandTest : public ::testing::Test {
  protected:
@@ -46,6 +62,38 @@ TEST_F(CrandTest, MinimalStandardCheckValues) {
   for (int i = 2; i < 10000; ++i) g.rnd_int();
   EXPECT_EQ(g.rnd_int(), 1043618065);
   EXPECT_EQ(g.stan(), 1043618065);
+}
+
+TEST_F(CrandTest, ExactStepEqualsSchrageOnEveryState) {
+  std::int64_t rozne = 0, sprawdzone = 0;
+  for (std::int64_t x = 0; x <= MODUL; x += ODSTEP_SPRAWDZANYCH_STANOW) {
+    auto s = static_cast<std::int32_t>(x);
+    rozne += Crand::krok(s) != krokSchrage(s);
+    ++sprawdzone;
+  }
+  EXPECT_EQ(rozne, 0);
+  EXPECT_GE(sprawdzone, (MODUL + 1) / ODSTEP_SPRAWDZANYCH_STANOW);
+  const std::int32_t brzegi[] = {0,
+                                 1,
+                                 2,
+                                 11,
+                                 127772,
+                                 127773,
+                                 127774,
+                                 2 * 127773,
+                                 16807,
+                                 127773 * 16807 - 1,
+                                 127773 * 16807,
+                                 2147483645,
+                                 2147483646,
+                                 2147483647};
+  for (std::int32_t x : brzegi) {
+    EXPECT_EQ(Crand::krok(x), krokSchrage(x)) << "x=" << x;
+    // The generator itself steps the same way (11 would seed instead).
+    if (x != Crand::ZIARNO_ZEGAROWE) {
+      EXPECT_EQ(Crand(x).rnd_int(), krokSchrage(x)) << "x=" << x;
+    }
+  }
 }
 
 TEST_F(CrandTest, DrawsStayInTheirRanges) {

@@ -20,7 +20,22 @@ class Crand {
 
   explicit Crand(long ziarno);
 
-  int rnd_int();
+  // The next integer of the sequence; a state of ZIARNO_ZEGAROWE seeds
+  // from the clock first, wherever the sequence meets it.
+  int rnd_int() {
+    if (ziarno == ZIARNO_ZEGAROWE) ziarno = ziarnoZZegara();
+    ziarno = krok(ziarno);
+    return ziarno;
+  }
+  // One step, 16807 x mod (2^31 - 1), for a state x in 0 .. 2^31 - 1.
+  // As 2^31 is 1 modulo 2^31 - 1, the bits of the product above the 31st
+  // fold onto the lower ones: exact, with no division.
+  static constexpr std::int32_t krok(std::int32_t x) {
+    std::uint64_t iloczyn = 16807u * static_cast<std::uint64_t>(x);
+    std::uint64_t r = (iloczyn & 0x7FFFFFFFu) + (iloczyn >> 31);
+    if (r >= 0x7FFFFFFFu) r -= 0x7FFFFFFFu;
+    return static_cast<std::int32_t>(r);
+  }
   double rnd();  // in (0, 1)
   double uniform(double a, double b);
   double norm(double a, double b);  // sum of twelve uniforms

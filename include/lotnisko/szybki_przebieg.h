@@ -1,0 +1,124 @@
+#ifndef LOTNISKO_SZYBKI_PRZEBIEG_H_
+#define LOTNISKO_SZYBKI_PRZEBIEG_H_
+
+#include <lotnisko/crand.h>
+#include <lotnisko/parametry.h>
+#include <lotnisko/przebieg.h>
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+namespace lotnisko {
+
+// The engine of runs without a trace. It must give exactly the
+// WynikPrzebiegu that przeprowadzPrzebieg gives with a Lotnisko of the same
+// set-up and run number, every field to the last bit: the test
+// tests/szybki_przebieg_test.cpp runs both on a table of set-ups and
+// compares them. Lotnisko stays the model, traced and checked step by step;
+// this engine only takes a shorter road to the same figures.
+//
+// It walks nobody who cannot move: every phase keeps its own list, ordered
+// as the airport serves it (holding aircraft by the minute their fuel runs
+// out, then by arrival; gate services by their end; the others by arrival
+// or by the tick their step ends), and fuel is counted from the arrival tick
+// instead of minute by minute. The engine owns the records of its aircraft
+// and reuses them, with its lists, from run to run, so a warm engine
+// allocates nothing. One engine serves one thread at a time.
+class SzybkiPrzebieg {
+ public:
+  // Run number `numer` of the set-up `p`, as przebiegNumer without a trace.
+  WynikPrzebiegu przebieg(const Parametry& p, std::uint32_t numer,
+                          const std::atomic<bool>* stop = nullptr);
+
+ private:
+  struct Rekord {
+    Crand generator{Crand::ZIARNO_ZEGAROWE};
+    int numer = 0;
+    int przylot = 0;  // the tick it arrived in
+    int czekal = 0;   // minutes it held in the air, known once it lands
+  };
+  // A holding aircraft: `termin` is the last tick it still has fuel after.
+  struct Oczekujacy {
+    int termin;
+    std::uint32_t rekord;
+  };
+  // A step that ends in a known tick: a landing roll or a taxi.
+  struct Krok {
+    int koniec;
+    std::uint32_t rekord;
+  };
+  struct Obsluga {
+    float koniec;
+    std::uint32_t rekord;
+  };
+
+  void zacznij(const Parametry& p);
+  void takt();
+  void zuzyjPaliwo();
+  void laduj(bool pilnie);
+  bool ktosLaduje(bool pilnie) const;
+  void wyladuj();
+  void usunWystartowane();
+  void kolujaceNaPasy();
+  void zaladowaneNaPasy();
+  void rozladunek();
+  void zPlacuDoBram();
+  void poWyladowaniu();
+  void koniecRozbiegow();
+  void warunkiCzasowe();
+  void przesunCzas();
+  void przylot();
+  float nastepnyPrzylot();
+  int rozbieg(Crand& g) const;
+  int porcjaObslugi(Crand& g) const;
+  void policzObciazenie(float przed);
+  WynikPrzebiegu wynik(bool ukonczony) const;
+
+  std::uint32_t nowyRekord();
+  void zwolnij(std::uint32_t r) { wolneRekordy.push_back(r); }
+  void wstawWedlugPrzylotu(std::vector<std::uint32_t>& lista, std::uint32_t r);
+  int wolnePasy() const { return p.liczbaPasow - zajetePasy; }
+  int naLiscie() const { return numerNastepnego - 1 - sumaStartow; }
+
+  Parametry p;
+  std::vector<Rekord> rekordy;
+  std::vector<std::uint32_t> wolneRekordy;
+
+  // The lists of the phases. Those of std::uint32_t are in arrival order.
+  std::vector<Oczekujacy> wPowietrzu;  // the next to land or crash last
+  std::vector<Krok> rozbiegi;          // landing rolls, in no order
+  std::vector<std::uint32_t> poLadowaniu;
+  int poLadowaniuNaPasie = 0;  // of those, still on their runway
+  std::vector<std::uint32_t> naPlacu;
+  std::vector<std::uint32_t> wBramie;
+  std::vector<Obsluga> obslugi;  // the next to end last
+  std::vector<std::uint32_t> zaladowane;
+  std::vector<Krok> kolujace;  // in the order they started
+  std::vector<std::uint32_t> przedStartem;
+  std::vector<int> starty;  // the tick each take-off leaves its runway
+
+  Crand generator{Crand::ZIARNO_ZEGAROWE};
+  int teraz = 0;  // ticks so far, the one in progress included
+  float czasTeraz = 0.0f;
+  float czasNowegoSamolotu = 0.0f;
+  int zajetePasy = 0;
+  int zajeteBramy = 0;
+  int zajeteMiejsca = 0;
+  int katastrofy = 0;
+  int minimalnePaliwo = 999;
+  int numerNastepnego = 1;
+  int maksCzekania = 0;
+  int sumaCzekania = 0;
+  int sumaWyladowanych = 0;
+  int sumaStartow = 0;
+  int sumaPilnych = 0;
+  int maksOczekujacych = 0;
+  double pasyRazyMinuty = 0.0;
+  double bramyRazyMinuty = 0.0;
+  double miejscaRazyMinuty = 0.0;
+};
+
+}  // namespace lotnisko
+
+#endif  // LOTNISKO_SZYBKI_PRZEBIEG_H_

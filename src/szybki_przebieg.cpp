@@ -1,0 +1,339 @@
+#include <lotnisko/szybki_przebieg.h>
+
+#include <algorithm>
+
+namespace lotnisko {
+
+namespace {
+
+// Nothing further than this from the clock is seen by the airport's search
+// for the earliest gate service, so the clock never jumps to it.
+constexpr double ZASIEG_SZUKANIA_OBSLUGI = 9999.9;
+
+}  // namespace
+
+WynikPrzebiegu SzybkiPrzebieg::przebieg(const Parametry& ustawienia,
+                                        std::uint32_t numer,
+                                        const std::atomic<bool>* stop) {
+  if (!bladParametrow(ustawienia).empty()) return WynikPrzebiegu{};
+  Crand::ustalZegar(numer);
+  zacznij(ustawienia);
+  int licznik = 0;
+  while (licznik < p.startowDoKonca) {
+    float przed = czasTeraz;
+    if (static_cast<double>(przed) >= p.limitCzasu) break;
+    if (stop != nullptr && stop->load(std::memory_order_relaxed)) break;
+    licznik = sumaStartow;
+    takt();
+    policzObciazenie(przed);
+  }
+  Crand::przywrocZegar();
+  return wynik(licznik >= p.startowDoKonca);
+}
+
+void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
+  p = ustawienia;
+  rekordy.clear();
+  wolneRekordy.clear();
+  for (auto* lista :
+       {&poLadowaniu, &naPlacu, &wBramie, &zaladowane, &przedStartem})
+    lista->clear();
+  wPowietrzu.clear();
+  rozbiegi.clear();
+  obslugi.clear();
+  kolujace.clear();
+  starty.clear();
+  poLadowaniuNaPasie = 0;
+  teraz = 0;
+  zajetePasy = zajeteBramy = zajeteMiejsca = 0;
+  katastrofy = maksCzekania = sumaCzekania = 0;
+  sumaWyladowanych = sumaStartow = sumaPilnych = maksOczekujacych = 0;
+  // The lowest fuel seen starts above any fuel an aircraft can have.
+  minimalnePaliwo = std::max(999, p.paliwoDo);
+  numerNastepnego = 1;
+  pasyRazyMinuty = bramyRazyMinuty = miejscaRazyMinuty = 0.0;
+  czasTeraz = 0.0f;
+  generator = Crand(Crand::ZIARNO_ZEGAROWE);
+  czasNowegoSamolotu = czasTeraz + nastepnyPrzylot();
+}
+
+// The airport's ten steps, in their order; landings and their rolls are
+// the ninth.
+void SzybkiPrzebieg::takt() {
+  ++teraz;
+  zuzyjPaliwo();
+  laduj(true);
+  usunWystartowane();
+  kolujaceNaPasy();
+  zaladowaneNaPasy();
+  rozladunek();
+  zPlacuDoBram();
+  poWyladowaniu();
+  laduj(false);
+  koniecRozbiegow();
+  warunkiCzasowe();
+}
+
+// --- Fuel and landings -----------------------------------------------------
+
+// Every holding aircraft burns a minute; those whose fuel ran out at the
+// last tick crash now, with a minute of holding counted.
+void SzybkiPrzebieg::zuzyjPaliwo() {
+  if (wPowietrzu.empty()) return;
+  sumaCzekania += static_cast<int>(wPowietrzu.size());
+  bool rozbity = false;
+  while (!wPowietrzu.empty() && wPowietrzu.back().termin < teraz) {
+    zwolnij(wPowietrzu.back().rekord);
+    wPowietrzu.pop_back();
+    ++katastrofy;
+    rozbity = true;
+  }
+  int najmniej = rozbity ? 0 : wPowietrzu.back().termin - teraz;
+  minimalnePaliwo = std::min(minimalnePaliwo, najmniej);
+}
+
+// Free runways are counted once; each goes to the least fuel, and when that
+// aircraft cannot land nobody else is tried.
+void SzybkiPrzebieg::laduj(bool pilnie) {
+  int n = wolnePasy();
+  for (int i = 0; i < n && ktosLaduje(pilnie); ++i) {
+    wyladuj();
+    ++(pilnie ? sumaPilnych : sumaWyladowanych);
+  }
+}
+
+bool SzybkiPrzebieg::ktosLaduje(bool pilnie) const {
+  if (wPowietrzu.empty()) return false;
+  if (pilnie && wPowietrzu.back().termin - teraz > p.progPilny) return false;
+  return zajeteMiejsca < p.liczbaMiejsc;
+}
+
+void SzybkiPrzebieg::wyladuj() {
+  std::uint32_t r = wPowietrzu.back().rekord;
+  wPowietrzu.pop_back();
+  Rekord& s = rekordy[r];
+  s.czekal = teraz - s.przylot;
+  // A countdown of c minutes steps in this tick's ninth step already and
+  // ends on its (c + 1)-th step, c ticks from now.
+  rozbiegi.push_back({teraz + rozbieg(s.generator), r});
+  ++zajetePasy;
+}
+
+// A roll ends in the ninth step; its aircraft keeps the runway until the
+// eighth step of the next tick.
+void SzybkiPrzebieg::koniecRozbiegow() {
+  std::erase_if(rozbiegi, [this](const Krok& k) {
+    if (k.koniec > teraz) return false;
+    wstawWedlugPrzylotu(poLadowaniu, k.rekord);
+    ++poLadowaniuNaPasie;
+    return true;
+  });
+}
+
+// --- Gates and parking stands ----------------------------------------------
+
+void SzybkiPrzebieg::rozladunek() {
+  for (std::uint32_t r : wBramie) {
+    Crand& g = rekordy[r].generator;
+    int a = porcjaObslugi(g);
+    double x = static_cast<double>(a) + static_cast<double>(czasTeraz) +
+               p.obslugaStala;
+    int b = porcjaObslugi(g);
+    float koniec = static_cast<float>(b + x);
+    auto it = std::partition_point(
+        obslugi.begin(), obslugi.end(),
+        [koniec](const Obsluga& o) { return o.koniec > koniec; });
+    obslugi.insert(it, {koniec, r});
+  }
+  wBramie.clear();
+}
+
+void SzybkiPrzebieg::zPlacuDoBram() {
+  int wolne = std::max(p.liczbaBram - zajeteBramy, 0);
+  auto n = std::min(static_cast<std::size_t>(wolne), naPlacu.size());
+  for (std::size_t i = 0; i < n; ++i) wstawWedlugPrzylotu(wBramie, naPlacu[i]);
+  naPlacu.erase(naPlacu.begin(), naPlacu.begin() + static_cast<long>(n));
+  zajeteBramy += static_cast<int>(n);
+  zajeteMiejsca -= static_cast<int>(n);
+}
+
+// Off the runway to a gate, else to a stand, else nowhere yet; the runway
+// is released in any case.
+void SzybkiPrzebieg::poWyladowaniu() {
+  std::size_t zostaje = 0;
+  for (std::uint32_t r : poLadowaniu) {
+    if (zajeteBramy < p.liczbaBram) {
+      ++zajeteBramy;
+      maksCzekania = std::max(maksCzekania, rekordy[r].czekal);
+      wstawWedlugPrzylotu(wBramie, r);
+    } else if (zajeteMiejsca < p.liczbaMiejsc) {
+      ++zajeteMiejsca;
+      wstawWedlugPrzylotu(naPlacu, r);
+    } else {
+      poLadowaniu[zostaje++] = r;
+    }
+  }
+  poLadowaniu.resize(zostaje);
+  zajetePasy -= poLadowaniuNaPasie;
+  poLadowaniuNaPasie = 0;
+}
+
+// --- Departures ------------------------------------------------------------
+
+void SzybkiPrzebieg::usunWystartowane() {
+  if (starty.empty()) return;
+  auto n = static_cast<int>(std::erase(starty, teraz));
+  sumaStartow += n;
+  zajetePasy -= n;
+}
+
+// The first in arrival order take the free runways; then taxis that end
+// now join the queue, to ask for a runway next tick.
+void SzybkiPrzebieg::kolujaceNaPasy() {
+  auto wolne = static_cast<std::size_t>(std::max(wolnePasy(), 0));
+  auto n = std::min(wolne, przedStartem.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    std::uint32_t r = przedStartem[i];
+    // Its countdown of c steps from the next tick's third step on, then a
+    // tick departed but still on the runway.
+    starty.push_back(teraz + rozbieg(rekordy[r].generator) + 2);
+    ++zajetePasy;
+    zwolnij(r);
+  }
+  przedStartem.erase(przedStartem.begin(),
+                     przedStartem.begin() + static_cast<long>(n));
+  auto koniec =
+      std::find_if(kolujace.begin(), kolujace.end(),
+                   [this](const Krok& k) { return k.koniec > teraz; });
+  for (auto it = kolujace.begin(); it != koniec; ++it)
+    wstawWedlugPrzylotu(przedStartem, it->rekord);
+  kolujace.erase(kolujace.begin(), koniec);
+}
+
+// A taxi counts down from the next tick's fourth step and ends on its
+// (c + 1)-th step.
+void SzybkiPrzebieg::zaladowaneNaPasy() {
+  int koniec = teraz + p.kolowanie + 1;
+  for (std::uint32_t r : zaladowane) kolujace.push_back({koniec, r});
+  zajeteBramy -= static_cast<int>(zaladowane.size());
+  zaladowane.clear();
+}
+
+// --- Clock, arrivals and gate timers ---------------------------------------
+
+void SzybkiPrzebieg::warunkiCzasowe() {
+  przesunCzas();
+  if (czasTeraz >= czasNowegoSamolotu) {
+    czasNowegoSamolotu = czasTeraz + nastepnyPrzylot();
+    przylot();
+  }
+  while (!obslugi.empty() && czasTeraz > obslugi.back().koniec) {
+    zaladowane.push_back(obslugi.back().rekord);
+    obslugi.pop_back();
+  }
+  czasTeraz = static_cast<float>(static_cast<double>(czasTeraz) + 1.0);
+}
+
+// When every aircraft is only waiting for its gate service, the clock jumps
+// to the first service end or the next arrival, whichever comes first.
+void SzybkiPrzebieg::przesunCzas() {
+  if (obslugi.empty() || std::ssize(obslugi) != naLiscie()) return;
+  float zasieg = static_cast<float>(static_cast<double>(czasTeraz) +
+                                    ZASIEG_SZUKANIA_OBSLUGI);
+  float najblizszy = obslugi.back().koniec;
+  if (!(najblizszy < zasieg)) return;
+  float cel = std::min(najblizszy, czasNowegoSamolotu);
+  if (cel > czasTeraz) czasTeraz = cel;
+}
+
+void SzybkiPrzebieg::przylot() {
+  std::uint32_t r = nowyRekord();
+  Rekord& s = rekordy[r];
+  s.generator = Crand(Crand::ZIARNO_ZEGAROWE);
+  s.numer = numerNastepnego++;
+  s.przylot = teraz;
+  int termin = teraz + s.generator.uniformCalkowity(p.paliwoOd, p.paliwoDo);
+  // Behind every aircraft whose fuel lasts longer, ahead of the others: on
+  // equal fuel the earlier arrival lands first.
+  auto it = std::partition_point(
+      wPowietrzu.begin(), wPowietrzu.end(),
+      [termin](const Oczekujacy& o) { return o.termin > termin; });
+  wPowietrzu.insert(it, {termin, r});
+}
+
+int SzybkiPrzebieg::rozbieg(Crand& g) const {
+  return g.normObciety(p.rozbiegSrednia, p.rozbiegOdchylenie, p.rozbiegMin);
+}
+
+int SzybkiPrzebieg::porcjaObslugi(Crand& g) const {
+  return g.normObciety(p.obslugaSrednia, p.obslugaOdchylenie, p.obslugaMin);
+}
+
+float SzybkiPrzebieg::nastepnyPrzylot() {
+  double naMinute = static_cast<double>(p.samolotowNaGodzine) / 60.0;
+  return static_cast<float>(generator.nowySamolotPo(naMinute));
+}
+
+// --- Records and lists -----------------------------------------------------
+
+std::uint32_t SzybkiPrzebieg::nowyRekord() {
+  if (wolneRekordy.empty()) {
+    rekordy.emplace_back();
+    return static_cast<std::uint32_t>(rekordy.size() - 1);
+  }
+  std::uint32_t r = wolneRekordy.back();
+  wolneRekordy.pop_back();
+  return r;
+}
+
+void SzybkiPrzebieg::wstawWedlugPrzylotu(std::vector<std::uint32_t>& lista,
+                                         std::uint32_t r) {
+  int numer = rekordy[r].numer;
+  auto it = std::partition_point(
+      lista.begin(), lista.end(),
+      [this, numer](std::uint32_t x) { return rekordy[x].numer < numer; });
+  lista.insert(it, r);
+}
+
+// --- Figures ---------------------------------------------------------------
+
+// The state at the end of a tick holds for the minutes the tick moved on.
+void SzybkiPrzebieg::policzObciazenie(float przed) {
+  double minut = static_cast<double>(czasTeraz - przed);
+  pasyRazyMinuty += zajetePasy * minut;
+  bramyRazyMinuty += zajeteBramy * minut;
+  miejscaRazyMinuty += zajeteMiejsca * minut;
+  maksOczekujacych =
+      std::max(maksOczekujacych, static_cast<int>(wPowietrzu.size()));
+}
+
+WynikPrzebiegu SzybkiPrzebieg::wynik(bool ukonczony) const {
+  WynikPrzebiegu w;
+  w.ukonczony = ukonczony;
+  w.katastrofy = katastrofy;
+  w.minimalnePaliwo = minimalnePaliwo;
+  w.maksCzekania = maksCzekania;
+  w.sumaCzekania = sumaCzekania;
+  w.dodanoSamolotow = numerNastepnego - 1;
+  if (w.dodanoSamolotow > 0)
+    w.sredniCzasOczekiwania =
+        static_cast<double>(sumaCzekania) / w.dodanoSamolotow;
+  w.sumaWyladowanych = sumaWyladowanych;
+  w.sumaStartow = sumaStartow;
+  w.sumaPilnych = sumaPilnych;
+  w.samolotowNaLiscie = naLiscie();
+  w.zajetePasy = zajetePasy;
+  w.zajeteBramy = zajeteBramy;
+  w.zajeteMiejsca = zajeteMiejsca;
+  w.czasKonca = czasTeraz;
+  w.maksOczekujacych = maksOczekujacych;
+  double t = static_cast<double>(czasTeraz);
+  if (t > 0.0) {
+    w.srednioZajetychPasow = pasyRazyMinuty / t;
+    w.srednioZajetychBram = bramyRazyMinuty / t;
+    w.srednioZajetychMiejsc = miejscaRazyMinuty / t;
+  }
+  return w;
+}
+
+}  // namespace lotnisko

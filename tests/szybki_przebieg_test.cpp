@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+#include <lotnisko/crand.h>
+#include <lotnisko/lotnisko.h>
+#include <lotnisko/parametry.h>
+#include <lotnisko/przebieg.h>
+#include <lotnisko/szybki_przebieg.h>
+
+#include <atomic>
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace lotnisko {
+
+namespace {
+
+// Runs of each set-up compared. Without optimisation (Debug, and the
+// sanitizers' build in CI) the model's overloaded runs take seconds each, so
+// there each set-up compares fewer.
+#ifdef __OPTIMIZE__
+constexpr std::uint32_t PRZEBIEGOW_NA_UKLAD = 2000;
+#else
+constexpr std::uint32_t PRZEBIEGOW_NA_UKLAD_BEZ_OPTYMALIZACJI = 30;
+constexpr std::uint32_t PRZEBIEGOW_NA_UKLAD =
+    PRZEBIEGOW_NA_UKLAD_BEZ_OPTYMALIZACJI;
+#endif
+
+// Runs in which some generator reaches the state that means "seed from the
+// clock" and seeds itself once more in the middle of the run.
+const std::uint32_t PRZEBIEGI_Z_PONOWNYM_SIEWEM[] = {
+    1005046, 1040545, 1044811, 1051440, 1113772, 2599849, 2800527, 3351876};
+
+// The model: the airport itself, seeded as przebiegNumer seeds it.
+WynikPrzebiegu wzorzec(const Parametry& p, std::uint32_t numer,
+                       const std::atomic<bool>* stop = nullptr) {
+  Crand::ustalZegar(numer);
+  Lotnisko lotnisko(p);
+  WynikPrzebiegu w = przeprowadzPrzebieg(lotnisko, p, stop);
+  Crand::przywrocZegar();
+  return w;
+}
+
+template <class T>
+std::string bity(T x) {
+  std::ostringstream s;
+  s.precision(std::numeric_limits<T>::max_digits10);
+  s << x;
+  return s.str();
+}
+
+template <class T>
+void porownaj(std::ostringstream& roznice, const char* nazwa, T a, T b) {
+  bool rowne;
+  if constexpr (std::is_same_v<T, double>)
+    rowne = std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  else if constexpr (std::is_same_v<T, float>)
+    rowne = std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+  else
+    rowne = a == b;
+  if (!rowne)
+    roznice << " " << nazwa << ": " << bity(a) << " != " << bity(b) << ";";
+}
+
+// Every field that differs, bit for bit, or "" when none does.
+std::string roznice(const WynikPrzebiegu& a, const WynikPrzebiegu& b) {
+  std::ostringstream r;
+  porownaj(r, "ukonczony", a.ukonczony, b.ukonczony);
+  porownaj(r, "katastrofy", a.katastrofy, b.katastrofy);
+  porownaj(r, "minimalnePaliwo", a.minimalnePaliwo, b.minimalnePaliwo);
+  porownaj(r, "maksCzekania", a.maksCzekania, b.maksCzekania);
+  porownaj(r, "sumaCzekania", a.sumaCzekania, b.sumaCzekania);
+  porownaj(r, "dodanoSamolotow", a.dodanoSamolotow, b.dodanoSamolotow);
+  porownaj(r, "sredniCzasOczekiwania", a.sredniCzasOczekiwania,
+           b.sredniCzasOczekiwania);
+  porownaj(r, "sumaWyladowanych", a.sumaWyladowanych, b.sumaWyladowanych);
+  porownaj(r, "sumaStartow", a.sumaStartow, b.sumaStartow);
+  porownaj(r, "sumaPilnych", a.sumaPilnych, b.sumaPilnych);
+  porownaj(r, "samolotowNaLiscie", a.samolotowNaLiscie, b.samolotowNaLiscie);
+  porownaj(r, "zajetePasy", a.zajetePasy, b.zajetePasy);
+  porownaj(r, "zajeteBramy", a.zajeteBramy, b.zajeteBramy);
+  porownaj(r, "zajeteMiejsca", a.zajeteMiejsca, b.zajeteMiejsca);
+  porownaj(r, "czasKonca", a.czasKonca, b.czasKonca);
+  porownaj(r, "maksOczekujacych", a.maksOczekujacych, b.maksOczekujacych);
+  porownaj(r, "srednioZajetychPasow", a.srednioZajetychPasow,
+           b.srednioZajetychPasow);
+  porownaj(r, "srednioZajetychBram", a.srednioZajetychBram,
+           b.srednioZajetychBram);
+  porownaj(r, "srednioZajetychMiejsc", a.srednioZajetychMiejsc,
+           b.srednioZajetychMiejsc);
+  return r.str();
+}
+
+struct Uklad {
+  const char* nazwa;
+  std::function<void(Parametry&)> zmien;
+};
+
+std::ostream& operator<<(std::ostream& o, const Uklad& u) {
+  return o << u.nazwa;
+}
+
+Parametry ustaw(const Uklad& u) {
+  Parametry p;
+  u.zmien(p);
+  return p;
+}
+
+// Each set-up reaches rules that the default airport seldom or never
+// meets: a single runway, gate or stand, crowded stands and gates, the
+// time limit in the middle of a run, aircraft holding by the hundred.
+const Uklad UKLADY[] = {
+    {"domyslny", [](Parametry&) {}},
+    {"jedenPas", [](Parametry& p) { p.liczbaPasow = 1; }},
+    {"czteryPasy", [](Parametry& p) { p.liczbaPasow = 4; }},
+    {"jednaBrama", [](Parametry& p) { p.liczbaBram = 1; }},
+    {"czterdziesciBram", [](Parametry& p) { p.liczbaBram = 40; }},
+    {"jednoMiejsce", [](Parametry& p) { p.liczbaMiejsc = 1; }},
+    {"dziesiecMiejsc", [](Parametry& p) { p.liczbaMiejsc = 10; }},
+    {"polSamolotuNaGodzine", [](Parametry& p) { p.samolotowNaGodzine = 0.5f; }},
+    {"dwadziesciaNaGodzine",
+     [](Parametry& p) { p.samolotowNaGodzine = 20.0f; }},
+    {"trzydziesciNaGodzine",
+     [](Parametry& p) { p.samolotowNaGodzine = 30.0f; }},
+    {"krotkiLimit", [](Parametry& p) { p.limitCzasu = 300.0; }},
+    {"limitNieCalkowity", [](Parametry& p) { p.limitCzasu = 617.25; }},
+    {"limitWTloku",
+     [](Parametry& p) {
+       p.samolotowNaGodzine = 40.0f;
+       p.startowDoKonca = 1000;
+       p.limitCzasu = 1500.0;
+     }},
+    {"jedenStart", [](Parametry& p) { p.startowDoKonca = 1; }},
+    {"trzystaStartow", [](Parametry& p) { p.startowDoKonca = 300; }},
+    {"paliwoOdZera", [](Parametry& p) { p.paliwoOd = 0; }},
+    {"paliwoDoTrzystu", [](Parametry& p) { p.paliwoDo = 300; }},
+    {"progPilnyZero", [](Parametry& p) { p.progPilny = 0; }},
+    {"progPilnyCzterdziesci", [](Parametry& p) { p.progPilny = 40; }},
+    {"rozbiegSrednia", [](Parametry& p) { p.rozbiegSrednia = 15.5; }},
+    {"rozbiegOdchylenie", [](Parametry& p) { p.rozbiegOdchylenie = 4.0; }},
+    {"rozbiegMin", [](Parametry& p) { p.rozbiegMin = 8; }},
+    {"obslugaSrednia", [](Parametry& p) { p.obslugaSrednia = 40.0; }},
+    {"obslugaOdchylenie", [](Parametry& p) { p.obslugaOdchylenie = 9.0; }},
+    {"obslugaMin", [](Parametry& p) { p.obslugaMin = 12; }},
+    {"obslugaStala", [](Parametry& p) { p.obslugaStala = 0.25; }},
+    {"kolowanieMinuta", [](Parametry& p) { p.kolowanie = 1; }},
+    {"kolowanieDlugie", [](Parametry& p) { p.kolowanie = 45; }},
+    // Services that end further ahead than the airport looks for them.
+    {"obslugaPozaZasiegiem",
+     [](Parametry& p) {
+       p.samolotowNaGodzine = 0.5f;
+       p.obslugaStala = 10'500.0;
+       p.startowDoKonca = 3;
+       p.limitCzasu = 20'000.0;
+     }},
+    {"ciasno",
+     [](Parametry& p) {
+       p.liczbaPasow = 3;
+       p.liczbaBram = 1;
+       p.liczbaMiejsc = 1;
+       p.samolotowNaGodzine = 12.0f;
+     }},
+};
+
+class ZgodnoscZModelem : public ::testing::TestWithParam<Uklad> {};
+
+TEST_P(ZgodnoscZModelem, KazdePoleJakUModelu) {
+  const Parametry p = ustaw(GetParam());
+  ASSERT_EQ(bladParametrow(p), "");
+  SzybkiPrzebieg silnik;
+  int bledow = 0;
+  for (std::uint32_t numer = 1; numer <= PRZEBIEGOW_NA_UKLAD; ++numer) {
+    std::string r = roznice(wzorzec(p, numer), silnik.przebieg(p, numer));
+    EXPECT_EQ(r, "") << "przebieg " << numer;
+    if (!r.empty() && ++bledow == 5) break;
+  }
+}
+
+TEST_P(ZgodnoscZModelem, PrzebiegiZPonownymSiewem) {
+  const Parametry p = ustaw(GetParam());
+  SzybkiPrzebieg silnik;
+  for (std::uint32_t numer : PRZEBIEGI_Z_PONOWNYM_SIEWEM)
+    EXPECT_EQ(roznice(wzorzec(p, numer), silnik.przebieg(p, numer)), "")
+        << "przebieg " << numer;
+}
+
+INSTANTIATE_TEST_SUITE_P(Uklady, ZgodnoscZModelem, ::testing::ValuesIn(UKLADY),
+                         [](const ::testing::TestParamInfo<Uklad>& i) {
+                           return std::string(i.param.nazwa);
+                         });
+
+TEST(SzybkiPrzebiegTest, ZatrzymanyJakModel) {
+  std::atomic<bool> stop{true};
+  SzybkiPrzebieg silnik;
+  WynikPrzebiegu w = silnik.przebieg(Parametry{}, 1, &stop);
+  EXPECT_EQ(roznice(wzorzec(Parametry{}, 1, &stop), w), "");
+  EXPECT_FALSE(w.ukonczony);
+  EXPECT_EQ(w.czasKonca, 0.0f);
+  stop = false;
+  EXPECT_EQ(roznice(wzorzec(Parametry{}, 1, &stop),
+                    silnik.przebieg(Parametry{}, 1, &stop)),
+            "");
+}
+
+TEST(SzybkiPrzebiegTest, OdrzuconyUkladNieRusza) {
+  Parametry p;
+  p.liczbaPasow = 0;
+  SzybkiPrzebieg silnik;
+  WynikPrzebiegu w = silnik.przebieg(p, 1);
+  EXPECT_EQ(roznice(wzorzec(p, 1), w), "");
+  EXPECT_EQ(roznice(WynikPrzebiegu{}, w), "");
+}
+
+// The thread's generators go back to the clock after a run, as after a run
+// of the model.
+TEST(SzybkiPrzebiegTest, PoPrzebieguWatekWracaDoZegara) {
+  SzybkiPrzebieg silnik;
+  silnik.przebieg(Parametry{}, 5000);
+  Crand zegarowy(Crand::ZIARNO_ZEGAROWE);
+  int pierwsza = zegarowy.rnd_int();
+  bool zZegara = false;
+  for (std::uint32_t m = 0; m < 1000 && !zZegara; ++m)
+    zZegara = Crand(Crand::ziarnoZOdczytu(0, m)).rnd_int() == pierwsza;
+  EXPECT_TRUE(zZegara);
+}
+
+}  // namespace
+
+}  // namespace lotnisko

@@ -1,4 +1,5 @@
 #include <lotnisko/przebieg.h>
+#include <lotnisko/szybki_przebieg.h>
 
 #include <algorithm>
 
@@ -93,6 +94,12 @@ WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p,
 WynikPrzebiegu przebiegNumer(const Parametry& p, std::uint32_t numer,
                              std::ostream* slad, const std::atomic<bool>* stop,
                              Obserwator* obserwator) {
+  if (slad == nullptr && obserwator == nullptr) {
+    // With nobody to see its steps, the engine built for quiet runs gives
+    // the same figures several times faster.
+    thread_local SzybkiPrzebieg silnik;
+    return silnik.przebieg(p, numer, stop);
+  }
   SiewPrzebiegu siew(numer);
   Lotnisko lotnisko(p, slad);
   lotnisko.ustawObserwatora(obserwator);

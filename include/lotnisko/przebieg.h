@@ -51,6 +51,8 @@ WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p,
 // `numer`, so the result depends on nothing else. Safe to call from many
 // threads at once; the calling thread's seeding returns to the clock after.
 // The observer, if given, hears of every event of the run.
+// Without a trace and an observer the run goes through SzybkiPrzebieg, which
+// gives the same figures as the airport.
 WynikPrzebiegu przebiegNumer(const Parametry& p, std::uint32_t numer,
                              std::ostream* slad = nullptr,
                              const std::atomic<bool>* stop = nullptr,

@@ -1,9 +1,14 @@
 #include "wykonawca.h"
 
 #include <gtest/gtest.h>
+#include <lotnisko/crand.h>
+#include <lotnisko/lotnisko.h>
 #include <lotnisko/przebieg.h>
 
 #include <atomic>
+#include <bit>
+#include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -83,6 +88,40 @@ TEST(EksperymentTest, ResultsDoNotDependOnThreads) {
   zapiszWiersz(przebiegNumer(plan.punkty[1], 43), wiersz);
   std::span<const double> zWynikow = a.wiersz(1, 3);
   EXPECT_EQ(std::vector<double>(zWynikow.begin(), zWynikow.end()), wiersz);
+}
+
+// A row bit for bit, so that even a value that is not a number compares.
+std::vector<std::uint64_t> bity(std::span<const double> wiersz) {
+  std::vector<std::uint64_t> wynik;
+  for (double x : wiersz) wynik.push_back(std::bit_cast<std::uint64_t>(x));
+  return wynik;
+}
+
+// The experiment's runs go through the engine for quiet runs; each row
+// must hold what the airport itself gives for the same point and number.
+TEST(EksperymentTest, RowsEqualTheAirportItself) {
+  Plan plan;
+  dodajCzynnik(plan.plan, czytajPrzeglad("pasy=2,1"));
+  Parametry p;
+  plan.punkty = {p, p};
+  plan.punkty[1].liczbaPasow = 1;
+  plan.punkty[1].samolotowNaGodzine = 20.0f;
+  plan.pierwszy = 1000;
+  plan.przebiegi = 12;
+  Wykonawca dwa(2);
+  Wyniki w = przeprowadz(plan, dwa);
+  for (std::size_t punkt = 0; punkt < plan.punkty.size(); ++punkt)
+    for (std::size_t i = 0; i < plan.przebiegi; ++i) {
+      const Parametry& u = plan.punkty[punkt];
+      Crand::ustalZegar(w.numery[i]);
+      Lotnisko lotnisko(u);
+      WynikPrzebiegu wzor = przeprowadzPrzebieg(lotnisko, u);
+      Crand::przywrocZegar();
+      std::vector<double> wiersz(miary().size());
+      zapiszWiersz(wzor, wiersz);
+      EXPECT_EQ(bity(w.wiersz(punkt, i)), bity(wiersz))
+          << "punkt " << punkt << ", przebieg " << w.numery[i];
+    }
 }
 
 }  // namespace

@@ -121,10 +121,18 @@ const Uklad UKLADY[] = {
     {"jednoMiejsce", [](Parametry& p) { p.liczbaMiejsc = 1; }},
     {"dziesiecMiejsc", [](Parametry& p) { p.liczbaMiejsc = 10; }},
     {"polSamolotuNaGodzine", [](Parametry& p) { p.samolotowNaGodzine = 0.5f; }},
+    // Overload: the model walks every crashed aircraft in every tick, so
+    // these runs stop at 3,000 minutes to keep the model's time in bounds.
     {"dwadziesciaNaGodzine",
-     [](Parametry& p) { p.samolotowNaGodzine = 20.0f; }},
+     [](Parametry& p) {
+       p.samolotowNaGodzine = 20.0f;
+       p.limitCzasu = 3000.0;
+     }},
     {"trzydziesciNaGodzine",
-     [](Parametry& p) { p.samolotowNaGodzine = 30.0f; }},
+     [](Parametry& p) {
+       p.samolotowNaGodzine = 30.0f;
+       p.limitCzasu = 3000.0;
+     }},
     {"krotkiLimit", [](Parametry& p) { p.limitCzasu = 300.0; }},
     {"limitNieCalkowity", [](Parametry& p) { p.limitCzasu = 617.25; }},
     {"limitWTloku",

@@ -106,6 +106,7 @@ TEST(EksperymentTest, RowsEqualTheAirportItself) {
   plan.punkty = {p, p};
   plan.punkty[1].liczbaPasow = 1;
   plan.punkty[1].samolotowNaGodzine = 20.0f;
+  plan.punkty[1].limitCzasu = 3000.0;
   plan.pierwszy = 1000;
   plan.przebiegi = 12;
   Wykonawca dwa(2);

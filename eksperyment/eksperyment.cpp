@@ -2,40 +2,45 @@
 
 #include <lotnisko/przebieg.h>
 
+#include "miary.h"
+#include "porzadek.h"
+#include "wyniki.h"
+
 namespace lotnisko {
 
 namespace {
 
-Wyniki pusteWyniki(const Plan& plan) {
-  Wyniki w;
-  w.plan = plan.plan;
-  w.punkty = plan.punkty;
-  w.baza = plan.baza;
-  w.wszystkie = plan.wszystkie;
-  w.numery.resize(plan.przebiegi);
-  for (std::size_t i = 0; i < plan.przebiegi; ++i)
-    w.numery[i] = plan.pierwszy + static_cast<std::uint32_t>(i);
-  w.dane.resize(plan.punkty.size() * plan.przebiegi * miary().size());
-  return w;
+// Run numbers a thread may get ahead of the first one not yet handed on.
+constexpr std::size_t OKNO = 4096;
+
+std::vector<double> wykonajNumer(const Plan& plan, std::uint32_t numer,
+                                 const std::atomic<bool>* stop) {
+  std::size_t m = miary().size();
+  std::vector<double> wiersze(plan.aktywne.size() * m);
+  for (std::size_t j = 0; j < plan.aktywne.size(); ++j) {
+    WynikPrzebiegu wynik =
+        przebiegNumer(plan.punkty[plan.aktywne[j]], numer, nullptr, stop);
+    zapiszWiersz(wynik, std::span(wiersze).subspan(j * m, m));
+  }
+  return wiersze;
 }
 
 }  // namespace
 
-Wyniki przeprowadz(const Plan& plan, Wykonawca& wykonawca,
-                   const Wykonawca::Postep& postep,
-                   const std::atomic<bool>* stop) {
-  Wyniki w = pusteWyniki(plan);
-  std::size_t n = plan.przebiegi;
-  auto zadanie = [&](std::size_t i) {
-    std::size_t punkt = i / n, przebieg = i % n;
-    WynikPrzebiegu wynik =
-        przebiegNumer(plan.punkty[punkt], w.numery[przebieg], nullptr, stop);
-    std::span<double> wiersz(w.dane.data() + w.indeks(punkt, przebieg),
-                             miary().size());
-    zapiszWiersz(wynik, wiersz);
+void przeprowadz(const Plan& plan, Wykonawca& wykonawca,
+                 const Odbiorca& odbiorca, const Wykonawca::Postep& postep,
+                 const std::atomic<bool>* stop) {
+  auto oddaj = [&](std::size_t i, std::vector<double>& wiersze) {
+    odbiorca(plan.pierwszy + static_cast<std::uint32_t>(i), plan.aktywne,
+             wiersze);
   };
-  wykonawca.wykonaj(plan.punkty.size() * n, zadanie, postep, stop);
-  return w;
+  Porzadek porzadek(OKNO, oddaj, stop);
+  auto zadanie = [&](std::size_t i) {
+    if (!porzadek.czekaj(i)) return;
+    auto numer = plan.pierwszy + static_cast<std::uint32_t>(i);
+    porzadek.przyjmij(i, wykonajNumer(plan, numer, stop));
+  };
+  wykonawca.wykonaj(plan.przebiegi, zadanie, postep, stop);
 }
 
 }  // namespace lotnisko

@@ -7,32 +7,32 @@
 #include <cstdint>
 #include <vector>
 
-#include "plan_czynnikowy.h"
 #include "wykonawca.h"
 #include "wyniki.h"
 
 namespace lotnisko {
 
-// The runs to make: every point of the design with the run numbers pierwszy ..
-// pierwszy + przebiegi - 1, the same numbers for every point, so points
-// differ only by their set-up (common random numbers). They are the whole
-// experiment, baza .. baza + wszystkie - 1, or one slice of it.
+// The runs to make: the run numbers pierwszy .. pierwszy + przebiegi - 1
+// at each point of `aktywne` (indices into `punkty`, ascending). Every
+// point uses the same run numbers, so points differ only by their set-up
+// (common random numbers).
 struct Plan {
-  PlanCzynnikowy plan;
-  std::vector<Parametry> punkty;  // the set-up of each point of the plan
+  std::vector<Parametry> punkty;
+  std::vector<std::size_t> aktywne;
   std::uint32_t pierwszy = 0;
   std::size_t przebiegi = 0;
-  std::uint32_t baza = 0;
-  std::uint32_t wszystkie = 0;
 };
 
-// Makes every run of the plan on the executor's threads. Each run's figures
-// go to its own row, so the results do not depend on the threads. When
-// *stop is set, the runs not yet started are not made and the results are
-// incomplete.
-Wyniki przeprowadz(const Plan& plan, Wykonawca& wykonawca,
-                   const Wykonawca::Postep& postep = {},
-                   const std::atomic<bool>* stop = nullptr);
+// Makes every run of the plan on the executor's threads and hands the
+// figures to `odbiorca` in the order of run numbers, from one thread at a
+// time, as the runs end: what it keeps is all the memory the runs take.
+// The order, and so what is made of it, does not depend on the threads.
+// When *stop is set, the runs not yet started are not made and not every
+// run number is handed on. An exception from `odbiorca` stops the runs and
+// comes out here.
+void przeprowadz(const Plan& plan, Wykonawca& wykonawca,
+                 const Odbiorca& odbiorca, const Wykonawca::Postep& postep = {},
+                 const std::atomic<bool>* stop = nullptr);
 
 }  // namespace lotnisko
 

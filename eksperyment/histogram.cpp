@@ -9,10 +9,24 @@ namespace {
 
 constexpr double NAJWIECEJ_KOSZYKOW = 50;
 
-bool calkowite(const std::vector<double>& x, double rozpietosc) {
-  if (rozpietosc > NAJWIECEJ_KOSZYKOW) return false;
-  return std::all_of(x.begin(), x.end(),
-                     [](double v) { return v == std::floor(v); });
+// What the bars depend on: the range of the values and whether all are
+// whole.
+struct Zakres {
+  double min = 0.0;
+  double max = 0.0;
+  bool calkowite = true;
+};
+
+Zakres zakres(Rozklad& r) {
+  Zakres z;
+  bool pierwsza = true;
+  r.przejdz([&](double v, std::uint64_t) {
+    z.min = pierwsza ? v : z.min;
+    z.max = v;
+    z.calkowite = z.calkowite && v == std::floor(v);
+    pierwsza = false;
+  });
+  return z;
 }
 
 std::vector<Koszyk> koszyki(double od, double szerokosc, std::size_t ile) {
@@ -22,27 +36,32 @@ std::vector<Koszyk> koszyki(double od, double szerokosc, std::size_t ile) {
   return k;
 }
 
+std::vector<Koszyk> puste(const Zakres& z, std::size_t n) {
+  double rozpietosc = z.max - z.min;
+  if (rozpietosc == 0.0 || (z.calkowite && rozpietosc <= NAJWIECEJ_KOSZYKOW))
+    return koszyki(z.min - 0.5, 1.0, static_cast<std::size_t>(rozpietosc) + 1);
+  double ile = std::clamp(std::ceil(std::sqrt(static_cast<double>(n))), 1.0,
+                          NAJWIECEJ_KOSZYKOW);
+  return koszyki(z.min, rozpietosc / ile, static_cast<std::size_t>(ile));
+}
+
 }  // namespace
 
-std::vector<Koszyk> histogram(const std::vector<double>& wartosci) {
-  if (wartosci.empty()) return {};
-  auto [min, max] = std::minmax_element(wartosci.begin(), wartosci.end());
-  double rozpietosc = *max - *min;
-  std::vector<Koszyk> k;
-  if (rozpietosc == 0.0 || calkowite(wartosci, rozpietosc)) {
-    k = koszyki(*min - 0.5, 1.0, static_cast<std::size_t>(rozpietosc) + 1);
-  } else {
-    double ile =
-        std::clamp(std::ceil(std::sqrt(static_cast<double>(wartosci.size()))),
-                   1.0, NAJWIECEJ_KOSZYKOW);
-    k = koszyki(*min, rozpietosc / ile, static_cast<std::size_t>(ile));
-  }
-  for (double v : wartosci) {
+std::vector<Koszyk> histogram(Rozklad& rozklad) {
+  if (rozklad.n() == 0) return {};
+  std::vector<Koszyk> k = puste(zakres(rozklad), rozklad.n());
+  rozklad.przejdz([&](double v, std::uint64_t ile) {
     double pozycja = (v - k.front().od) / k.front().szerokosc;
     std::size_t i = static_cast<std::size_t>(std::max(0.0, pozycja));
-    ++k[std::min(i, k.size() - 1)].liczba;
-  }
+    k[std::min(i, k.size() - 1)].liczba += ile;
+  });
   return k;
+}
+
+std::vector<Koszyk> histogram(const std::vector<double>& wartosci) {
+  Rozklad r;
+  for (double v : wartosci) r.dodaj(v);
+  return histogram(r);
 }
 
 }  // namespace lotnisko

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "rozklad.h"
+
 namespace lotnisko {
 
 // One bar of a histogram: values in [od, od + szerokosc).
@@ -16,6 +18,7 @@ struct Koszyk {
 // The bars for a figure over the runs. Counts (whole values over a short
 // range) get one bar per value, centred on it; anything else gets equal
 // bars, about the square root of the number of runs of them.
+std::vector<Koszyk> histogram(Rozklad& rozklad);
 std::vector<Koszyk> histogram(const std::vector<double>& wartosci);
 
 }  // namespace lotnisko

@@ -1,6 +1,7 @@
 #include "opcje.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <limits>
 #include <string_view>
 #include <thread>
@@ -35,6 +36,12 @@ struct Teksty {
   std::string wykres;
   std::string osie;
   std::string miara = "katastrofy";
+  std::string ufnosc = "0.95";
+  std::string kwantyle = "0.05,0.5,0.95";
+  std::string wzgledem;
+  std::string dokladnosc;
+  bool dokladnoscBezwzgledna = false;
+  std::string maksPrzebiegow = "1000000";
   std::vector<std::string> polacz;
   bool bezPostepu = false;
   bool wersja = false;
@@ -99,10 +106,41 @@ void opcjeWynikow(CLI::App& app, Teksty& t) {
   dodajOpcje(app, "-m,--miara", t.miara, "MIARA",
              "miara na wykresie: " + kluczeMiar() + " (domyslnie katastrofy)",
              g);
+  dodajOpcje(app, "--ufnosc", t.ufnosc, "P",
+             "poziom ufnosci kazdego przedzialu, w (0, 1), np. 0.99 "
+             "(domyslnie 0.95)",
+             g);
+  dodajOpcje(app, "--kwantyle", t.kwantyle, "P,P,...",
+             "kwantyle kazdej miary w tabeli i JSON, dokladne (jak po "
+             "posortowaniu), np. 0.5,0.99 (domyslnie 0.05,0.5,0.95)",
+             g);
+  dodajOpcje(app, "--wzgledem", t.wzgledem, "NAZWA=WARTOSC[,...]",
+             "punkt odniesienia przegladu, np. pasy=2: dla innych punktow "
+             "srednia roznica parami (przebieg n minus przebieg n punktu "
+             "odniesienia), jej przedzial ufnosci i zmiana wzgledna; wykres "
+             "pokazuje roznice (domyslnie: brak)",
+             g);
   app.add_flag("--bez-postepu", t.bezPostepu,
                "nie pokazuj postepu na standardowym wyjsciu bledow (domyslnie "
                "pokazuje, gdy to terminal)")
       ->group(g);
+}
+
+void opcjeDokladnosci(CLI::App& app, Teksty& t) {
+  const std::string g = "Dokladnosc zamiast liczby przebiegow";
+  dodajOpcje(
+      app, "--dokladnosc", t.dokladnosc, "E",
+      "wykonuj przebiegi kazdego punktu partiami, az polowa przedzialu "
+      "ufnosci miary --miara bedzie najwyzej E razy |srednia|, np. 0.05; "
+      "zamiast -n (domyslnie: nie)",
+      g);
+  app.add_flag("--dokladnosc-bezwzgledna", t.dokladnoscBezwzgledna,
+               "polowa przedzialu najwyzej E (w jednostkach miary), a nie "
+               "E razy |srednia|")
+      ->group(g);
+  dodajOpcje(
+      app, "--maks-przebiegow", t.maksPrzebiegow, "N",
+      "najwiecej przebiegow punktu przy --dokladnosc (domyslnie 1000000)", g);
 }
 
 void opcjeRozproszenia(CLI::App& app, Teksty& t) {
@@ -122,6 +160,7 @@ void przygotuj(CLI::App& app, Teksty& t) {
   opcjePrzebiegow(app, t);
   t.ustawienia.dodajDo(app);
   opcjeWynikow(app, t);
+  opcjeDokladnosci(app, t);
   opcjeRozproszenia(app, t);
   app.set_help_flag("-h,--help", "pokaz te pomoc i zakoncz")->group("Inne");
   app.add_flag("-V,--version", t.wersja, "pokaz wersje i zakoncz")
@@ -153,9 +192,61 @@ auto czytajWartosc(const std::string& opcja, const std::string& tekst,
   }
 }
 
+// A fraction in [0, 1], or in (0, 1) when the ends are no answer.
+double ulamek(const std::string& opcja, const std::string& tekst,
+              bool zKoncami) {
+  auto x = czytajRzeczywista(tekst);
+  if (!x) zlaWartosc(opcja, tekst, "to nie jest liczba");
+  if (zKoncami && !(*x >= 0.0 && *x <= 1.0))
+    zlaWartosc(opcja, tekst, "musi byc w [0, 1]");
+  if (!zKoncami && !(*x > 0.0 && *x < 1.0))
+    zlaWartosc(opcja, tekst, "musi byc w (0, 1)");
+  return *x;
+}
+
+void czytajPoziomy(const Teksty& t, Opcje& o) {
+  o.ufnosc = ulamek("--ufnosc", t.ufnosc, false);
+  o.kwantyle.clear();
+  std::string_view reszta = t.kwantyle;
+  for (std::size_t przecinek = 0; przecinek != std::string_view::npos;) {
+    przecinek = reszta.find(',');
+    o.kwantyle.push_back(
+        ulamek("--kwantyle", std::string(reszta.substr(0, przecinek)), true));
+    reszta.remove_prefix(przecinek == std::string_view::npos ? reszta.size()
+                                                             : przecinek + 1);
+  }
+  o.wzgledem = t.wzgledem;
+}
+
+// With --dokladnosc the results say how many runs a point needs: -n has
+// no meaning, and --maks-przebiegow bounds the run numbers instead.
+void czytajDokladnosc(const CLI::App& app, const Teksty& t, Opcje& o) {
+  if (app.count("--dokladnosc") == 0) {
+    for (const char* opcja : {"--dokladnosc-bezwzgledna", "--maks-przebiegow"})
+      if (app.count(opcja) != 0)
+        throw BladWejscia(std::string("opcja ") + opcja +
+                          " dziala tylko z --dokladnosc");
+    return;
+  }
+  auto e = czytajRzeczywista(t.dokladnosc);
+  if (!e || !(*e > 0.0) || !std::isfinite(*e))
+    zlaWartosc("--dokladnosc", t.dokladnosc, "musi byc liczba dodatnia");
+  if (app.count("--przebiegi") != 0)
+    throw BladWejscia(
+        "opcje --przebiegi i --dokladnosc wykluczaja sie (przy --dokladnosc "
+        "przebiegi ogranicza --maks-przebiegow)");
+  o.dokladnosc = *e;
+  o.dokladnoscBezwzgledna = t.dokladnoscBezwzgledna;
+  o.maksPrzebiegow = static_cast<std::uint32_t>(
+      liczbaOd("--maks-przebiegow", t.maksPrzebiegow, 2, NAJWIEKSZY_NUMER,
+               "liczba przebiegow"));
+}
+
 void czytajPrzebiegi(const CLI::App& app, const Teksty& t, Opcje& o) {
-  o.przebiegi = static_cast<std::uint32_t>(liczbaOd(
-      "--przebiegi", t.przebiegi, 1, NAJWIEKSZY_NUMER, "liczba przebiegow"));
+  o.przebiegi = o.dokladnosc ? o.maksPrzebiegow
+                             : static_cast<std::uint32_t>(liczbaOd(
+                                   "--przebiegi", t.przebiegi, 1,
+                                   NAJWIEKSZY_NUMER, "liczba przebiegow"));
   if (app.count("--baza") != 0)
     o.baza = static_cast<std::uint32_t>(
         liczbaOd("--baza", t.baza, 0, NAJWIEKSZY_NUMER - o.przebiegi + 1,
@@ -166,6 +257,11 @@ void czytajPrzebiegi(const CLI::App& app, const Teksty& t, Opcje& o) {
           : static_cast<unsigned>(liczbaOd("--watki", t.watki, 1,
                                            NAJWIECEJ_WATKOW, "liczba watkow"));
   o.czesc = czytajWartosc("--czesc", t.czesc, czytajCzesc);
+  // How many runs a point takes is known only at its end.
+  if (o.dokladnosc && !o.czesc.cale())
+    zlaWartosc("--czesc", t.czesc,
+               "nie dziala z --dokladnosc (liczba przebiegow punktu wychodzi "
+               "dopiero z wynikow, nie da sie jej podzielic z gory)");
   if (o.czesc.z > o.przebiegi)
     zlaWartosc("--czesc", t.czesc, "wiecej czesci niz przebiegow");
   // Slices made on different machines must share their run numbers.
@@ -223,8 +319,14 @@ void czytajWyniki(const CLI::App& app, const Teksty& t, Opcje& o) {
 void sprawdzPolaczenie(const CLI::App& app, Opcje& o, const Teksty& t) {
   o.polacz = t.polacz;
   if (app.count("--polacz") == 0) return;
-  std::vector<std::string> przebiegowe = {"--przebiegi", "--baza", "--watki",
-                                          "--przeglad", "--czesc"};
+  std::vector<std::string> przebiegowe = {"--przebiegi",
+                                          "--baza",
+                                          "--watki",
+                                          "--przeglad",
+                                          "--czesc",
+                                          "--dokladnosc",
+                                          "--dokladnosc-bezwzgledna",
+                                          "--maks-przebiegow"};
   for (const std::string& opcja : t.ustawienia.podane(app))
     przebiegowe.push_back(opcja);
   for (const std::string& opcja : przebiegowe)
@@ -251,10 +353,12 @@ std::optional<Opcje> czytajOpcje(int argc, const char* const* argv,
   Opcje o;
   sprawdzPolaczenie(app, o, t);
   o.parametry = t.ustawienia.czytaj(app);
+  czytajDokladnosc(app, t, o);
   czytajPrzebiegi(app, t, o);
   czytajOpcjePrzegladu(app, t, o);
   sprawdzPunkty(o);
   czytajWyniki(app, t, o);
+  czytajPoziomy(t, o);
   if (t.ustawienia.pokazScenariusz()) {
     wyjscie << tekstScenariusza(o.parametry);
     return {};

@@ -28,6 +28,15 @@ struct Opcje {
   std::string wykres;
   std::string osie;  // --wykres-osie: "X" or "X,LINIE", or empty
   const Miara* miara = nullptr;
+  double ufnosc = 0.95;  // the level of every confidence interval
+  std::vector<double> kwantyle = {0.05, 0.5, 0.95};
+  // The baseline point as written, "NAZWA=WARTOSC,...": found among the
+  // points once they are known.
+  std::string wzgledem;
+  // Runs until the --miara interval is this narrow, instead of -n.
+  std::optional<double> dokladnosc;
+  bool dokladnoscBezwzgledna = false;
+  std::uint32_t maksPrzebiegow = 1'000'000;
   std::vector<std::string> polacz;  // CSV files to merge instead of running
   bool bezPostepu = false;
 };

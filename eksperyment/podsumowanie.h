@@ -2,10 +2,11 @@
 #define LOTNISKO_EKSPERYMENT_PODSUMOWANIE_H_
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
+#include "histogram.h"
 #include "statystyka.h"
-#include "wyniki.h"
 
 namespace lotnisko {
 
@@ -15,9 +16,26 @@ struct PodsumowaniePunktu {
   std::size_t przebiegi = 0;
   std::size_t nieukonczone = 0;
   std::vector<Statystyka> miary;  // in the order of miary()
+  // Against the baseline point, per figure: the paired differences (run n
+  // here minus run n of the baseline) and the relative change, their mean
+  // over the baseline's mean of the same runs. Empty at the baseline and
+  // without one.
+  std::vector<Statystyka> roznice{};
+  std::vector<double> zmiany{};
+  // Whether the runs reached the precision asked for; none when the
+  // number of runs was given.
+  std::optional<bool> dokladny{};
 };
 
-std::vector<PodsumowaniePunktu> podsumuj(const Wyniki& wyniki);
+// What the table, the report and the plot show of an experiment.
+struct Podsumowanie {
+  double ufnosc = 0.95;            // the level of every interval
+  std::vector<double> kwantyle{};  // the levels of the percentiles
+  std::optional<std::size_t> bazowy{};
+  std::vector<PodsumowaniePunktu> punkty{};
+  // The figure plotted, over the runs, when there is one point.
+  std::vector<Koszyk> histogram{};
+};
 
 }  // namespace lotnisko
 

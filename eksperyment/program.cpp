@@ -14,8 +14,11 @@
 #include <sstream>
 #include <system_error>
 
+#include "dokladnosc.h"
 #include "eksperyment.h"
+#include "histogram.h"
 #include "opcje.h"
+#include "pamiec.h"
 #include "podsumowanie.h"
 #include "polaczenie.h"
 #include "postep.h"
@@ -23,6 +26,7 @@
 #include "raport_json.h"
 #include "tabela.h"
 #include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
 #include "wspolne/pliki_wyjscia.h"
 #include "wspolne/przerwanie.h"
 #include "wspolne/ustawienia.h"
@@ -30,6 +34,7 @@
 #include "wspolne/zapis_pliku.h"
 #include "wykres.h"
 #include "wyniki_csv.h"
+#include "zestawienie.h"
 
 namespace lotnisko {
 
@@ -66,15 +71,63 @@ std::string zakresNumerow(std::uint64_t od, std::uint64_t ile) {
   return std::to_string(od) + ".." + std::to_string(od + ile - 1);
 }
 
-Plan planuj(const Opcje& o, const Manifest& m) {
+// Where every run goes as it ends: the summaries, and the CSV rows to the
+// temporary file of --csv.
+struct Zebrane {
+  Zebrane(const Wyniki& w, std::optional<std::size_t> baza, ZapisPliku* plik)
+      : punkty(w.punkty.size()),
+        bazowy(baza),
+        zestawienie(w.punkty.size(), baza),
+        csv(plik) {
+    if (csv == nullptr) return;
+    przedrostki = przedrostkiCsv(w.punkty, w.baza, w.wszystkie);
+    csv->dopisz(naglowekCsv());
+  }
+
+  Odbiorca odbiorca() {
+    return [this](std::uint32_t numer, std::span<const std::size_t> p,
+                  std::span<const double> wiersze) {
+      zestawienie.dodaj(p, wiersze);
+      if (csv != nullptr) dopiszCsv(numer, p, wiersze);
+    };
+  }
+
+  void dopiszCsv(std::uint32_t numer, std::span<const std::size_t> p,
+                 std::span<const double> wiersze) {
+    std::size_t m = miary().size();
+    tekst.clear();
+    for (std::size_t j = 0; j < p.size(); ++j)
+      dopiszWierszCsv(tekst, przedrostki[p[j]], numer,
+                      wiersze.subspan(j * m, m));
+    csv->dopisz(tekst);
+  }
+
+  std::size_t punkty;
+  std::optional<std::size_t> bazowy;
+  Zestawienie zestawienie;
+  ZapisPliku* csv;
+  std::vector<std::string> przedrostki{};
+  std::string tekst{};
+};
+
+// The experiment's points, before any run.
+Wyniki opisEksperymentu(const Opcje& o, const Manifest& m) {
+  Wyniki w;
+  w.plan = o.plan;
+  w.punkty = punktyPlanu(o.plan, o.parametry);
+  w.baza = m.baza;
+  w.wszystkie = o.przebiegi;
+  return w;
+}
+
+// The runs of the experiment, or of its slice, at every point.
+Plan planuj(const Opcje& o, const Manifest& m, const Wyniki& w) {
   Zakres z = zakresCzesci(o.czesc, o.przebiegi);
   Plan p;
-  p.plan = o.plan;
-  p.punkty = punktyPlanu(o.plan, o.parametry);
+  p.punkty = w.punkty;
+  for (std::size_t i = 0; i < p.punkty.size(); ++i) p.aktywne.push_back(i);
   p.pierwszy = m.baza + static_cast<std::uint32_t>(z.od);
   p.przebiegi = z.po - z.od;
-  p.baza = m.baza;
-  p.wszystkie = o.przebiegi;
   return p;
 }
 
@@ -85,6 +138,10 @@ void wypiszNaglowek(std::ostream& s, const Opcje& o, const Manifest& m,
   if (!o.czesc.cale())
     s << " (czesc " << o.czesc.numer << "/" << o.czesc.z << " z "
       << zakresNumerow(m.baza, m.przebiegi) << ")";
+  if (o.dokladnosc)
+    s << " (najwyzej; az do dokladnosci " << tekstLiczby(*o.dokladnosc)
+      << (o.dokladnoscBezwzgledna ? "" : " sredniej") << " miary "
+      << o.miara->klucz << ")";
   s << ", watki " << o.watki << "\n";
   if (!o.baza)
     s << "baza z zegara: " << m.baza << " (powtorzenie: --baza " << m.baza
@@ -102,20 +159,47 @@ void ostrzez(std::ostream& bledy, const Plan& plan) {
   }
 }
 
-Wyniki wykonaj(const Opcje& o, const Manifest& m, std::ostream& wyjscie,
-               std::ostream& bledy) {
-  Plan plan = planuj(o, m);
+// Refused before any run: summaries that could not fit in memory.
+void sprawdzPamiec(const Plan& p) {
+  std::uint64_t potrzeba =
+      Zestawienie::najwiecejBajtow(p.punkty.size(), p.przebiegi);
+  std::uint64_t jest = pamiecDostepna();
+  if (potrzeba > jest)
+    throw BladWejscia("eksperyment moze potrzebowac " +
+                      tekstRozmiaru(potrzeba) + " pamieci, a dostepne jest " +
+                      tekstRozmiaru(jest) +
+                      " (mniej przebiegow lub punktow, albo --czesc)");
+}
+
+Dokladnosc dokladnosc(const Opcje& o) {
+  return {*o.dokladnosc, o.dokladnoscBezwzgledna,
+          static_cast<std::size_t>(o.miara - miary().data()), o.ufnosc,
+          o.maksPrzebiegow};
+}
+
+// Makes the runs; for --dokladnosc, whether each point got there.
+std::vector<bool> wykonaj(const Opcje& o, const Manifest& m, const Plan& plan,
+                          Zebrane& zebrane, std::ostream& wyjscie,
+                          std::ostream& bledy) {
   ostrzez(bledy, plan);
   wypiszNaglowek(wyjscie, o, m, plan);
   Wykonawca wykonawca(o.watki);
-  Postep postep(plan.punkty.size() * plan.przebiegi, bledy);
-  Wykonawca::Postep pokaz;
-  if (!o.bezPostepu && isatty(STDERR_FILENO))
-    pokaz = [&](std::size_t n) { postep.pokaz(n); };
-  Wyniki w = przeprowadz(plan, wykonawca, pokaz, &przerwano());
-  postep.zakoncz();
+  std::vector<bool> dokladne;
+  Odbiorca odbiorca = zebrane.odbiorca();
+  if (o.dokladnosc) {
+    dokladne = przeprowadzDoDokladnosci(dokladnosc(o), plan, zebrane.bazowy,
+                                        zebrane.zestawienie, wykonawca,
+                                        odbiorca, &przerwano());
+  } else {
+    Postep postep(plan.punkty.size() * plan.przebiegi, bledy);
+    Wykonawca::Postep pokaz;
+    if (!o.bezPostepu && isatty(STDERR_FILENO))
+      pokaz = [&](std::size_t n) { postep.pokaz(n * plan.punkty.size()); };
+    przeprowadz(plan, wykonawca, odbiorca, pokaz, &przerwano());
+    postep.zakoncz();
+  }
   if (przerwano().load()) throw Przerwanie{};
-  return w;
+  return dokladne;
 }
 
 Manifest manifestPrzebiegow(const Opcje& o,
@@ -130,6 +214,7 @@ Manifest manifestPrzebiegow(const Opcje& o,
   m.przebiegi = o.przebiegi;
   m.watki = o.watki;
   m.czesc = o.czesc;
+  if (o.dokladnosc) m.dokladnosc = dokladnosc(o);
   return m;
 }
 
@@ -182,8 +267,8 @@ Manifest manifestPolaczenia(const Wyniki& w,
 // An interrupt ends gnuplot too (Ctrl-C reaches it as well): that is an
 // interrupt, not a failed plot.
 std::string wykres(const Opcje& o, const Wyniki& w,
-                   const std::vector<PodsumowaniePunktu>& podsumowania) {
-  std::string skrypt = skryptWykresu(*formatWykresu(o.wykres), w, podsumowania,
+                   const Podsumowanie& podsumowanie) {
+  std::string skrypt = skryptWykresu(*formatWykresu(o.wykres), w, podsumowanie,
                                      *o.miara, o.osie);
   try {
     return narysuj(skrypt, &przerwano());
@@ -208,17 +293,11 @@ void sprawdzOsie(const Opcje& o, const PlanCzynnikowy& plan) {
 
 // Every text first, the plot too: a failing gnuplot leaves no file.
 void przygotujTresci(PlikiWyjscia& p, const Opcje& o, const Manifest& m,
-                     const Wyniki& w,
-                     const std::vector<PodsumowaniePunktu>& podsumowania) {
-  if (p.zadany("--csv")) {
-    std::ostringstream csv;
-    zapiszCsv(csv, w);
-    p.ustawTresc("--csv", csv.str());
-  }
+                     const Wyniki& w, const Podsumowanie& podsumowanie) {
   if (p.zadany("--json"))
-    p.ustawTresc("--json", raportJson(m, w, podsumowania));
+    p.ustawTresc("--json", raportJson(m, w, podsumowanie));
   if (p.zadany("--wykres"))
-    p.ustawTresc("--wykres", wykres(o, w, podsumowania));
+    p.ustawTresc("--wykres", wykres(o, w, podsumowanie));
 }
 
 // An interrupt up to the last moment still leaves no file.
@@ -235,6 +314,35 @@ int dopiszDoKonca(std::ostream& wyjscie) {
   throw BladWykonania("nie mozna zapisac na standardowe wyjscie" + powod);
 }
 
+// The point that --wzgledem names among the points of the design.
+std::optional<std::size_t> punktOdniesienia(const Opcje& o, const Wyniki& w) {
+  if (o.wzgledem.empty()) return {};
+  try {
+    return znajdzPunkt(w.plan, o.wzgledem);
+  } catch (const BladWejscia& b) {
+    throw BladWejscia("opcja --wzgledem: zla wartosc '" + o.wzgledem +
+                      "': " + b.what());
+  }
+}
+
+Podsumowanie podsumuj(const Opcje& o, Zebrane& zebrane,
+                      const std::vector<bool>& dokladne) {
+  Podsumowanie p;
+  p.ufnosc = o.ufnosc;
+  p.kwantyle = o.kwantyle;
+  p.bazowy = zebrane.bazowy;
+  for (std::size_t i = 0; i < zebrane.punkty; ++i) {
+    p.punkty.push_back(
+        zebrane.zestawienie.podsumowanie(i, o.ufnosc, o.kwantyle));
+    if (!dokladne.empty()) p.punkty.back().dokladny = dokladne[i];
+  }
+  if (zebrane.punkty == 1) {
+    auto m = static_cast<std::size_t>(o.miara - miary().data());
+    p.histogram = histogram(zebrane.zestawienie.rozklad(0, m));
+  }
+  return p;
+}
+
 int dzialaj(int argc, const char* const* argv, std::ostream& wyjscie,
             std::ostream& bledy) {
   std::optional<Opcje> o = czytajOpcje(argc, argv, wyjscie);
@@ -244,18 +352,31 @@ int dzialaj(int argc, const char* const* argv, std::ostream& wyjscie,
   std::vector<std::string> polecenie(argv, argv + argc);
   Manifest m;
   Wyniki w;
+  Plan plan;
   if (o->polacz.empty()) {
     m = manifestPrzebiegow(*o, polecenie);
-    w = wykonaj(*o, m, wyjscie, bledy);
+    w = opisEksperymentu(*o, m);
+    plan = planuj(*o, m, w);
+    sprawdzPamiec(plan);
   } else {
     w = wczytaj(o->polacz);
     sprawdzOsie(*o, w.plan);
     wypiszNaglowekPolaczenia(wyjscie, *o, w);
     m = manifestPolaczenia(w, polecenie);
   }
-  std::vector<PodsumowaniePunktu> podsumowania = podsumuj(w);
-  wypiszTabele(wyjscie, w, podsumowania);
-  przygotujTresci(pliki, *o, m, w, podsumowania);
+  std::optional<std::size_t> bazowy = punktOdniesienia(*o, w);
+  Zebrane zebrane(w, bazowy, pliki.naBiezaco("--csv"));
+  std::vector<bool> dokladne;
+  if (o->polacz.empty())
+    dokladne = wykonaj(*o, m, plan, zebrane, wyjscie, bledy);
+  else
+    przejdz(w, zebrane.odbiorca());
+  Podsumowanie podsumowanie = podsumuj(*o, zebrane, dokladne);
+  m.ufnosc = o->ufnosc;
+  m.kwantyle = o->kwantyle;
+  m.wzgledem = o->wzgledem;
+  wypiszTabele(wyjscie, w, podsumowanie);
+  przygotujTresci(pliki, *o, m, w, podsumowanie);
   zapiszPliki(pliki);
   return dopiszDoKonca(wyjscie);
 }

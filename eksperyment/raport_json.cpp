@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "wspolne/liczby.h"
+
 namespace lotnisko {
 
 using Json = nlohmann::ordered_json;
@@ -42,7 +44,21 @@ Json czynniki(const PlanCzynnikowy& plan) {
   return j;
 }
 
-Json manifest(const Manifest& m, const Wyniki& w) {
+Json dokladnosc(const Manifest& m, const Podsumowanie& p) {
+  if (!m.dokladnosc) return nullptr;
+  const Dokladnosc& d = *m.dokladnosc;
+  Json punkty = Json::array();
+  for (const PodsumowaniePunktu& punkt : p.punkty)
+    punkty.push_back({{"przebiegi", punkt.przebiegi},
+                      {"osiagnieta", punkt.dokladny.value_or(false)}});
+  return {{"e", d.e},
+          {"bezwzgledna", d.bezwzgledna},
+          {"miara", miary()[d.miara].klucz},
+          {"maks_przebiegow", d.maks},
+          {"punkty", punkty}};
+}
+
+Json manifest(const Manifest& m, const Wyniki& w, const Podsumowanie& p) {
   Json j;
   j["program"] = "lotnisko-eksperyment";
   j["wersja"] = m.wersja;
@@ -57,6 +73,10 @@ Json manifest(const Manifest& m, const Wyniki& w) {
   j["czesc"] = m.czesc.cale()
                    ? Json(nullptr)
                    : Json{{"numer", m.czesc.numer}, {"z", m.czesc.z}};
+  j["ufnosc"] = m.ufnosc;
+  j["kwantyle"] = m.kwantyle;
+  j["wzgledem"] = m.wzgledem.empty() ? Json(nullptr) : Json(m.wzgledem);
+  j["dokladnosc"] = dokladnosc(m, p);
   return j;
 }
 
@@ -71,15 +91,41 @@ Json opisMiar() {
 // NaN (no spread of one run) is written as null.
 Json liczba(double x) { return std::isnan(x) ? Json(nullptr) : Json(x); }
 
-Json statystyka(const Statystyka& s) {
-  return {{"srednia", liczba(s.srednia)},
-          {"odchylenie", liczba(s.odchylenie)},
-          {"ufnosc95", {liczba(s.dolna), liczba(s.gorna)}},
-          {"min", liczba(s.min)},
-          {"max", liczba(s.max)}};
+// Percentiles keyed by their level: {"0.05": ..., "0.5": ...}.
+Json kwantyle(const Statystyka& s, const std::vector<double>& poziomy) {
+  Json j = Json::object();
+  for (std::size_t i = 0; i < poziomy.size(); ++i)
+    j[tekstLiczby(poziomy[i])] = liczba(s.kwantyle[i]);
+  return j;
 }
 
-Json punkt(const Wyniki& w, std::size_t i, const PodsumowaniePunktu& p) {
+Json statystyka(const Statystyka& s, const Podsumowanie& p) {
+  return {{"srednia", liczba(s.srednia)},
+          {"odchylenie", liczba(s.odchylenie)},
+          {"przedzial", {liczba(s.dolna), liczba(s.gorna)}},
+          {"min", liczba(s.min)},
+          {"max", liczba(s.max)},
+          {"kwantyle", kwantyle(s, p.kwantyle)}};
+}
+
+Json roznica(const Statystyka& s, double zmiana) {
+  return {{"srednia", liczba(s.srednia)},
+          {"odchylenie", liczba(s.odchylenie)},
+          {"przedzial", {liczba(s.dolna), liczba(s.gorna)}},
+          {"zmiana_wzgledna", liczba(zmiana)}};
+}
+
+// Paired against the baseline; null at the baseline and without one.
+Json roznice(const PodsumowaniePunktu& p) {
+  if (p.roznice.empty()) return nullptr;
+  Json j = Json::object();
+  for (std::size_t k = 0; k < miary().size(); ++k)
+    j[miary()[k].klucz] = roznica(p.roznice[k], p.zmiany[k]);
+  return j;
+}
+
+Json punkt(const Wyniki& w, std::size_t i, const Podsumowanie& podsumowanie) {
+  const PodsumowaniePunktu& p = podsumowanie.punkty[i];
   Json j;
   Json x = Json::object();
   for (const Przeglad& c : w.plan.czynniki)
@@ -89,22 +135,25 @@ Json punkt(const Wyniki& w, std::size_t i, const PodsumowaniePunktu& p) {
   j["parametry"] = parametry(w.punkty[i], nullptr);
   j["przebiegi"] = p.przebiegi;
   j["nieukonczone"] = p.nieukonczone;
+  if (p.dokladny) j["dokladnosc_osiagnieta"] = *p.dokladny;
+  if (podsumowanie.bazowy) j["punkt_odniesienia"] = i == *podsumowanie.bazowy;
   Json m = Json::object();
   for (std::size_t k = 0; k < miary().size(); ++k)
-    m[miary()[k].klucz] = statystyka(p.miary[k]);
+    m[miary()[k].klucz] = statystyka(p.miary[k], podsumowanie);
   j["miary"] = m;
+  if (podsumowanie.bazowy) j["roznice"] = roznice(p);
   return j;
 }
 
 }  // namespace
 
 std::string raportJson(const Manifest& m, const Wyniki& wyniki,
-                       const std::vector<PodsumowaniePunktu>& podsumowania) {
+                       const Podsumowanie& podsumowanie) {
   Json punkty = Json::array();
-  for (std::size_t i = 0; i < podsumowania.size(); ++i)
-    punkty.push_back(punkt(wyniki, i, podsumowania[i]));
+  for (std::size_t i = 0; i < podsumowanie.punkty.size(); ++i)
+    punkty.push_back(punkt(wyniki, i, podsumowanie));
   Json j;
-  j["manifest"] = manifest(m, wyniki);
+  j["manifest"] = manifest(m, wyniki, podsumowanie);
   j["miary"] = opisMiar();
   j["punkty"] = punkty;
   // A file name on the command line may hold bytes that are not UTF-8:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "czesc.h"
+#include "dokladnosc.h"
 #include "podsumowanie.h"
 #include "wyniki.h"
 
@@ -28,13 +29,17 @@ struct Manifest {
   std::size_t przebiegi = 0;
   std::optional<unsigned> watki;  // none when merged from files
   Czesc czesc;
+  double ufnosc = 0.95;
+  std::vector<double> kwantyle;
+  std::string wzgledem;                  // the baseline, as written
+  std::optional<Dokladnosc> dokladnosc;  // when runs went to a precision
 };
 
 // The report: the manifest (with the factors of the design and their values),
 // the figures with their units, and the summary of every point in the
 // design's order, each with its factors' values and its whole set-up.
 std::string raportJson(const Manifest& manifest, const Wyniki& wyniki,
-                       const std::vector<PodsumowaniePunktu>& podsumowania);
+                       const Podsumowanie& podsumowanie);
 
 }  // namespace lotnisko
 

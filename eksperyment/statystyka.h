@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <span>
+#include <vector>
 
 namespace lotnisko {
 
@@ -13,19 +14,22 @@ struct Statystyka {
   std::size_t n = 0;
   double srednia = 0.0;
   double odchylenie = 0.0;  // sample standard deviation (n - 1)
-  double dolna = 0.0;       // 95% confidence interval of the mean
+  double dolna = 0.0;       // confidence interval of the mean
   double gorna = 0.0;
   double min = 0.0;
   double max = 0.0;
+  std::vector<double> kwantyle{};  // at the levels the report asks for
 };
 
+// The summary at confidence level `poziom`, percentiles at `kwantyle`.
 // Sums in the order given, so the same values in the same order give the
 // same bits.
-Statystyka policzStatystyke(std::span<const double> x);
+Statystyka policzStatystyke(std::span<const double> x, double poziom = 0.95,
+                            std::span<const double> kwantyle = {});
 
-// The two-sided 95% quantile of Student's t with `stopnie` degrees of
-// freedom: the t with P(|T| <= t) = 0.95.
-double kwantylT95(double stopnie);
+// The two-sided quantile of Student's t with `stopnie` degrees of freedom
+// at level `poziom`: the t with P(|T| <= t) = poziom.
+double kwantylT(double stopnie, double poziom);
 
 }  // namespace lotnisko
 

@@ -11,9 +11,9 @@ namespace lotnisko {
 
 // The summaries as a table for people: for every point a title line, the
 // runs and how many did not finish, and a row per figure with aligned
-// columns.
+// columns; with a baseline, a second table of the paired differences.
 void wypiszTabele(std::ostream& wyjscie, const Wyniki& wyniki,
-                  const std::vector<PodsumowaniePunktu>& podsumowania);
+                  const Podsumowanie& podsumowanie);
 
 }  // namespace lotnisko
 

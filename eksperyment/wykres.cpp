@@ -6,7 +6,6 @@
 #include <numeric>
 #include <sstream>
 
-#include "histogram.h"
 #include "proces.h"
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
@@ -86,12 +85,21 @@ double wartoscX(const Wyniki& w, const OsieWykresu& o, std::size_t i) {
   return w.plan.czynniki[*o.x].wartosci[w.plan.indeksWartosci(i, *o.x)];
 }
 
+// What a point shows: its mean, or with a baseline the paired difference
+// from it (nothing at the baseline itself).
+const Statystyka& pokazane(const Podsumowanie& p, std::size_t i,
+                           std::size_t m) {
+  static const Statystyka zero{};
+  if (!p.bazowy) return p.punkty[i].miary[m];
+  return i == *p.bazowy ? zero : p.punkty[i].roznice[m];
+}
+
 void daneLinii(std::ostream& s, const std::string& blok, const Wyniki& w,
-               const std::vector<PodsumowaniePunktu>& p, std::size_t m,
+               const Podsumowanie& p, std::size_t m,
                const std::vector<std::size_t>& punkty, const OsieWykresu& o) {
   s << blok << " << EOD\n";
   for (std::size_t i : punkty) {
-    const Statystyka& st = p[i].miary[m];
+    const Statystyka& st = pokazane(p, i, m);
     s << tekstLiczby(wartoscX(w, o, i)) << ' ' << tekstLiczby(st.srednia) << ' '
       << tekstLiczby(alboSrednia(st.dolna, st.srednia)) << ' '
       << tekstLiczby(alboSrednia(st.gorna, st.srednia)) << '\n';
@@ -122,40 +130,74 @@ std::string stale(const PlanCzynnikowy& plan, const OsieWykresu& o) {
   return t;
 }
 
-void opisPrzegladu(std::ostream& s, const Wyniki& w, const OsieWykresu& o,
-                   const Miara& miara) {
+// "1000", or "100..2000" when points took different numbers of runs.
+std::string liczbaPrzebiegow(const Podsumowanie& p) {
+  std::size_t a = p.punkty[0].przebiegi, b = a;
+  for (const PodsumowaniePunktu& punkt : p.punkty) {
+    a = std::min(a, punkt.przebiegi);
+    b = std::max(b, punkt.przebiegi);
+  }
+  return a == b ? std::to_string(a)
+                : std::to_string(a) + ".." + std::to_string(b);
+}
+
+std::string poziom(const Podsumowanie& p) {
+  char bufor[32];
+  std::snprintf(bufor, sizeof bufor, "%.10g%%", p.ufnosc * 100);
+  return std::string(bufor) + " przedzial ufnosci";
+}
+
+std::string coPokazane(const Podsumowanie& p) {
+  return p.bazowy ? "roznica parami" : "srednia";
+}
+
+void opisPrzegladu(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
+                   const OsieWykresu& o, const Miara& miara) {
   const Przeglad& x = w.plan.czynniki[*o.x];
-  etykiety(s, tytulOsi(x.ustawienie->opis, x.ustawienie->jednostka),
-           tytulOsi(miara.opis, miara.jednostka),
-           "srednia z " + std::to_string(w.numery.size()) +
-               " przebiegow na punkt, 95% przedzial ufnosci" +
-               stale(w.plan, o));
+  std::string os = tytulOsi(miara.opis, miara.jednostka);
+  std::string wzgledem;
+  if (p.bazowy) {
+    os = "roznica: " + os;
+    wzgledem = " wzgledem " + opisPunktu(w.plan, *p.bazowy);
+  }
+  etykiety(s, tytulOsi(x.ustawienie->opis, x.ustawienie->jednostka), os,
+           coPokazane(p) + wzgledem + " z " + liczbaPrzebiegow(p) +
+               " przebiegow na punkt, " + poziom(p) + stale(w.plan, o));
   podzialkaX(s, x);
   s << "set autoscale xfix\nset offsets graph 0.03, graph 0.03, 0, 0\n";
 }
 
-void jednaLinia(std::ostream& s, const Wyniki& w,
-                const std::vector<PodsumowaniePunktu>& p, std::size_t m,
-                const OsieWykresu& o, const Miara& miara) {
+// With a baseline, the line of no difference.
+std::string liniaZera(const Podsumowanie& p) {
+  return p.bazowy ? ", \\\n     0 with lines lw 1 dt 2 lc rgb 'black' "
+                    "title 'zero'"
+                  : "";
+}
+
+void jednaLinia(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
+                std::size_t m, const OsieWykresu& o, const Miara& miara) {
   daneLinii(s, "$dane", w, p, m, punktyLinii(w, o, 0), o);
-  opisPrzegladu(s, w, o, miara);
+  opisPrzegladu(s, w, p, o, miara);
   s << "plot $dane using 1:3:4 with filledcurves fc rgb '#b3cde3' "
-       "fs transparent solid 0.6 title '95% przedzial ufnosci', \\\n"
-       "     $dane using 1:2 with lines lw 2 lc rgb '#08519c' title 'srednia', "
-       "\\\n"
+       "fs transparent solid 0.6 title '"
+    << poziom(p)
+    << "', \\\n"
+       "     $dane using 1:2 with lines lw 2 lc rgb '#08519c' title '"
+    << coPokazane(p)
+    << "', \\\n"
        "     $dane using 1:2 with points pt 7 ps 0.8 lc rgb '#08519c' "
-       "notitle\n";
+       "notitle"
+    << liniaZera(p) << "\n";
 }
 
 // One line with its band per value of the lines' factor, named in the key.
-void wieleLinii(std::ostream& s, const Wyniki& w,
-                const std::vector<PodsumowaniePunktu>& p, std::size_t m,
-                const OsieWykresu& o, const Miara& miara) {
+void wieleLinii(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
+                std::size_t m, const OsieWykresu& o, const Miara& miara) {
   const Przeglad& linie = w.plan.czynniki[*o.linie];
   for (std::size_t j = 0; j < linie.wartosci.size(); ++j)
     daneLinii(s, "$dane" + std::to_string(j + 1), w, p, m, punktyLinii(w, o, j),
               o);
-  opisPrzegladu(s, w, o, miara);
+  opisPrzegladu(s, w, p, o, miara);
   for (std::size_t j = 0; j < linie.wartosci.size(); ++j) {
     std::string blok = "$dane" + std::to_string(j + 1);
     std::string kolor = KOLORY[j % std::size(KOLORY)];
@@ -166,11 +208,10 @@ void wieleLinii(std::ostream& s, const Wyniki& w,
       << "' title '" << nazwa(linie) << " = " << tekstLiczby(linie.wartosci[j])
       << "' noenhanced";
   }
-  s << "\n";
+  s << liniaZera(p) << "\n";
 }
 
-void wykresPrzegladu(std::ostream& s, const Wyniki& w,
-                     const std::vector<PodsumowaniePunktu>& p,
+void wykresPrzegladu(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
                      const OsieWykresu& o, const Miara& miara) {
   std::size_t m = static_cast<std::size_t>(&miara - miary().data());
   if (o.linie)
@@ -179,18 +220,17 @@ void wykresPrzegladu(std::ostream& s, const Wyniki& w,
     jednaLinia(s, w, p, m, o, miara);
 }
 
-void wykresHistogramu(std::ostream& s, const Wyniki& w,
-                      const std::vector<PodsumowaniePunktu>& p,
+void wykresHistogramu(std::ostream& s, const Podsumowanie& p,
                       const Miara& miara) {
   std::size_t m = static_cast<std::size_t>(&miara - miary().data());
   s << "$dane << EOD\n";
-  for (const Koszyk& k : histogram(w.kolumna(0, m)))
+  for (const Koszyk& k : p.histogram)
     s << tekstLiczby(k.od + k.szerokosc / 2) << ' ' << k.liczba << ' '
       << tekstLiczby(k.szerokosc) << '\n';
   s << "EOD\n";
-  const Statystyka& st = p[0].miary[m];
+  const Statystyka& st = p.punkty[0].miary[m];
   etykiety(s, tytulOsi(miara.opis, miara.jednostka), "liczba przebiegow",
-           std::to_string(w.numery.size()) + " przebiegow, srednia " +
+           std::to_string(p.punkty[0].przebiegi) + " przebiegow, srednia " +
                krotko(st.srednia));
   s << "set yrange [0:*]\nset style fill solid 0.7 border rgb '#08519c'\n"
        "plot $dane using 1:2:3 with boxes lc rgb '#6baed6' "
@@ -247,15 +287,15 @@ OsieWykresu wybierzOsie(const PlanCzynnikowy& plan, std::string_view nazwy) {
 }
 
 std::string skryptWykresu(FormatWykresu format, const Wyniki& wyniki,
-                          const std::vector<PodsumowaniePunktu>& podsumowania,
-                          const Miara& miara, std::string_view osie) {
+                          const Podsumowanie& podsumowanie, const Miara& miara,
+                          std::string_view osie) {
   OsieWykresu o = wybierzOsie(wyniki.plan, osie);
   std::ostringstream s;
   poczatek(s, format);
   if (o.x)
-    wykresPrzegladu(s, wyniki, podsumowania, o, miara);
+    wykresPrzegladu(s, wyniki, podsumowanie, o, miara);
   else
-    wykresHistogramu(s, wyniki, podsumowania, miara);
+    wykresHistogramu(s, podsumowanie, miara);
   return s.str();
 }
 

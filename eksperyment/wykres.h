@@ -34,14 +34,16 @@ struct OsieWykresu {
 OsieWykresu wybierzOsie(const PlanCzynnikowy& plan, std::string_view nazwy);
 
 // The gnuplot script of the plot of one figure: with factors, its mean
-// against the x factor with the 95% band, one line per value of the lines'
-// factor; without, its histogram over the runs. A whole-valued x factor with
+// against the x factor with the band of its confidence interval, one line
+// per value of the lines' factor, or with a baseline point the paired
+// differences from it with their band and a zero line; without factors,
+// its histogram over the runs. A whole-valued x factor with
 // a few values has a tick at each. The script holds only the program's own
 // words and numbers, never a path or a text from the user, and sets no
 // output: the image goes to gnuplot's standard output.
 std::string skryptWykresu(FormatWykresu format, const Wyniki& wyniki,
-                          const std::vector<PodsumowaniePunktu>& podsumowania,
-                          const Miara& miara, std::string_view osie = {});
+                          const Podsumowanie& podsumowanie, const Miara& miara,
+                          std::string_view osie = {});
 
 // Runs gnuplot on the script and returns the image. Throws BladWykonania
 // when gnuplot is missing or fails, or was stopped because *stop was set.

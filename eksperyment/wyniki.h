@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -38,6 +39,16 @@ struct Wyniki {
   // One figure of one point over all its runs, in run order.
   std::vector<double> kolumna(std::size_t punkt, std::size_t miara) const;
 };
+
+// Takes the figures of one run number at the points `punkty` (ascending),
+// one row of miary().size() for each, in `wiersze`.
+using Odbiorca =
+    std::function<void(std::uint32_t numer, std::span<const std::size_t> punkty,
+                       std::span<const double> wiersze)>;
+
+// Hands every run to `odbiorca` as the runs of an experiment come: by run
+// number, each with the rows of all points.
+void przejdz(const Wyniki& wyniki, const Odbiorca& odbiorca);
 
 // Writes the figures of one run into its row.
 void zapiszWiersz(const WynikPrzebiegu& wynik, std::span<double> wiersz);

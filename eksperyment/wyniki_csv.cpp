@@ -24,18 +24,6 @@ std::string naglowek() {
   return n;
 }
 
-void wypiszWiersz(std::ostream& s, const Wyniki& w, std::size_t punkt,
-                  std::size_t przebieg) {
-  std::string linia;
-  for (const Ustawienie& u : ustawienia())
-    linia += tekstLiczby(u.odczytaj(w.punkty[punkt])) + ",";
-  linia += std::to_string(w.baza) + "," + std::to_string(w.wszystkie) + ",";
-  linia += std::to_string(w.punkty.size()) + "," + std::to_string(punkt + 1);
-  linia += "," + std::to_string(w.numery[przebieg]);
-  for (double x : w.wiersz(punkt, przebieg)) linia += "," + tekstLiczby(x);
-  s << linia << '\n';
-}
-
 Pola pola(std::string_view linia) {
   Pola p;
   for (std::size_t poczatek = 0;;) {
@@ -170,10 +158,47 @@ std::string WczytaneCsv::gdzie(const WierszCsv& w) const {
 }
 
 void zapiszCsv(std::ostream& wyjscie, const Wyniki& wyniki) {
-  wyjscie << naglowek() << '\n';
-  for (std::size_t p = 0; p < wyniki.punkty.size(); ++p)
-    for (std::size_t i = 0; i < wyniki.numery.size(); ++i)
-      wypiszWiersz(wyjscie, wyniki, p, i);
+  wyjscie << naglowekCsv();
+  std::vector<std::string> przedrostki =
+      przedrostkiCsv(wyniki.punkty, wyniki.baza, wyniki.wszystkie);
+  std::string tekst;
+  przejdz(wyniki, [&](std::uint32_t numer, std::span<const std::size_t> p,
+                      std::span<const double> wiersze) {
+    std::size_t m = miary().size();
+    tekst.clear();
+    for (std::size_t j = 0; j < p.size(); ++j)
+      dopiszWierszCsv(tekst, przedrostki[p[j]], numer,
+                      wiersze.subspan(j * m, m));
+    wyjscie << tekst;
+  });
+}
+
+std::string naglowekCsv() { return naglowek() + "\n"; }
+
+std::vector<std::string> przedrostkiCsv(const std::vector<Parametry>& punkty,
+                                        std::uint32_t baza,
+                                        std::uint32_t wszystkie) {
+  std::vector<std::string> p;
+  for (const Parametry& punkt : punkty) {
+    std::string linia;
+    for (const Ustawienie& u : ustawienia())
+      linia += tekstLiczby(u.odczytaj(punkt)) + ",";
+    p.push_back(linia + std::to_string(baza) + "," + std::to_string(wszystkie) +
+                "," + std::to_string(punkty.size()) + "," +
+                std::to_string(p.size() + 1) + ",");
+  }
+  return p;
+}
+
+void dopiszWierszCsv(std::string& tekst, const std::string& przedrostek,
+                     std::uint32_t numer, std::span<const double> wiersz) {
+  tekst += przedrostek;
+  tekst += std::to_string(numer);
+  for (double x : wiersz) {
+    tekst += ',';
+    tekst += tekstLiczby(x);
+  }
+  tekst += '\n';
 }
 
 void czytajCsv(std::istream& wejscie, const std::string& nazwa,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <istream>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,24 @@ namespace lotnisko {
 // design and this row's point (from 1), the run number and every figure,
 // under a header of column names. Numbers are written in their shortest
 // exact form, so a file read back gives the same bits.
+// Rows are in the order of run numbers, each number with every point in
+// turn: the order in which an experiment makes them.
 void zapiszCsv(std::ostream& wyjscie, const Wyniki& wyniki);
 
 // A row is a few hundred bytes: a longer line is no row of this program,
 // and reading it whole could take any amount of memory.
 constexpr std::size_t NAJDLUZSZY_WIERSZ_CSV = 65536;
+
+// The same file made in pieces as runs end: the header line, and the start
+// of the rows of each point (its set-up, the base and the number of runs,
+// the number of points and its own), made once, to which dopiszWierszCsv() adds
+// a run's number and figures.
+std::string naglowekCsv();
+std::vector<std::string> przedrostkiCsv(const std::vector<Parametry>& punkty,
+                                        std::uint32_t baza,
+                                        std::uint32_t wszystkie);
+void dopiszWierszCsv(std::string& tekst, const std::string& przedrostek,
+                     std::uint32_t numer, std::span<const double> wiersz);
 
 // One row as read back: the set-up values in the order of ustawienia(), the
 // experiment's base and number of runs, its number of points and this

@@ -38,8 +38,20 @@ void PlikiWyjscia::ustawTresc(const char* opcja, std::string tresc) {
   if (Wyjscie* w = znajdz(opcja)) w->tresc = std::move(tresc);
 }
 
+ZapisPliku* PlikiWyjscia::naBiezaco(const char* opcja) {
+  Wyjscie* w = znajdz(opcja);
+  if (w == nullptr) return nullptr;
+  w->plik->otworz();
+  w->naBiezaco = true;
+  return w->plik.get();
+}
+
 bool PlikiWyjscia::zapisz(const std::atomic<bool>* stop) {
-  for (Wyjscie& w : wyjscia) w.plik->przygotuj(w.tresc);
+  for (Wyjscie& w : wyjscia)
+    if (w.naBiezaco)
+      w.plik->zamknij();
+    else
+      w.plik->przygotuj(w.tresc);
   if (stop != nullptr && stop->load()) return false;
   for (Wyjscie& w : wyjscia) w.plik->zatwierdz();
   return true;

@@ -27,6 +27,11 @@ class PlikiWyjscia {
   // The text the file of `opcja` gets; no effect when none was asked for.
   void ustawTresc(const char* opcja, std::string tresc);
 
+  // The file of `opcja` (nullptr when none was asked for), its temporary
+  // file open to be written in pieces as they are made (ZapisPliku::dopisz)
+  // instead of one text at the end; zapisz() ends it.
+  ZapisPliku* naBiezaco(const char* opcja);
+
   // Writes every file and puts them all in place, unless `stop` is set once
   // they are written: then none is kept and the result is false. Throws
   // BladWykonania with the reason.
@@ -37,6 +42,7 @@ class PlikiWyjscia {
     std::string opcja;
     std::unique_ptr<ZapisPliku> plik;
     std::string tresc;
+    bool naBiezaco = false;
   };
   Wyjscie* znajdz(const char* opcja);
 

@@ -88,6 +88,9 @@ int nadajWlasnosc(int plik, const std::optional<struct stat>& stary) {
   return fchmod(plik, stary->st_mode & 07777) == 0 ? 0 : errno;
 }
 
+// Pieces are gathered to this size before they are written.
+constexpr std::size_t BUFOR = 1 << 20;
+
 // Writes the whole text; the error number, or 0.
 int zapisz(int plik, std::string_view tresc) {
   while (!tresc.empty()) {
@@ -122,9 +125,46 @@ ZapisPliku::ZapisPliku(const std::string& sciezka) {
                       std::to_string(stary->st_gid) +
                       "): zastapiony, nie zachowalby go");
   if (blad != 0) throw BladWejscia(opisBledu(blad));
+  bezNazwy = probaBezNazwy();
 }
 
-ZapisPliku::~ZapisPliku() { usunTymczasowy(); }
+ZapisPliku::~ZapisPliku() {
+  if (plik >= 0) close(plik);
+  usunTymczasowy();
+}
+
+// A file with no name in the directory, named only when it is put in
+// place, leaves nothing behind even when the program is killed (SIGKILL)
+// while it is written. Not every file system has them.
+int ZapisPliku::otworzBezNazwy() const {
+  return open(cel.parent_path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
+              0600);
+}
+
+bool ZapisPliku::probaBezNazwy() {
+  int proba = otworzBezNazwy();
+  if (proba < 0) return false;
+  bool dobra = nazwij(proba);
+  close(proba);
+  usunTymczasowy();
+  return dobra;
+}
+
+// Gives the file with no name a temporary name beside the target.
+bool ZapisPliku::nazwij(int otwarty) {
+  int proba = utworzTymczasowy();
+  if (proba < 0) return false;
+  close(proba);
+  unlink(tymczasowy.c_str());
+  std::string przezProc = "/proc/self/fd/" + std::to_string(otwarty);
+  if (linkat(AT_FDCWD, przezProc.c_str(), AT_FDCWD, tymczasowy.c_str(),
+             AT_SYMLINK_FOLLOW) == 0)
+    return true;
+  int blad = errno;
+  usunTymczasowy();
+  errno = blad;
+  return false;
+}
 
 // "." + the name + ".XXXXXX", the name cut when that would be too long for
 // the directory: whenever the file's name fits, so does the temporary one.
@@ -143,16 +183,16 @@ int ZapisPliku::utworzTymczasowy() {
   std::vector<char> bufor(wzor.begin(), wzor.end());
   bufor.push_back('\0');
   TworzenieTymczasowego tworzenie;
-  int plik = mkstemp(bufor.data());
-  if (plik < 0) return plik;
+  int otwarty = mkstemp(bufor.data());
+  if (otwarty < 0) return otwarty;
   if (!tworzenie.zapamietaj(bufor.data())) {
-    close(plik);
+    close(otwarty);
     unlink(bufor.data());
     errno = ENAMETOOLONG;
     return -1;
   }
   tymczasowy = bufor.data();
-  return plik;
+  return otwarty;
 }
 
 void ZapisPliku::usunTymczasowy() {
@@ -167,18 +207,47 @@ void ZapisPliku::niepowodzenie(int numer) const {
 }
 
 void ZapisPliku::przygotuj(std::string_view tresc) {
-  int plik = utworzTymczasowy();
+  otworz();
+  dopisz(tresc);
+  zamknij();
+}
+
+void ZapisPliku::otworz() {
+  plik = bezNazwy ? otworzBezNazwy() : utworzTymczasowy();
   if (plik < 0) niepowodzenie(errno);
+}
+
+void ZapisPliku::dopisz(std::string_view kawalek) {
+  czekajace += kawalek;
+  if (czekajace.size() >= BUFOR) oproznij();
+}
+
+void ZapisPliku::oproznij() {
+  int blad = zapisz(plik, czekajace);
+  czekajace.clear();
+  if (blad != 0) niepowodzenie(blad);
+}
+
+void ZapisPliku::zamknij() {
+  oproznij();
   std::optional<struct stat> stary;
-  int blad = zapisz(plik, tresc);
-  if (blad == 0) blad = stan(cel, stary);
+  int blad = stan(cel, stary);
   if (blad == 0) blad = nadajWlasnosc(plik, stary);
   if (blad == 0 && fsync(plik) != 0) blad = errno;
+  // A file with no name stays open until it gets one.
+  if (blad == 0 && bezNazwy) return;
   if (close(plik) != 0 && blad == 0) blad = errno;
+  plik = -1;
   if (blad != 0) niepowodzenie(blad);
 }
 
 void ZapisPliku::zatwierdz() {
+  if (bezNazwy && !nazwij(plik)) niepowodzenie(errno);
+  if (bezNazwy) {
+    int zamkniety = close(plik);
+    plik = -1;
+    if (zamkniety != 0) niepowodzenie(errno);
+  }
   if (std::rename(tymczasowy.c_str(), cel.c_str()) != 0) niepowodzenie(errno);
   zapomnijTymczasowy(tymczasowy.c_str());
   tymczasowy.clear();

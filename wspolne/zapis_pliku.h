@@ -9,8 +9,10 @@ namespace lotnisko {
 
 // A file that appears whole or not at all. The path is checked when the
 // object is made, before a long experiment, yet nothing is left on disk
-// then: the text goes to a temporary file beside the target only at the
-// end, and one rename puts it in place. A link stays a link (the file it
+// then: the text goes to a temporary file beside the target, whole at the
+// end or in pieces as it is made, and one rename puts it in place. Where
+// the file system allows, the temporary file has no name until then, so
+// even a killed program leaves nothing. A link stays a link (the file it
 // names is replaced) and a replaced file keeps its owner, group and mode,
 // as with the shell's `>`. A second interrupt removes the temporary file.
 class ZapisPliku {
@@ -30,6 +32,13 @@ class ZapisPliku {
   void przygotuj(std::string_view tresc);
   void zatwierdz();
 
+  // The same for a text made in pieces, e.g. rows as runs end: otworz()
+  // makes the temporary file, dopisz() adds a piece, zamknij() ends the
+  // text; then zatwierdz(). Each throws BladWykonania with the reason.
+  void otworz();
+  void dopisz(std::string_view kawalek);
+  void zamknij();
+
   // The file to be replaced: absolute, with every link followed, so two
   // spellings of one file give the same path.
   const std::filesystem::path& sciezka() const { return cel; }
@@ -39,9 +48,16 @@ class ZapisPliku {
   int utworzTymczasowy();
   void usunTymczasowy();
   [[noreturn]] void niepowodzenie(int numer) const;
+  void oproznij();
+  int otworzBezNazwy() const;
+  bool probaBezNazwy();
+  bool nazwij(int otwarty);
 
   std::filesystem::path cel;
   std::string tymczasowy;
+  bool bezNazwy = false;  // the temporary file has no name until the end
+  int plik = -1;          // the temporary file, while it is being written
+  std::string czekajace;  // pieces not yet written
 };
 
 }  // namespace lotnisko

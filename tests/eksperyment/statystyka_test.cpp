@@ -55,7 +55,7 @@ TEST(StatystykaTest, TQuantileMatchesPublishedTable) {
                                   {10, 2.228},
                                   {30, 2.042},
                                   {120, 1.980}})
-    EXPECT_NEAR(kwantylT95(stopnie), tablica, 5e-4) << "df=" << stopnie;
+    EXPECT_NEAR(kwantylT(stopnie, 0.95), tablica, 5e-4) << "df=" << stopnie;
 }
 
 }  // namespace

@@ -70,24 +70,46 @@ TEST(WykonawcaTest, ProgressEndsWithEveryTaskDone) {
   EXPECT_EQ(raporty.back(), 200u);
 }
 
+// The run numbers in the order they were handed on, and the rows.
+struct Oddane {
+  std::vector<std::uint32_t> numery;
+  std::vector<double> dane;
+};
+
+Oddane zbierz(const Plan& plan, Wykonawca& wykonawca) {
+  Oddane o;
+  przeprowadz(plan, wykonawca,
+              [&](std::uint32_t numer, std::span<const std::size_t> punkty,
+                  std::span<const double> wiersze) {
+                EXPECT_EQ(punkty.size(), plan.aktywne.size());
+                o.numery.push_back(numer);
+                o.dane.insert(o.dane.end(), wiersze.begin(), wiersze.end());
+              });
+  return o;
+}
+
 // Each run is seeded by its number alone: the same plan on one thread and on
-// three gives the same figures, and rows belong to their run numbers.
+// three gives the same figures, handed on in the order of run numbers, and
+// rows belong to their run numbers.
 TEST(EksperymentTest, ResultsDoNotDependOnThreads) {
   Plan plan;
-  dodajCzynnik(plan.plan, czytajPrzeglad("pasy=2,1"));
   Parametry p;
   plan.punkty = {p, p};
   plan.punkty[1].liczbaPasow = 1;
+  plan.aktywne = {0, 1};
   plan.pierwszy = 40;
   plan.przebiegi = 6;
   Wykonawca jeden(1), trzy(3);
-  Wyniki a = przeprowadz(plan, jeden);
-  Wyniki b = przeprowadz(plan, trzy);
+  Oddane a = zbierz(plan, jeden);
+  Oddane b = zbierz(plan, trzy);
   EXPECT_EQ(a.dane, b.dane);
+  EXPECT_EQ(a.numery, (std::vector<std::uint32_t>{40, 41, 42, 43, 44, 45}));
+  EXPECT_EQ(b.numery, a.numery);
   std::vector<double> wiersz(miary().size());
   zapiszWiersz(przebiegNumer(plan.punkty[1], 43), wiersz);
-  std::span<const double> zWynikow = a.wiersz(1, 3);
-  EXPECT_EQ(std::vector<double>(zWynikow.begin(), zWynikow.end()), wiersz);
+  auto od = a.dane.begin() + static_cast<long>((3 * 2 + 1) * wiersz.size());
+  EXPECT_EQ(std::vector<double>(od, od + static_cast<long>(wiersz.size())),
+            wiersz);
 }
 
 // A row bit for bit, so that even a value that is not a number compares.

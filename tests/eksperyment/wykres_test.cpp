@@ -9,6 +9,7 @@
 #include "podsumowanie.h"
 #include "przeglad.h"
 #include "wspolne/bledy.h"
+#include "zestawienie.h"
 
 namespace lotnisko {
 

@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -290,6 +292,153 @@ TEST_F(ProgramTest, MergeRefusesSlicesOfDifferentDesigns) {
   }
 }
 
+// The rows of a CSV file as columns by name, read the plain way.
+std::map<std::string, std::vector<double>> kolumnyCsv(const std::string& csv) {
+  std::istringstream s(csv);
+  std::string linia, pole;
+  std::getline(s, linia);
+  std::vector<std::string> nazwy;
+  for (std::istringstream n(linia); std::getline(n, pole, ',');)
+    nazwy.push_back(pole);
+  std::map<std::string, std::vector<double>> k;
+  while (std::getline(s, linia)) {
+    std::istringstream w(linia);
+    for (std::size_t i = 0; std::getline(w, pole, ','); ++i)
+      k[nazwy.at(i)].push_back(std::stod(pole));
+  }
+  return k;
+}
+
+double srednia(const std::vector<double>& x) {
+  double s = 0;
+  for (double v : x) s += v;
+  return s / static_cast<double>(x.size());
+}
+
+double odchylenie(const std::vector<double>& x) {
+  double m = srednia(x), s = 0;
+  for (double v : x) s += (v - m) * (v - m);
+  return std::sqrt(s / static_cast<double>(x.size() - 1));
+}
+
+// The level and the percentiles asked for reach the table and the report:
+// the interval is mean -+ t s / sqrt(n) with t of a published table
+// (t = 1.6766 at 90% and 49 degrees of freedom) and the percentiles those
+// of the sorted figures of the CSV file.
+TEST_F(ProgramTest, LevelAndPercentilesAsAsked) {
+  WynikProcesu w = uruchom({"-n", "50", "-b", "3", "--ufnosc", "0.9",
+                            "--kwantyle", "0.1,0.5", "--csv", sciezka("w.csv"),
+                            "--json", sciezka("w.json"), "--bez-postepu"});
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  for (const char* naglowek : {"90% od", "90% do", "p10", "p50"})
+    EXPECT_NE(w.wyjscie.find(naglowek), std::string::npos) << naglowek;
+  EXPECT_EQ(w.wyjscie.find("95%"), std::string::npos);
+  auto json = nlohmann::json::parse(czytaj("w.json"));
+  EXPECT_EQ(json["manifest"]["ufnosc"], 0.9);
+  std::vector<double> x = kolumnyCsv(czytaj("w.csv"))["suma_czekania"];
+  ASSERT_EQ(x.size(), 50u);
+  const auto& m = json["punkty"][0]["miary"]["suma_czekania"];
+  double pol = 1.6766 * odchylenie(x) / std::sqrt(50.0);
+  EXPECT_NEAR(m["przedzial"][0].get<double>(), srednia(x) - pol, 1e-4 * pol);
+  EXPECT_NEAR(m["przedzial"][1].get<double>(), srednia(x) + pol, 1e-4 * pol);
+  std::sort(x.begin(), x.end());
+  // At 0.1 position 4.9 of the sorted values, at 0.5 between 24 and 25.
+  EXPECT_DOUBLE_EQ(m["kwantyle"]["0.1"].get<double>(),
+                   x[4] + 0.9 * (x[5] - x[4]));
+  EXPECT_DOUBLE_EQ(m["kwantyle"]["0.5"].get<double>(), (x[24] + x[25]) / 2);
+}
+
+// "Does a third runway pay?": run n with three runways minus run n with two,
+// from the CSV file, against the report; t = 2.0227 at 95% and 39 degrees
+// of freedom. The baseline has no differences of its own.
+TEST_F(ProgramTest, PairedDifferencesAgainstTheBaseline) {
+  WynikProcesu w =
+      uruchom({"-n", "40", "-b", "5", "--przeglad", "pasy=1,2,3", "--wzgledem",
+               "pasy=2", "--csv", sciezka("w.csv"), "--json", sciezka("w.json"),
+               "--wykres", sciezka("w.svg"), "--miara", "suma_czekania",
+               "--bez-postepu"});
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  auto k = kolumnyCsv(czytaj("w.csv"));
+  std::vector<double> d, dwa;
+  for (std::size_t i = 0; i < k["pasy"].size(); ++i) {
+    if (k["pasy"][i] != 2) continue;
+    // Rows come by run number, the points of each in turn.
+    ASSERT_EQ(k["pasy"][i + 1], 3);
+    ASSERT_EQ(k["numer"][i + 1], k["numer"][i]);
+    d.push_back(k["suma_czekania"][i + 1] - k["suma_czekania"][i]);
+    dwa.push_back(k["suma_czekania"][i]);
+  }
+  ASSERT_EQ(d.size(), 40u);
+  auto json = nlohmann::json::parse(czytaj("w.json"));
+  EXPECT_EQ(json["manifest"]["wzgledem"], "pasy=2");
+  EXPECT_TRUE(json["punkty"][1]["roznice"].is_null());
+  EXPECT_TRUE(json["punkty"][1]["punkt_odniesienia"].get<bool>());
+  const auto& r = json["punkty"][2]["roznice"]["suma_czekania"];
+  double pol = 2.0227 * odchylenie(d) / std::sqrt(40.0);
+  EXPECT_NEAR(r["srednia"].get<double>(), srednia(d), 1e-9 * srednia(dwa));
+  EXPECT_NEAR(r["przedzial"][0].get<double>(), srednia(d) - pol, 1e-4 * pol);
+  EXPECT_NEAR(r["przedzial"][1].get<double>(), srednia(d) + pol, 1e-4 * pol);
+  EXPECT_NEAR(r["zmiana_wzgledna"].get<double>(), srednia(d) / srednia(dwa),
+              1e-9);
+  EXPECT_NE(w.wyjscie.find("roznica parami wzgledem pasy = 2"),
+            std::string::npos);
+  std::string svg = czytaj("w.svg");
+  for (const char* tekst : {"roznica parami", "zero", "95% przedzial"})
+    EXPECT_NE(svg.find(tekst), std::string::npos) << tekst;
+}
+
+// Batches end at run counts that depend on the figures alone: one thread and
+// two stop at the same count and give the same files, and each point's
+// interval is as narrow as asked.
+TEST_F(ProgramTest, PrecisionStopsAtTheSameRunCountOnAnyThreadCount) {
+  std::vector<std::string> opcje = {
+      "-b",           "11",   "--przeglad",        "pasy=2,3",
+      "--dokladnosc", "0.03", "--miara",           "suma_czekania",
+      "--ufnosc",     "0.9",  "--maks-przebiegow", "5000",
+      "--bez-postepu"};
+  std::vector<nlohmann::json> raporty;
+  for (const char* watki : {"1", "2"}) {
+    std::vector<std::string> a = opcje;
+    a.insert(a.end(),
+             {"-j", watki, "--csv", sciezka(std::string(watki) + ".csv"),
+              "--json", sciezka(std::string(watki) + ".json")});
+    WynikProcesu w = uruchom(a);
+    ASSERT_EQ(w.status, 0) << w.bledy;
+    EXPECT_NE(w.wyjscie.find("dokladnosc: osiagnieta"), std::string::npos);
+    raporty.push_back(
+        nlohmann::json::parse(czytaj(std::string(watki) + ".json")));
+  }
+  EXPECT_EQ(czytaj("1.csv"), czytaj("2.csv"));
+  EXPECT_EQ(bezPolecenia(czytaj("1.json")), bezPolecenia(czytaj("2.json")));
+  for (const auto& punkt : raporty[0]["punkty"]) {
+    std::size_t n = punkt["przebiegi"];
+    EXPECT_GT(n, 100u);  // more than the first batch
+    EXPECT_LT(n, 5000u);
+    EXPECT_TRUE(punkt["dokladnosc_osiagnieta"].get<bool>());
+    const auto& m = punkt["miary"]["suma_czekania"];
+    double pol =
+        (m["przedzial"][1].get<double>() - m["przedzial"][0].get<double>()) / 2;
+    EXPECT_LE(pol, 0.03 * m["srednia"].get<double>());
+  }
+  const auto& d = raporty[0]["manifest"]["dokladnosc"];
+  EXPECT_EQ(d["miara"], "suma_czekania");
+  EXPECT_EQ(d["punkty"][1]["przebiegi"], raporty[0]["punkty"][1]["przebiegi"]);
+}
+
+// An experiment whose summaries could not fit is refused before any run,
+// with the size it would need (19 figures of 8 bytes a run), and leaves
+// no file.
+TEST_F(ProgramTest, ExperimentTooBigForMemoryIsRefusedAtOnce) {
+  WynikProcesu w = uruchom({"-n", "4294967295", "-b", "1", "--csv",
+                            sciezka("w.csv"), "--bez-postepu"});
+  EXPECT_EQ(w.status, 2);
+  EXPECT_NE(w.bledy.find("moze potrzebowac 652.8 GB pamieci"),
+            std::string::npos)
+      << w.bledy;
+  EXPECT_TRUE(w.wyjscie.empty());
+  EXPECT_TRUE(plikiW(katalog).empty());
+}
+
 // Slices that are not one whole experiment: the first or the last missing,
 // one made with another -n, another experiment whole, a file cut where a
 // point of its sweep ends. Every refusal names a file.
@@ -424,6 +573,23 @@ TEST_F(ProgramTest, BadInputEndsWithOneLineStatus2AndNoFile) {
       {{"--pasy", "2", "--pasy", "3"}, {"--pasy podana 2 razy"}},
       {{"--wykres", ""}, {"--wykres", "pusta nazwa pliku"}},
       {{"--polacz", ""}, {"--polacz", "pusta nazwa pliku"}},
+      // Levels, percentiles, baseline and precision.
+      {{"--ufnosc", "1"}, {"--ufnosc", "'1'", "(0, 1)"}},
+      {{"--ufnosc", "0"}, {"--ufnosc", "'0'"}},
+      {{"--ufnosc", "95%"}, {"--ufnosc", "'95%'"}},
+      {{"--kwantyle", "0.5,1.5"}, {"--kwantyle", "'1.5'", "[0, 1]"}},
+      {{"--kwantyle", "0.5,"}, {"--kwantyle", "''"}},
+      {{"--wzgledem", "pasy=2"}, {"--wzgledem", "nie ma przegladu"}},
+      {{"--przeglad", "pasy=1,2", "--wzgledem", "pasy=4"},
+       {"--wzgledem", "'pasy=4'", "nie ma takiego punktu"}},
+      {{"--przeglad", "pasy=1,2", "--wzgledem", "bramy=4"},
+       {"--wzgledem", "pasy=WARTOSC"}},
+      {{"--dokladnosc", "0"}, {"--dokladnosc", "'0'"}},
+      {{"--dokladnosc", "0.1", "-n", "10"}, {"--przebiegi", "--dokladnosc"}},
+      {{"--dokladnosc-bezwzgledna"}, {"--dokladnosc-bezwzgledna"}},
+      {{"--maks-przebiegow", "10"}, {"--maks-przebiegow", "--dokladnosc"}},
+      {{"--dokladnosc", "0.1", "-b", "1", "--czesc", "1/2"},
+       {"--czesc", "--dokladnosc"}},
       // Two outputs in one file, however it is spelled.
       {{"--json", wyjscie + "./w.csv"}, {"--csv i --json", "ten sam plik"}},
       {{"--json", wyjscie + "w.svg", "--wykres", wyjscie + "../wyjscie/w.svg"},

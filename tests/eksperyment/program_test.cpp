@@ -440,8 +440,8 @@ TEST_F(ProgramTest, ExperimentTooBigForMemoryIsRefusedAtOnce) {
 }
 
 // Slices that are not one whole experiment: the first or the last missing,
-// one made with another -n, another experiment whole, a file cut where a
-// point of its sweep ends. Every refusal names a file.
+// one made with another -n, another experiment whole, a file without the
+// rows of one point of its sweep. Every refusal names a file.
 TEST_F(ProgramTest, MergeRefusesSlicesThatAreNotOneWholeExperiment) {
   struct Czesc {
     std::vector<std::string> opcje;
@@ -462,11 +462,14 @@ TEST_F(ProgramTest, MergeRefusesSlicesThatAreNotOneWholeExperiment) {
     WynikProcesu w = uruchom(a);
     ASSERT_EQ(w.status, 0) << w.bledy;
   }
-  // The sweep's file cut after its second point: a header and 2 x 3 rows.
-  std::string przeglad = czytaj("przeglad.csv");
-  std::size_t koniec = 0;
-  for (int i = 0; i < 7; ++i) koniec = przeglad.find('\n', koniec) + 1;
-  std::ofstream(katalog / "uciety.csv") << przeglad.substr(0, koniec);
+  // The sweep's file without its last point: rows come by run number, the
+  // points of each in turn, so every third row goes.
+  std::istringstream przeglad(czytaj("przeglad.csv"));
+  std::ofstream uciety(katalog / "uciety.csv");
+  std::string linia;
+  for (int i = 0; std::getline(przeglad, linia); ++i)
+    if (i == 0 || i % 3 != 0) uciety << linia << '\n';
+  uciety.close();
   struct Przypadek {
     std::vector<std::string> pliki;
     std::string powod;

@@ -218,7 +218,8 @@ TEST_F(ProgramTest, DesignOfTwoFactorsGivesEveryCombinationInOrder) {
               std::string::npos)
         << i << w.wyjscie;
     for (std::size_t r = 0; r < 4; ++r) {
-      const std::vector<std::string>& wiersz = plan[1 + i * 4 + r];
+      // Rows come by run number, the six points of each in turn.
+      const std::vector<std::string>& wiersz = plan[1 + r * 6 + i];
       EXPECT_EQ(wiersz[pasy], oczekiwane[i].first) << i;
       EXPECT_EQ(wiersz[na], oczekiwane[i].second) << i;
       EXPECT_EQ(wiersz[numer], std::to_string(11 + r)) << i;
@@ -277,9 +278,10 @@ TEST_F(ProgramTest, MergeRefusesSlicesOfDifferentDesigns) {
     std::string powod;
   };
   const Przypadek przypadki[] = {
+      // Rows come by run number: point 2's first is on line 3.
       {"inne-wartosci.csv", "punkt 2 ma inne ustawienia w " +
-                                sciezka("a1.csv") + ":4 i w " +
-                                sciezka("inne-wartosci.csv") + ":4"},
+                                sciezka("a1.csv") + ":3 i w " +
+                                sciezka("inne-wartosci.csv") + ":3"},
       {"inna-kolejnosc.csv", "punkt 2 ma inne ustawienia"},
       {"trzy.csv", "pliki z roznych eksperymentow"},
   };

@@ -123,26 +123,30 @@ std::vector<std::uint64_t> bity(std::span<const double> wiersz) {
 // must hold what the airport itself gives for the same point and number.
 TEST(EksperymentTest, RowsEqualTheAirportItself) {
   Plan plan;
-  dodajCzynnik(plan.plan, czytajPrzeglad("pasy=2,1"));
   Parametry p;
   plan.punkty = {p, p};
   plan.punkty[1].liczbaPasow = 1;
   plan.punkty[1].samolotowNaGodzine = 20.0f;
   plan.punkty[1].limitCzasu = 3000.0;
+  plan.aktywne = {0, 1};
   plan.pierwszy = 1000;
   plan.przebiegi = 12;
   Wykonawca dwa(2);
-  Wyniki w = przeprowadz(plan, dwa);
-  for (std::size_t punkt = 0; punkt < plan.punkty.size(); ++punkt)
-    for (std::size_t i = 0; i < plan.przebiegi; ++i) {
+  Oddane w = zbierz(plan, dwa);
+  const std::size_t m = miary().size();
+  ASSERT_EQ(w.dane.size(), plan.przebiegi * plan.punkty.size() * m);
+  for (std::size_t i = 0; i < plan.przebiegi; ++i)
+    for (std::size_t punkt = 0; punkt < plan.punkty.size(); ++punkt) {
       const Parametry& u = plan.punkty[punkt];
       Crand::ustalZegar(w.numery[i]);
       Lotnisko lotnisko(u);
       WynikPrzebiegu wzor = przeprowadzPrzebieg(lotnisko, u);
       Crand::przywrocZegar();
-      std::vector<double> wiersz(miary().size());
+      std::vector<double> wiersz(m);
       zapiszWiersz(wzor, wiersz);
-      EXPECT_EQ(bity(w.wiersz(punkt, i)), bity(wiersz))
+      std::span<const double> zWynikow(
+          w.dane.data() + (i * plan.punkty.size() + punkt) * m, m);
+      EXPECT_EQ(bity(zWynikow), bity(wiersz))
           << "punkt " << punkt << ", przebieg " << w.numery[i];
     }
 }

@@ -49,18 +49,6 @@ struct Teksty {
 
 unsigned rdzenie() { return std::max(1u, std::thread::hardware_concurrency()); }
 
-long long liczbaOd(const std::string& opcja, const std::string& tekst,
-                   long long od, long long po, const char* co) {
-  auto x = czytajCalkowita(tekst);
-  if (!x)
-    zlaWartosc(opcja, tekst, std::string(co) + " musi byc liczba calkowita");
-  if (*x < od || *x > po)
-    zlaWartosc(opcja, tekst,
-               std::string(co) + " musi byc w [" + std::to_string(od) + ", " +
-                   std::to_string(po) + "]");
-  return *x;
-}
-
 void opcjePrzebiegow(CLI::App& app, Teksty& t) {
   const std::string g = "Przebiegi";
   dodajOpcje(app, "-n,--przebiegi", t.przebiegi, "N",
@@ -171,15 +159,6 @@ void przygotuj(CLI::App& app, Teksty& t) {
       "od minuty, w ktorej przylecial poprzedni. Dlatego przy 8.4 na "
       "godzine przylatuje srednio ok. 7.86 na godzine, a powyzej 60 na "
       "godzine przylot jest w kazdej minucie.");
-}
-
-// "--csv --bez-postepu" is a forgotten file name, not a file named so;
-// "--csv ''" names no file at all.
-void sprawdzNazwe(const std::string& opcja, const std::string& sciezka) {
-  if (sciezka.empty()) zlaWartosc(opcja, sciezka, "pusta nazwa pliku");
-  if (sciezka.starts_with('-'))
-    zlaWartosc(opcja, sciezka,
-               "to wyglada na opcje (plik o takiej nazwie: ./" + sciezka + ")");
 }
 
 template <class Czytaj>

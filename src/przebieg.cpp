@@ -54,17 +54,14 @@ void wypiszBaner(std::ostream* slad, const char* tekst) {
   if (slad != nullptr) *slad << tekst << std::endl;
 }
 
-// Seeds every generator of one run from its run number, then gives the
-// thread back to the clock.
-class SiewPrzebiegu {
- public:
-  explicit SiewPrzebiegu(std::uint32_t numer) { Crand::ustalZegar(numer); }
-  ~SiewPrzebiegu() { Crand::przywrocZegar(); }
-  SiewPrzebiegu(const SiewPrzebiegu&) = delete;
-  SiewPrzebiegu& operator=(const SiewPrzebiegu&) = delete;
-};
-
 }  // namespace
+
+const char* const BANER_STARTU = "--- ROZPOCZECIE SYMULACJI ---";
+const char* const BANER_LADOWAN = "--- SAMOLOTY CZEKAJA NA LADOWANIE ---";
+
+SiewPrzebiegu::SiewPrzebiegu(std::uint32_t numer) { Crand::ustalZegar(numer); }
+
+SiewPrzebiegu::~SiewPrzebiegu() { Crand::przywrocZegar(); }
 
 WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p,
                                    const std::atomic<bool>* stop) {
@@ -72,9 +69,9 @@ WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p,
   // number) could loop for ever: it does not start.
   if (!bladParametrow(p).empty()) return WynikPrzebiegu{};
   std::ostream* slad = lotnisko.getSlad();
-  wypiszBaner(slad, "--- ROZPOCZECIE SYMULACJI ---");
+  wypiszBaner(slad, BANER_STARTU);
   lotnisko.dodajSamoloty(0);
-  wypiszBaner(slad, "--- SAMOLOTY CZEKAJA NA LADOWANIE ---");
+  wypiszBaner(slad, BANER_LADOWAN);
   Obciazenie obciazenie;
   int licznik = 0;
   while (licznik < p.startowDoKonca && lotnisko.sladSprawny()) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
 
 namespace lotnisko {
 
@@ -87,6 +88,25 @@ void zlaWartosc(const std::string& opcja, const std::string& wartosc,
                 const std::string& powod) {
   throw BladWejscia("opcja " + opcja + ": zla wartosc '" + wartosc +
                     "': " + powod);
+}
+
+long long liczbaOd(const std::string& opcja, const std::string& tekst,
+                   long long od, long long po, const char* co) {
+  auto x = czytajCalkowita(tekst);
+  if (!x)
+    zlaWartosc(opcja, tekst, std::string(co) + " musi byc liczba calkowita");
+  if (*x < od || *x > po)
+    zlaWartosc(opcja, tekst,
+               std::string(co) + " musi byc w [" + std::to_string(od) + ", " +
+                   std::to_string(po) + "]");
+  return *x;
+}
+
+void sprawdzNazwe(const std::string& opcja, const std::string& sciezka) {
+  if (sciezka.empty()) zlaWartosc(opcja, sciezka, "pusta nazwa pliku");
+  if (sciezka.starts_with('-'))
+    zlaWartosc(opcja, sciezka,
+               "to wyglada na opcje (plik o takiej nazwie: ./" + sciezka + ")");
 }
 
 }  // namespace lotnisko

@@ -35,6 +35,15 @@ bool czytajWiersz(CLI::App& app, int argc, const char* const* argv,
                              const std::string& wartosc,
                              const std::string& powod);
 
+// A whole number in [od, po]; `co` names it in the refusal ("liczba
+// przebiegow musi byc w [1, 10]").
+long long liczbaOd(const std::string& opcja, const std::string& tekst,
+                   long long od, long long po, const char* co);
+
+// "--csv --bez-postepu" is a forgotten file name, not a file named so;
+// "--csv ''" names no file at all.
+void sprawdzNazwe(const std::string& opcja, const std::string& sciezka);
+
 }  // namespace lotnisko
 
 #endif  // LOTNISKO_WSPOLNE_WIERSZ_POLECEN_H_

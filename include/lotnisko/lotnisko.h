@@ -83,6 +83,9 @@ class Lotnisko {
   // The trace is given and could be written so far (or there is none).
   bool sladSprawny() const { return slad == nullptr || slad->good(); }
   std::ostream* getSlad() const { return slad; }
+  // Where the trace and the report go from now on (nowhere: nullptr). A
+  // run made quietly can still print its report at the end.
+  void ustawSlad(std::ostream* s) { slad = s; }
   // From now on `o` (if not null) hears of every event; it must outlive the
   // airport's run.
   void ustawObserwatora(Obserwator* o);

@@ -38,6 +38,10 @@ struct WynikPrzebiegu {
   bool operator==(const WynikPrzebiegu&) const = default;
 };
 
+// The two banners a run prints before its first tick.
+extern const char* const BANER_STARTU;
+extern const char* const BANER_LADOWAN;
+
 // Runs the airport as the program does: two banners, ticks until the
 // take-off count read before a tick reaches the end (so one tick more than
 // the one that reached it), then the report. Stops early when the clock
@@ -46,6 +50,17 @@ struct WynikPrzebiegu {
 // refuses is not run: the result is empty, unfinished.
 WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p,
                                    const std::atomic<bool>* stop = nullptr);
+
+// While it lives, every clock seeding in this thread reads `numer` (the
+// run's number) in place of the clock; then the thread goes back to the
+// clock.
+class SiewPrzebiegu {
+ public:
+  explicit SiewPrzebiegu(std::uint32_t numer);
+  ~SiewPrzebiegu();
+  SiewPrzebiegu(const SiewPrzebiegu&) = delete;
+  SiewPrzebiegu& operator=(const SiewPrzebiegu&) = delete;
+};
 
 // Run number `numer` of the set-up `p`: every clock seeding of the run reads
 // `numer`, so the result depends on nothing else. Safe to call from many

@@ -1,0 +1,20 @@
+#ifndef LOTNISKO_PROGRAM_SAMOLOTY_CSV_H_
+#define LOTNISKO_PROGRAM_SAMOLOTY_CSV_H_
+
+#include <span>
+#include <string>
+
+#include "historia.h"
+
+namespace lotnisko {
+
+// A row per aircraft that arrived, in the order of arrival: its number,
+// arrival time and fuel, when its landing roll started and whether it was
+// urgent, its runway, minutes holding and on a stand, its time at a gate,
+// when its take-off roll started and when it left, whether it crashed, and
+// where it was when the run ended. A step never reached is left empty.
+std::string samolotyCsv(std::span<const HistoriaSamolotu> samoloty);
+
+}  // namespace lotnisko
+
+#endif  // LOTNISKO_PROGRAM_SAMOLOTY_CSV_H_

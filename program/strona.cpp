@@ -1,0 +1,384 @@
+#include "strona.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "wspolne/liczby.h"
+#include "wspolne/ustawienia.h"
+
+namespace lotnisko {
+
+namespace {
+
+constexpr int LEWY = 64;         // left margin, for the row axis
+constexpr int SZEROKOSC = 1100;  // the minute axis, in pixels
+constexpr int PRAWY = 24;        // right margin
+constexpr int WYSOKOSC_WYKRESU = 64;
+
+// The colours of the stages a row is drawn in, in the order of Etap.
+const char* const KOLORY[] = {"#6baed6", "#08519c", "#fd8d3c", "#e6c700",
+                              "#41ab5d", "#9e9ac8", "#e377c2", "#54278f"};
+const char* const OPISY_ETAPOW[] = {
+    "oczekiwanie w powietrzu", "dobieg po ladowaniu", "obok pasa, bez miejsca",
+    "na placu postojowym",     "przy bramie",         "kolowanie",
+    "czeka na wolny pas",      "rozbieg do startu"};
+constexpr int RYSOWANYCH_ETAPOW = 8;
+
+std::string minuty(double t) {
+  char bufor[32];
+  auto w = std::to_chars(bufor, bufor + sizeof bufor, t,
+                         std::chars_format::fixed, 1);
+  std::string s(bufor, w.ptr);
+  if (s.ends_with(".0")) s.resize(s.size() - 2);
+  return s;
+}
+
+std::string minuty(float t) { return minuty(static_cast<double>(t)); }
+
+// Pixels of the minute axis.
+struct Skala {
+  double koniec;  // the run's last minute, at the right edge
+  int x(double t) const {
+    return LEWY + static_cast<int>(std::lround(t / koniec * SZEROKOSC));
+  }
+  int x(float t) const { return x(static_cast<double>(t)); }
+};
+
+// Rows shrink as aircraft multiply, so a busy run stays a page to scroll,
+// not a wall.
+int wysokoscWiersza(std::size_t n) {
+  if (n <= 150) return 10;
+  if (n <= 600) return 5;
+  if (n <= 2000) return 3;
+  return 2;
+}
+
+// A round step of the axis giving at most about a dozen marks.
+double krokOsi(double koniec) {
+  const double kroki[] = {1,      2,      5,      10,    15,    30,
+                          60,     120,    180,    300,   600,   1200,
+                          1800,   3600,   7200,   14400, 28800, 57600,
+                          115200, 230400, 460800, 921600};
+  for (double k : kroki)
+    if (koniec / k <= 12.0) return k;
+  return std::ceil(koniec / 12.0);
+}
+
+void dopisz(std::string& s, std::initializer_list<std::string_view> czesci) {
+  for (std::string_view c : czesci) s += c;
+}
+
+std::string liczba(long long x) { return std::to_string(x); }
+
+// --- The head: styles and the error catcher -------------------------------
+
+std::string styl(int wiersz) {
+  std::string s =
+      "body{font:14px sans-serif;margin:16px;color:#222}"
+      "h1{font-size:20px;margin:0 0 8px}"
+      "table{border-collapse:collapse;margin:0 24px 8px 0}"
+      "td,th{padding:1px 8px;text-align:left;border-bottom:1px solid #ddd}"
+      "td.l{text-align:right;font-variant-numeric:tabular-nums}"
+      ".uklad{display:flex;flex-wrap:wrap;align-items:flex-start}"
+      ".legenda span{display:inline-block;margin:0 12px 4px 0}"
+      ".legenda i{display:inline-block;width:14px;height:10px;margin-right:4px;"
+      "vertical-align:middle}"
+      ".przewijanie{max-height:62vh;overflow-y:auto;border:1px solid #ccc;"
+      "width:max-content}"
+      "svg text{font:11px sans-serif;fill:#333}"
+      ".siatka{stroke:#ddd;stroke-width:1}"
+      ".s:hover rect{opacity:.55}"
+      ".k{fill:#d62728;stroke:#000;stroke-width:.6}"
+      ".p{fill:#000}"
+      ".seria{fill:none;stroke-width:1.4}"
+      ".pojemnosc{stroke:#999;stroke-dasharray:4 3}"
+      "#bledy{color:#b00}";
+  s += ".s rect{height:" + liczba(std::max(1, wiersz - (wiersz > 3))) + "px}";
+  for (int i = 0; i < RYSOWANYCH_ETAPOW; ++i)
+    dopisz(s, {".e", liczba(i), "{fill:", KOLORY[i], "}"});
+  return s;
+}
+
+// Errors of the page's own script are written into the page, where a
+// reader (or a test) sees them.
+const char* const LAPANIE_BLEDOW =
+    "<script>window.onerror=function(m,z,l){var b=document.getElementById("
+    "'bledy');if(!b){b=document.createElement('pre');b.id='bledy';"
+    "document.documentElement.appendChild(b);}b.hidden=false;"
+    "b.textContent+='blad skryptu: '+m+' (wiersz '+l+')\\n';};</script>\n";
+
+// The page counts the rows the browser drew, so the count it shows is
+// what the reader sees.
+const char* const LICZENIE_WIERSZY =
+    "<script>document.getElementById('wiersze').textContent="
+    "document.querySelectorAll('#samoloty g.s').length;</script>\n";
+
+std::string tytul(const OpisPrzebiegu& o) {
+  return o.numer ? "lotnisko: przebieg " + liczba(*o.numer)
+                 : std::string("lotnisko: przebieg z zegara");
+}
+
+// --- Set-up and report ------------------------------------------------------
+
+void wierszTabeli(std::string& s, std::string_view nazwa,
+                  std::string_view wartosc) {
+  dopisz(s,
+         {"<tr><th>", nazwa, "</th><td class=\"l\">", wartosc, "</td></tr>"});
+}
+
+std::string tabelaUstawien(const OpisPrzebiegu& o) {
+  std::string s = "<table><caption>Ustawienia</caption>";
+  wierszTabeli(s, "numer przebiegu",
+               o.numer ? liczba(*o.numer) : std::string("z zegara"));
+  for (const Ustawienie& u : ustawienia())
+    wierszTabeli(s, std::string(u.opis) + " [" + u.jednostka + "]",
+                 tekstLiczby(u.odczytaj(o.parametry)));
+  return s + "</table>";
+}
+
+std::string tabelaRaportu(const WynikPrzebiegu& w, std::size_t samolotow) {
+  std::string s = "<table><caption>Raport przebiegu</caption>";
+  wierszTabeli(s, "samolotow przybylo", liczba(w.dodanoSamolotow));
+  wierszTabeli(s, "wyladowalo zwyczajnie", liczba(w.sumaWyladowanych));
+  wierszTabeli(s, "wyladowalo pilnie", liczba(w.sumaPilnych));
+  wierszTabeli(s, "wystartowalo", liczba(w.sumaStartow));
+  wierszTabeli(s, "katastrof", liczba(w.katastrofy));
+  wierszTabeli(s, "minimalne paliwo [min]", liczba(w.minimalnePaliwo));
+  wierszTabeli(s, "najdluzsze oczekiwanie [min]", liczba(w.maksCzekania));
+  wierszTabeli(s, "suma oczekujacych minut", liczba(w.sumaCzekania));
+  wierszTabeli(s, "sredni czas oczekiwania [min]",
+               tekstLiczby(w.sredniCzasOczekiwania));
+  wierszTabeli(s, "najwiecej oczekujacych naraz", liczba(w.maksOczekujacych));
+  wierszTabeli(s, "koniec przebiegu [min]", minuty(w.czasKonca));
+  wierszTabeli(s, "ukonczony", w.ukonczony ? "tak" : "nie (limit czasu)");
+  wierszTabeli(s, "wierszy na osi czasu",
+               "<span id=\"wiersze\">" +
+                   liczba(static_cast<long long>(samolotow)) + "</span>");
+  return s + "</table>";
+}
+
+std::string legenda() {
+  std::string s = "<div class=\"legenda\">";
+  for (int i = 0; i < RYSOWANYCH_ETAPOW; ++i)
+    dopisz(s, {"<span><i class=\"e", liczba(i), "\" style=\"background:",
+               KOLORY[i], "\"></i>", OPISY_ETAPOW[i], "</span>"});
+  s += "<span><svg width=\"12\" height=\"12\"><circle class=\"k\" cx=\"6\" "
+       "cy=\"6\" r=\"4.5\"/></svg> katastrofa</span>";
+  s += "<span><svg width=\"12\" height=\"12\"><path class=\"p\" "
+       "d=\"M6 2l4 8h-8z\"/></svg> ladowanie pilne</span>";
+  return s + "</div>";
+}
+
+// --- The minute axis --------------------------------------------------------
+
+void siatka(std::string& s, const Skala& sk, int gora, int dol) {
+  double krok = krokOsi(sk.koniec);
+  for (double t = 0.0; t <= sk.koniec + 1e-9; t += krok) {
+    std::string x = liczba(sk.x(t));
+    dopisz(s, {"<line class=\"siatka\" x1=\"", x, "\" x2=\"", x, "\" y1=\"",
+               liczba(gora), "\" y2=\"", liczba(dol), "\"/>"});
+  }
+}
+
+std::string os(const Skala& sk) {
+  int szerokosc = LEWY + SZEROKOSC + PRAWY;
+  std::string s =
+      "<svg class=\"os\" width=\"" + liczba(szerokosc) + "\" height=\"30\">";
+  double krok = krokOsi(sk.koniec);
+  for (double t = 0.0; t <= sk.koniec + 1e-9; t += krok) {
+    std::string x = liczba(sk.x(t));
+    dopisz(s, {"<line x1=\"", x, "\" x2=\"", x,
+               "\" y1=\"22\" y2=\"30\" stroke=\"#333\"/><text x=\"", x,
+               "\" y=\"18\" text-anchor=\"middle\">", minuty(t), "</text>"});
+  }
+  dopisz(s, {"<text x=\"4\" y=\"18\">min</text></svg>"});
+  return s;
+}
+
+// --- The timeline -----------------------------------------------------------
+
+std::string opisSamolotu(const HistoriaSamolotu& h) {
+  std::string s = "Samolot " + liczba(h.numer) + ": przylot " +
+                  minuty(h.przylot) + ", paliwo " + liczba(h.paliwo) +
+                  " min, czekal " + liczba(h.minutOczekiwania) + " min";
+  if (h.ladowanie)
+    dopisz(s, {h.pilne ? "; ladowanie pilne " : "; ladowanie ",
+               minuty(*h.ladowanie), " na pasie ", liczba(h.pas)});
+  if (h.katastrofa) dopisz(s, {"; katastrofa ", minuty(*h.katastrofa)});
+  if (h.minutNaPlacu > 0)
+    dopisz(s, {"; na placu ", liczba(h.minutNaPlacu), " min"});
+  if (h.bramaOd) dopisz(s, {"; brama od ", minuty(*h.bramaOd)});
+  if (h.bramaDo) dopisz(s, {" do ", minuty(*h.bramaDo)});
+  if (h.start) dopisz(s, {"; start ", minuty(*h.start)});
+  if (h.wystartowal) dopisz(s, {"; odlecial ", minuty(*h.wystartowal)});
+  if (!h.wystartowal && !h.katastrofa)
+    dopisz(s, {"; na koncu: ", nazwaEtapu(h.koniec)});
+  return s;
+}
+
+void znaczniki(std::string& s, const HistoriaSamolotu& h, const Skala& sk,
+               int w) {
+  double r = std::max(1.5, w * 0.6);
+  std::string cy = minuty(w / 2.0);
+  if (h.katastrofa)
+    dopisz(s, {"<circle class=\"k\" cx=\"", liczba(sk.x(*h.katastrofa)),
+               "\" cy=\"", cy, "\" r=\"", minuty(r), "\"/>"});
+  if (h.pilne && h.ladowanie)
+    dopisz(s, {"<path class=\"p\" d=\"M", liczba(sk.x(*h.ladowanie)), " 0l",
+               minuty(r), " ", liczba(w), "h-", minuty(2 * r), "z\"/>"});
+}
+
+void wiersz(std::string& s, const HistoriaSamolotu& h, const Skala& sk, int y,
+            int w) {
+  dopisz(s, {"<g class=\"s\" transform=\"translate(0 ", liczba(y),
+             ")\"><title>", opisSamolotu(h), "</title>"});
+  for (const Odcinek& o : h.odcinki) {
+    int x0 = sk.x(o.od), x1 = sk.x(o.koniec);
+    if (x1 <= x0) continue;  // narrower than a pixel
+    dopisz(s, {"<rect class=\"e", liczba(static_cast<int>(o.etap)), "\" x=\"",
+               liczba(x0), "\" width=\"", liczba(x1 - x0), "\"/>"});
+  }
+  znaczniki(s, h, sk, w);
+  s += "</g>\n";
+}
+
+std::string osCzasu(std::span<const HistoriaSamolotu> samoloty, const Skala& sk,
+                    int w) {
+  int wysokosc = static_cast<int>(samoloty.size()) * w + 2;
+  std::string s = "<div class=\"przewijanie\"><svg id=\"samoloty\" width=\"" +
+                  liczba(LEWY + SZEROKOSC + PRAWY) + "\" height=\"" +
+                  liczba(wysokosc) + "\">";
+  siatka(s, sk, 0, wysokosc);
+  int krok = std::max(1, 40 / w);
+  for (std::size_t i = 0; i < samoloty.size(); ++i) {
+    int y = static_cast<int>(i) * w + 1;
+    if (i % static_cast<std::size_t>(krok) == 0)
+      dopisz(s, {"<text x=\"", liczba(LEWY - 6), "\" y=\"",
+                 liczba(y + std::min(w, 10)), "\" text-anchor=\"end\">",
+                 liczba(samoloty[i].numer), "</text>"});
+    wiersz(s, samoloty[i], sk, y, w);
+  }
+  return s + "</svg></div>";
+}
+
+// --- Counts over time -------------------------------------------------------
+
+// The highest count in each pixel column of the axis, for the stages
+// given, from the stretches of every aircraft.
+std::vector<int> kolumny(std::span<const HistoriaSamolotu> samoloty,
+                         std::initializer_list<Etap> etapy, const Skala& sk) {
+  std::vector<std::pair<float, int>> zmiany;
+  for (const HistoriaSamolotu& h : samoloty)
+    for (const Odcinek& o : h.odcinki)
+      if (std::find(etapy.begin(), etapy.end(), o.etap) != etapy.end()) {
+        zmiany.emplace_back(o.od, +1);
+        zmiany.emplace_back(o.koniec, -1);
+      }
+  std::sort(zmiany.begin(), zmiany.end());
+  std::vector<int> naj(SZEROKOSC + 1, 0);
+  int teraz = 0;
+  std::size_t kolumna = 0;
+  for (std::size_t i = 0; i < zmiany.size();) {
+    auto k = static_cast<std::size_t>(
+        std::clamp(sk.x(zmiany[i].first) - LEWY, 0, SZEROKOSC));
+    for (; kolumna < k; ++kolumna) naj[kolumna] = std::max(naj[kolumna], teraz);
+    for (float t = zmiany[i].first; i < zmiany.size() && zmiany[i].first == t;
+         ++i)
+      teraz += zmiany[i].second;
+    naj[k] = std::max(naj[k], teraz);
+  }
+  for (; kolumna < naj.size(); ++kolumna)
+    naj[kolumna] = std::max(naj[kolumna], teraz);
+  return naj;
+}
+
+struct Seria {
+  const char* nazwa;
+  const char* kolor;
+  std::initializer_list<Etap> etapy;
+  int pojemnosc;  // 0: none
+};
+
+std::string wykres(const Seria& seria, const std::vector<int>& naj,
+                   const Skala& sk) {
+  int gora = *std::max_element(naj.begin(), naj.end());
+  int skala = std::max({1, gora, seria.pojemnosc});
+  int h = WYSOKOSC_WYKRESU;
+  auto y = [&](int v) { return liczba(8 + h - v * h / skala); };
+  std::string s = "<svg class=\"wykres\" width=\"" +
+                  liczba(LEWY + SZEROKOSC + PRAWY) + "\" height=\"" +
+                  liczba(h + 14) + "\">";
+  siatka(s, sk, 8, 8 + h);
+  dopisz(s, {"<line class=\"siatka\" x1=\"", liczba(LEWY), "\" x2=\"",
+             liczba(LEWY + SZEROKOSC), "\" y1=\"", y(0), "\" y2=\"", y(0),
+             "\"/>"});
+  if (seria.pojemnosc > 0)
+    dopisz(s, {"<line class=\"pojemnosc\" x1=\"", liczba(LEWY), "\" x2=\"",
+               liczba(LEWY + SZEROKOSC), "\" y1=\"", y(seria.pojemnosc),
+               "\" y2=\"", y(seria.pojemnosc), "\"/>"});
+  dopisz(s, {"<path class=\"seria\" stroke=\"", seria.kolor, "\" d=\"M",
+             liczba(LEWY), " ", y(naj[0])});
+  for (std::size_t k = 1; k < naj.size(); ++k)
+    if (naj[k] != naj[k - 1])
+      dopisz(s, {"H", liczba(LEWY + static_cast<int>(k)), "V", y(naj[k])});
+  dopisz(s, {"H", liczba(LEWY + SZEROKOSC), "\"/>"});
+  std::string opis =
+      std::string(seria.nazwa) + " (najwiecej " + liczba(gora) +
+      (seria.pojemnosc > 0 ? ", jest " + liczba(seria.pojemnosc) + ")"
+                           : std::string(")"));
+  dopisz(s, {"<text x=\"", liczba(LEWY + 4), "\" y=\"18\">", opis,
+             "</text><text x=\"", liczba(LEWY - 6), "\" y=\"", y(skala),
+             "\" dy=\"4\" text-anchor=\"end\">", liczba(skala),
+             "</text><text x=\"", liczba(LEWY - 6), "\" y=\"", y(0),
+             "\" text-anchor=\"end\">0</text></svg>"});
+  return s;
+}
+
+std::string wykresy(std::span<const HistoriaSamolotu> samoloty,
+                    const Parametry& p, const Skala& sk) {
+  const Seria serie[] = {
+      {"samoloty oczekujace", "#1f77b4", {Etap::OCZEKIWANIE}, 0},
+      {"zajete pasy", "#54278f", {Etap::LADOWANIE, Etap::START}, p.liczbaPasow},
+      {"zajete bramy", "#238b45", {Etap::BRAMA}, p.liczbaBram},
+      {"zajete miejsca postojowe", "#b8860b", {Etap::PLAC}, p.liczbaMiejsc},
+  };
+  std::string s = "<div id=\"zajetosc\">";
+  for (const Seria& seria : serie)
+    s += wykres(seria, kolumny(samoloty, seria.etapy, sk), sk);
+  return s + os(sk) + "</div>";
+}
+
+}  // namespace
+
+std::string strona(const OpisPrzebiegu& opis,
+                   std::span<const HistoriaSamolotu> samoloty) {
+  std::size_t wszystkich = samoloty.size();
+  auto rysowane = samoloty.first(std::min(wszystkich, NAJWIECEJ_WIERSZY));
+  Skala sk{std::max(1.0, static_cast<double>(opis.wynik.czasKonca))};
+  int w = wysokoscWiersza(rysowane.size());
+  std::string s =
+      "<!DOCTYPE html>\n<html lang=\"pl\"><head><meta "
+      "charset=\"utf-8\"><title>" +
+      tytul(opis) + "</title>\n" + LAPANIE_BLEDOW + "<style>" + styl(w) +
+      "</style></head><body>\n";
+  dopisz(s, {"<h1>", tytul(opis), "</h1><pre id=\"bledy\" hidden></pre>\n",
+             "<div class=\"uklad\">", tabelaUstawien(opis),
+             tabelaRaportu(opis.wynik, rysowane.size()), "</div>\n"});
+  if (rysowane.size() < wszystkich)
+    dopisz(s, {"<p>Pokazano pierwsze ",
+               liczba(static_cast<long long>(rysowane.size())), " z ",
+               liczba(static_cast<long long>(wszystkich)),
+               " samolotow; wykresy ponizej licza wszystkie.</p>"});
+  dopisz(s, {legenda(),
+             "<p>Samoloty wg przylotu; najedz na wiersz, by "
+             "zobaczyc czasy samolotu.</p>",
+             os(sk), osCzasu(rysowane, sk, w), "\n<h2>Zajetosc</h2>\n",
+             wykresy(samoloty, opis.parametry, sk), "\n", LICZENIE_WIERSZY,
+             "</body></html>\n"});
+  return s;
+}
+
+}  // namespace lotnisko

@@ -1,0 +1,284 @@
+// The program lotnisko as a user runs it: a numbered run equals the
+// experiment tool's row, bad options run nothing, the page opens in a
+// browser.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace lotnisko {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Wynik {
+  int status = -1;
+  std::string wyjscie;
+  std::string bledy;
+};
+
+std::string czytajPlik(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// A folder of the test's own, removed at the end.
+struct Katalog {
+  fs::path sciezka;
+  Katalog() {
+    char wzor[] = "/tmp/lotnisko_programXXXXXX";
+    sciezka = mkdtemp(wzor);
+  }
+  ~Katalog() { fs::remove_all(sciezka); }
+  fs::path operator/(const char* nazwa) const { return sciezka / nazwa; }
+};
+
+// Runs a program to its end (killed after 120 s), its output and errors
+// caught in files of `k`.
+Wynik wykonaj(const Katalog& k, const std::string& program,
+              std::vector<std::string> argumenty) {
+  fs::path out = k.sciezka / ".wyjscie", err = k.sciezka / ".bledy";
+  posix_spawn_file_actions_t akcje;
+  posix_spawn_file_actions_init(&akcje);
+  posix_spawn_file_actions_addopen(&akcje, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&akcje, 1, out.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&akcje, 2, err.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  argumenty.insert(argumenty.begin(), program);
+  std::vector<char*> argv;
+  for (std::string& a : argumenty) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  Wynik w;
+  if (posix_spawn(&pid, program.c_str(), &akcje, nullptr, argv.data(),
+                  environ) != 0)
+    return w;
+  posix_spawn_file_actions_destroy(&akcje);
+  int status = 0;
+  for (int i = 0; i < 12000 && waitpid(pid, &status, WNOHANG) != pid; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (i == 11999) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      ADD_FAILURE() << program << " nie skonczyl sie, zabity";
+    }
+  }
+  w.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  w.wyjscie = czytajPlik(out);
+  w.bledy = czytajPlik(err);
+  fs::remove(out);
+  fs::remove(err);
+  return w;
+}
+
+Wynik lotnisko(const Katalog& k, std::vector<std::string> a) {
+  return wykonaj(k, PROGRAM_LOTNISKO, std::move(a));
+}
+
+// "L: katastrof 3" -> {"katastrof", 3}: the report's figures by text.
+std::map<std::string, std::string> raport(const std::string& wyjscie) {
+  std::map<std::string, std::string> r;
+  std::istringstream s(wyjscie);
+  for (std::string l; std::getline(s, l);) {
+    auto spacja = l.rfind(' ');
+    if (l.starts_with("L: ") && spacja != std::string::npos)
+      r[l.substr(3, spacja - 3)] = l.substr(spacja + 1);
+  }
+  return r;
+}
+
+std::vector<std::string> pola(const std::string& wiersz) {
+  std::vector<std::string> p;
+  std::istringstream s(wiersz);
+  for (std::string x; std::getline(s, x, ',');) p.push_back(x);
+  return p;
+}
+
+// The experiment tool's CSV row: column name -> value.
+std::map<std::string, std::string> wierszCsv(const std::string& csv) {
+  std::istringstream s(csv);
+  std::string naglowek, wiersz;
+  std::getline(s, naglowek);
+  std::getline(s, wiersz);
+  auto n = pola(naglowek), w = pola(wiersz);
+  std::map<std::string, std::string> r;
+  for (std::size_t i = 0; i < n.size() && i < w.size(); ++i) r[n[i]] = w[i];
+  return r;
+}
+
+TEST(LotniskoProgramTest, PrzebiegNumerJakWierszEksperymentu) {
+  const std::pair<std::vector<std::string>, std::string> przypadki[] = {
+      {{}, "500"},
+      {{}, "17"},
+      {{"--na-godzine", "12", "--bramy", "6"}, "250"},
+      {{"--pasy", "3", "--miejsca", "2"}, "4000000000"},
+  };
+  Katalog k;
+  for (const auto& [ustawienia, numer] : przypadki) {
+    std::vector<std::string> a = {"--przebieg", numer, "--bez-sladu"};
+    a.insert(a.end(), ustawienia.begin(), ustawienia.end());
+    Wynik l = lotnisko(k, a);
+    ASSERT_EQ(l.status, 0) << l.bledy;
+    std::vector<std::string> e = {"--przebiegi",  "1",     "--baza",
+                                  numer,          "--csv", (k / "e.csv"),
+                                  "--bez-postepu"};
+    e.insert(e.end(), ustawienia.begin(), ustawienia.end());
+    Wynik w = wykonaj(k, PROGRAM_EKSPERYMENT, e);
+    ASSERT_EQ(w.status, 0) << w.bledy;
+    auto r = raport(l.wyjscie);
+    auto c = wierszCsv(czytajPlik(k / "e.csv"));
+    SCOPED_TRACE("przebieg " + numer);
+    EXPECT_EQ(r["katastrof"], c["katastrofy"]);
+    EXPECT_EQ(r["suma oczekujacych minut"], c["suma_czekania"]);
+    EXPECT_EQ(r["dodano samolotow"], c["dodano_samolotow"]);
+    EXPECT_EQ(r["suma startow"], c["starty"]);
+    EXPECT_EQ(r["suma wyladowanych"], c["wyladowane"]);
+    EXPECT_EQ(r["suma wyladowanych pilnie"], c["pilne_ladowania"]);
+  }
+}
+
+std::string bezWskaznikow(const std::string& t) {
+  std::string w;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t.compare(i, 2, "0x") == 0) {
+      w += "<ptr>";
+      for (i += 2; i < t.size() && std::isxdigit(t[i]) != 0; ++i) {
+      }
+      --i;
+    } else if (t.compare(i, 5, "<ptr>") == 0) {
+      w += "<ptr>";
+      i += 4;
+    } else {
+      w += t[i];
+    }
+  }
+  return w;
+}
+
+TEST(LotniskoProgramTest, PrzebiegNumerWypisujeZapisanyPrzebieg) {
+  Katalog k;
+  for (const char* numer : {"250", "500"}) {
+    Wynik l = lotnisko(k, {"--przebieg", numer});
+    ASSERT_EQ(l.status, 0);
+    std::string zapisany =
+        czytajPlik(std::string(DANE_TESTOWE) + "/przebieg-" + numer + ".txt");
+    EXPECT_TRUE(bezWskaznikow(l.wyjscie) == bezWskaznikow(zapisany)) << numer;
+    EXPECT_EQ(l.bledy, "");
+  }
+}
+
+TEST(LotniskoProgramTest, ZlaOpcjaNicNieUruchamiaINieZapisuje) {
+  const std::vector<std::string> przypadki[] = {
+      {"--nieznana"},
+      {"--przebieg", "x"},
+      {"--przebieg", "-1"},
+      {"--przebieg", "4294967296"},
+      {"--przebieg"},
+      {"--pasy", "0"},
+      {"--na-godzine", "abc"},
+      {"--bez-sladu=tak"},
+      {"--samoloty", "--bez-sladu"},
+      {"--strona", ""},
+      {"--samoloty", "/nie/ma/takiego/katalogu/s.csv"},
+      {"nadmiarowy"},
+  };
+  Katalog k;
+  for (std::vector<std::string> a : przypadki) {
+    std::string opis = a.front();
+    a.insert(a.end(),
+             {"--zdarzenia", (k / "z.csv"), "--strona", (k / "p.html")});
+    Wynik l = lotnisko(k, a);
+    EXPECT_EQ(l.status, 2) << opis;
+    EXPECT_EQ(l.wyjscie, "") << opis;
+    EXPECT_TRUE(l.bledy.starts_with("lotnisko: ")) << l.bledy;
+    EXPECT_EQ(std::count(l.bledy.begin(), l.bledy.end(), '\n'), 1) << l.bledy;
+    EXPECT_TRUE(fs::is_empty(k.sciezka)) << opis;
+  }
+}
+
+TEST(LotniskoProgramTest, PlikiDziennikaIRaportSieZgadzaja) {
+  Katalog k;
+  Wynik l = lotnisko(k, {"--przebieg", "1234", "--bez-sladu", "--zdarzenia",
+                         (k / "z.csv"), "--samoloty", (k / "s.csv")});
+  ASSERT_EQ(l.status, 0) << l.bledy;
+  auto r = raport(l.wyjscie);
+  std::map<std::string, int> ile;
+  std::istringstream z(czytajPlik(k / "z.csv"));
+  std::string wiersz;
+  std::getline(z, wiersz);
+  EXPECT_EQ(wiersz, "czas,samolot,zdarzenie,pas,paliwo");
+  while (std::getline(z, wiersz)) ++ile[pola(wiersz).at(2)];
+  EXPECT_EQ(std::to_string(ile["przylot"]), r["dodano samolotow"]);
+  EXPECT_EQ(std::to_string(ile["ladowanie"]), r["suma wyladowanych"]);
+  EXPECT_EQ(std::to_string(ile["ladowanie_pilne"]),
+            r["suma wyladowanych pilnie"]);
+  EXPECT_EQ(std::to_string(ile["katastrofa"]), r["katastrof"]);
+  EXPECT_EQ(std::to_string(ile["wystartowal"]), r["suma startow"]);
+  std::istringstream s(czytajPlik(k / "s.csv"));
+  std::getline(s, wiersz);
+  int czekania = 0, samolotow = 0;
+  while (std::getline(s, wiersz)) {
+    czekania += std::stoi(pola(wiersz).at(6));
+    ++samolotow;
+  }
+  EXPECT_EQ(std::to_string(czekania), r["suma oczekujacych minut"]);
+  EXPECT_EQ(std::to_string(samolotow), r["dodano samolotow"]);
+}
+
+int zlicz(const std::string& tekst, const std::string& co) {
+  int n = 0;
+  for (auto i = tekst.find(co); i != std::string::npos;
+       i = tekst.find(co, i + 1))
+    ++n;
+  return n;
+}
+
+// A real browser draws the page: a row for every aircraft, no script
+// error.
+TEST(LotniskoProgramTest, PrzegladarkaOtwieraStrone) {
+  bool ci = std::getenv("CI") != nullptr;
+  if (std::system("command -v chromium > /dev/null 2>&1") != 0) {
+    if (ci) FAIL() << "brak przegladarki chromium w CI";
+    GTEST_SKIP() << "brak przegladarki chromium: test pominiety";
+  }
+  Katalog k;
+  Wynik l = lotnisko(k, {"--przebieg", "500", "--bez-sladu", "--strona",
+                         (k / "p.html"), "--samoloty", (k / "s.csv")});
+  ASSERT_EQ(l.status, 0) << l.bledy;
+  std::string s = czytajPlik(k / "s.csv");
+  int samolotow = static_cast<int>(std::count(s.begin(), s.end(), '\n')) - 1;
+  std::string plik = "file://" + (k / "p.html").string();
+  Wynik d = wykonaj(
+      k, "/usr/bin/timeout",
+      {"60", "chromium", "--headless", "--no-sandbox", "--disable-gpu",
+       "--user-data-dir=" + (k / "profil").string(), "--dump-dom", plik});
+  ASSERT_EQ(d.status, 0) << d.bledy;
+  EXPECT_EQ(zlicz(d.wyjscie, "<g class=\"s\""), samolotow);
+  EXPECT_NE(d.wyjscie.find("<span id=\"wiersze\">" + std::to_string(samolotow) +
+                           "</span>"),
+            std::string::npos);
+  EXPECT_NE(d.wyjscie.find("<pre id=\"bledy\" hidden=\"\"></pre>"),
+            std::string::npos);
+}
+
+}  // namespace
+
+}  // namespace lotnisko

@@ -32,6 +32,7 @@ struct Podsumowanie {
   double ufnosc = 0.95;            // the level of every interval
   std::vector<double> kwantyle{};  // the levels of the percentiles
   std::optional<std::size_t> bazowy{};
+  std::size_t miara = 0;  // the --miara figure, in the order of miary()
   std::vector<PodsumowaniePunktu> punkty{};
   // The figure plotted, over the runs, when there is one point.
   std::vector<Koszyk> histogram{};

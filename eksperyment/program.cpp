@@ -87,7 +87,7 @@ struct Zebrane {
   Odbiorca odbiorca() {
     return [this](std::uint32_t numer, std::span<const std::size_t> p,
                   std::span<const double> wiersze) {
-      zestawienie.dodaj(p, wiersze);
+      zestawienie.dodaj(numer, p, wiersze);
       if (csv != nullptr) dopiszCsv(numer, p, wiersze);
     };
   }
@@ -331,6 +331,7 @@ Podsumowanie podsumuj(const Opcje& o, Zebrane& zebrane,
   p.ufnosc = o.ufnosc;
   p.kwantyle = o.kwantyle;
   p.bazowy = zebrane.bazowy;
+  p.miara = static_cast<std::size_t>(o.miara - miary().data());
   for (std::size_t i = 0; i < zebrane.punkty; ++i) {
     p.punkty.push_back(
         zebrane.zestawienie.podsumowanie(i, o.ufnosc, o.kwantyle));

@@ -99,12 +99,18 @@ Json kwantyle(const Statystyka& s, const std::vector<double>& poziomy) {
   return j;
 }
 
+Json numer(std::optional<std::uint32_t> n) {
+  return n ? Json(*n) : Json(nullptr);
+}
+
 Json statystyka(const Statystyka& s, const Podsumowanie& p) {
   return {{"srednia", liczba(s.srednia)},
           {"odchylenie", liczba(s.odchylenie)},
           {"przedzial", {liczba(s.dolna), liczba(s.gorna)}},
           {"min", liczba(s.min)},
           {"max", liczba(s.max)},
+          {"przebieg_min", numer(s.przebiegMin)},
+          {"przebieg_max", numer(s.przebiegMax)},
           {"kwantyle", kwantyle(s, p.kwantyle)}};
 }
 

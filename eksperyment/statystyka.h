@@ -2,6 +2,8 @@
 #define LOTNISKO_EKSPERYMENT_STATYSTYKA_H_
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,6 +21,10 @@ struct Statystyka {
   double min = 0.0;
   double max = 0.0;
   std::vector<double> kwantyle{};  // at the levels the report asks for
+  // The first runs, by number, with the lowest and the highest value, so
+  // that a person can replay them; none when the runs' numbers are unknown.
+  std::optional<std::uint32_t> przebiegMin{};
+  std::optional<std::uint32_t> przebiegMax{};
 };
 
 // The summary at confidence level `poziom`, percentiles at `kwantyle`.

@@ -103,6 +103,15 @@ void wypiszRoznice(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
   }
 }
 
+// The runs worth replaying with `lotnisko --przebieg N`.
+void wypiszSkrajne(std::ostream& s, const Podsumowanie& p,
+                   const PodsumowaniePunktu& punkt) {
+  const Statystyka& st = punkt.miary[p.miara];
+  if (!st.przebiegMin || !st.przebiegMax) return;
+  s << miary()[p.miara].klucz << ": najmniej w przebiegu " << *st.przebiegMin
+    << ", najwiecej w przebiegu " << *st.przebiegMax << "\n";
+}
+
 void wypiszPunkt(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
                  std::size_t i) {
   const PodsumowaniePunktu& punkt = p.punkty[i];
@@ -111,6 +120,7 @@ void wypiszPunkt(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
   for (std::size_t m = 0; m < miary().size(); ++m)
     s << wiersz(miary()[m].klucz, kolumny(punkt.miary[m]),
                 miary()[m].jednostka);
+  wypiszSkrajne(s, p, punkt);
   if (!punkt.roznice.empty()) wypiszRoznice(s, w, p, punkt);
 }
 

@@ -14,12 +14,13 @@ Zestawienie::Zestawienie(std::size_t ile, std::optional<std::size_t> baza)
   for (Punkt& p : punkty) {
     p.miary.resize(m);
     p.rozklady.resize(m);
+    p.skrajne.resize(m);
     if (bazowy) p.roznice.resize(m);
     if (bazowy) p.bazowe.resize(m);
   }
 }
 
-void Zestawienie::dodaj(std::span<const std::size_t> ktore,
+void Zestawienie::dodaj(std::uint32_t numer, std::span<const std::size_t> ktore,
                         std::span<const double> wiersze) {
   std::size_t m = miary().size();
   std::span<const double> bazowyWiersz;
@@ -33,9 +34,23 @@ void Zestawienie::dodaj(std::span<const std::size_t> ktore,
     for (std::size_t k = 0; k < m; ++k) {
       p.miary[k].dodaj(wiersz[k]);
       p.rozklady[k].dodaj(wiersz[k]);
+      p.skrajne[k].dodaj(numer, wiersz[k]);
     }
     if (!bazowyWiersz.empty() && ktore[i] != *bazowy)
       dodajRoznice(p, wiersz, bazowyWiersz);
+  }
+}
+
+// Runs come in the order of their numbers: on a tie the first one stays.
+void Zestawienie::Skrajne::dodaj(std::uint32_t numer, double x) {
+  if (std::isnan(x)) return;
+  if (!numerMin || x < min) {
+    min = x;
+    numerMin = numer;
+  }
+  if (!numerMax || x > max) {
+    max = x;
+    numerMax = numer;
   }
 }
 
@@ -58,6 +73,8 @@ PodsumowaniePunktu Zestawienie::podsumowanie(std::size_t punkt, double ufnosc,
   for (std::size_t k = 0; k < p.miary.size(); ++k) {
     w.miary.push_back(p.miary[k].statystyka(ufnosc));
     w.miary.back().kwantyle = p.rozklady[k].kwantyle(kwantyle);
+    w.miary.back().przebiegMin = p.skrajne[k].numerMin;
+    w.miary.back().przebiegMax = p.skrajne[k].numerMax;
   }
   if (!bazowy || punkt == *bazowy) return w;
   for (std::size_t k = 0; k < p.roznice.size(); ++k) {
@@ -79,9 +96,10 @@ Podsumowanie podsumuj(const Wyniki& wyniki, double ufnosc,
                       const std::vector<double>& kwantyle,
                       std::optional<std::size_t> bazowy) {
   Zestawienie z(wyniki.punkty.size(), bazowy);
-  przejdz(wyniki,
-          [&](std::uint32_t, std::span<const std::size_t> punkty,
-              std::span<const double> wiersze) { z.dodaj(punkty, wiersze); });
+  przejdz(wyniki, [&](std::uint32_t numer, std::span<const std::size_t> punkty,
+                      std::span<const double> wiersze) {
+    z.dodaj(numer, punkty, wiersze);
+  });
   Podsumowanie p{ufnosc, kwantyle, bazowy, {}, {}};
   for (std::size_t i = 0; i < wyniki.punkty.size(); ++i)
     p.punkty.push_back(z.podsumowanie(i, ufnosc, kwantyle));

@@ -25,7 +25,7 @@ class Zestawienie {
 
   // The figures of one run number at the points `punkty` (ascending), one
   // row of miary().size() for each, in `wiersze`.
-  void dodaj(std::span<const std::size_t> punkty,
+  void dodaj(std::uint32_t numer, std::span<const std::size_t> punkty,
              std::span<const double> wiersze);
 
   std::size_t przebiegi(std::size_t punkt) const {
@@ -47,11 +47,19 @@ class Zestawienie {
                                        std::uint64_t przebiegi);
 
  private:
+  // The runs with the lowest and the highest value of one figure so far.
+  struct Skrajne {
+    double min = 0.0, max = 0.0;
+    std::optional<std::uint32_t> numerMin, numerMax;
+    void dodaj(std::uint32_t numer, double x);
+  };
+
   struct Punkt {
     std::size_t przebiegi = 0;
     std::size_t nieukonczone = 0;
     std::vector<Akumulator> miary, roznice, bazowe;
     std::vector<Rozklad> rozklady;
+    std::vector<Skrajne> skrajne;
   };
 
   void dodajRoznice(Punkt& p, std::span<const double> wiersz,

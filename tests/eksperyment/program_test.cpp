@@ -1,6 +1,7 @@
 // The built program, run as a user runs it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <lotnisko/przebieg.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -348,6 +349,31 @@ TEST_F(ProgramTest, LevelAndPercentilesAsAsked) {
   EXPECT_DOUBLE_EQ(m["kwantyle"]["0.1"].get<double>(),
                    x[4] + 0.9 * (x[5] - x[4]));
   EXPECT_DOUBLE_EQ(m["kwantyle"]["0.5"].get<double>(), (x[24] + x[25]) / 2);
+}
+
+// The table and the JSON name the runs with the lowest and the highest
+// value of the chosen figure, as the runs themselves give it.
+TEST_F(ProgramTest, NamesTheRunsToReplay) {
+  WynikProcesu w = uruchom({"-n", "30", "-b", "7", "--miara", "suma_czekania",
+                            "--json", sciezka("w.json"), "--bez-postepu"});
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  std::uint32_t najmniej = 7, najwiecej = 7;
+  std::vector<int> x;
+  for (std::uint32_t n = 7; n < 37; ++n)
+    x.push_back(przebiegNumer(Parametry{}, n).sumaCzekania);
+  for (std::uint32_t i = 0; i < x.size(); ++i) {
+    if (x[i] < x[najmniej - 7]) najmniej = 7 + i;
+    if (x[i] > x[najwiecej - 7]) najwiecej = 7 + i;
+  }
+  EXPECT_NE(
+      w.wyjscie.find("suma_czekania: najmniej w przebiegu " +
+                     std::to_string(najmniej) + ", najwiecej w przebiegu " +
+                     std::to_string(najwiecej)),
+      std::string::npos)
+      << w.wyjscie;
+  auto m = nlohmann::json::parse(czytaj("w.json"))["punkty"][0]["miary"];
+  EXPECT_EQ(m["suma_czekania"]["przebieg_min"], najmniej);
+  EXPECT_EQ(m["suma_czekania"]["przebieg_max"], najwiecej);
 }
 
 // "Does a third runway pay?": run n with three runways minus run n with two,

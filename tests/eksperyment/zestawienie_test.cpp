@@ -29,7 +29,7 @@ TEST(ZestawienieTest, PairedDifferencesMatchHandComputation) {
       wiersze[k] = punkt0[i];
       wiersze[m + k] = punkt1[i];
       std::vector<std::size_t> punkty = {0, 1};
-      z.dodaj(punkty, wiersze);
+      z.dodaj(static_cast<std::uint32_t>(100 + i), punkty, wiersze);
     }
     PodsumowaniePunktu p = z.podsumowanie(0, ufnosc, {});
     ASSERT_EQ(p.roznice.size(), m);
@@ -57,13 +57,39 @@ TEST(ZestawienieTest, ARunWithoutAValueIsNoPair) {
     wiersze[k] = punkt0[i];
     wiersze[m + k] = punkt1[i];
     std::vector<std::size_t> punkty = {0, 1};
-    z.dodaj(punkty, wiersze);
+    z.dodaj(static_cast<std::uint32_t>(100 + i), punkty, wiersze);
   }
   PodsumowaniePunktu p = z.podsumowanie(1, 0.95, {});
   EXPECT_EQ(p.roznice[k].n, 2u);
   EXPECT_DOUBLE_EQ(p.roznice[k].srednia, 1.0);
   EXPECT_NEAR(p.zmiany[k], 1.0 / 7.0, 1e-12);
   EXPECT_EQ(p.miary[k].n, 2u);
+}
+
+// The runs to replay: the first run by number with the lowest and with the
+// highest value; a run without a value is never named.
+TEST(ZestawienieTest, NamesTheFirstRunsWithTheLowestAndHighestValue) {
+  const std::size_t m = miary().size(), k = 2;
+  struct Przypadek {
+    std::vector<double> wartosci;
+    std::uint32_t najmniej, najwiecej;
+  };
+  for (const Przypadek& c : {Przypadek{{5, 2, 9, 2, 9}, 11, 12},
+                             {{NAN, 7, 3}, 12, 11},
+                             {{4, 4, 4}, 10, 10}}) {
+    Zestawienie z(1, std::nullopt);
+    for (std::size_t i = 0; i < c.wartosci.size(); ++i) {
+      std::vector<double> wiersz(m, 0.0);
+      wiersz[k] = c.wartosci[i];
+      std::vector<std::size_t> punkty = {0};
+      z.dodaj(static_cast<std::uint32_t>(10 + i), punkty, wiersz);
+    }
+    Statystyka s = z.podsumowanie(0, 0.95, {}).miary[k];
+    EXPECT_EQ(s.przebiegMin, c.najmniej);
+    EXPECT_EQ(s.przebiegMax, c.najwiecej);
+  }
+  Zestawienie pusty(1, std::nullopt);
+  EXPECT_FALSE(pusty.podsumowanie(0, 0.95, {}).miary[k].przebiegMin);
 }
 
 }  // namespace

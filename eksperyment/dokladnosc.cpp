@@ -61,14 +61,15 @@ bool osiagnieta(const Akumulator& a, const Dokladnosc& d) {
 std::vector<bool> przeprowadzDoDokladnosci(
     const Dokladnosc& d, const Plan& plan, std::optional<std::size_t> bazowy,
     const Zestawienie& zestawienie, Wykonawca& wykonawca,
-    const Odbiorca& odbiorca, const std::atomic<bool>* stop) {
+    const Odbiorca& odbiorca, const std::atomic<bool>* stop,
+    const Zachowane& zachowane) {
   Plan runda = plan;
   std::size_t zrobione = 0;
   while (!runda.aktywne.empty() && zrobione < d.maks &&
          !(stop != nullptr && stop->load())) {
     runda.przebiegi = partia(d, zestawienie, runda.aktywne, zrobione);
     runda.pierwszy = plan.pierwszy + static_cast<std::uint32_t>(zrobione);
-    przeprowadz(runda, wykonawca, odbiorca, {}, stop);
+    przeprowadz(runda, wykonawca, odbiorca, {}, stop, zachowane);
     zrobione += runda.przebiegi;
     runda.aktywne = dalsze(d, zestawienie, runda.aktywne, bazowy);
   }

@@ -32,12 +32,14 @@ bool osiagnieta(const Akumulator& a, const Dokladnosc& d);
 // baseline, whose runs the others are paired with. Batches end at run
 // numbers that depend only on the figures, so neither the runs made nor
 // anything made of them depends on the threads. Every run goes to
-// `odbiorca`, which must add it to `zestawienie`. Returns for each point
-// whether it got there.
+// `odbiorca`, which must add it to `zestawienie`; the runs `zachowane`
+// knows are handed on in their place, so the batches are those of the
+// first time. Returns for each point whether it got there.
 std::vector<bool> przeprowadzDoDokladnosci(
     const Dokladnosc& d, const Plan& plan, std::optional<std::size_t> bazowy,
     const Zestawienie& zestawienie, Wykonawca& wykonawca,
-    const Odbiorca& odbiorca, const std::atomic<bool>* stop = nullptr);
+    const Odbiorca& odbiorca, const std::atomic<bool>* stop = nullptr,
+    const Zachowane& zachowane = {});
 
 }  // namespace lotnisko
 

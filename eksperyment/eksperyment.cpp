@@ -29,18 +29,34 @@ std::vector<double> wykonajNumer(const Plan& plan, std::uint32_t numer,
 
 void przeprowadz(const Plan& plan, Wykonawca& wykonawca,
                  const Odbiorca& odbiorca, const Wykonawca::Postep& postep,
-                 const std::atomic<bool>* stop) {
+                 const std::atomic<bool>* stop, const Zachowane& zachowane) {
+  std::size_t gotowe = zachowane ? zachowane(plan, odbiorca) : 0;
+  Plan reszta = plan;
+  reszta.pierwszy += static_cast<std::uint32_t>(gotowe);
+  reszta.przebiegi -= gotowe;
   auto oddaj = [&](std::size_t i, std::vector<double>& wiersze) {
-    odbiorca(plan.pierwszy + static_cast<std::uint32_t>(i), plan.aktywne,
+    odbiorca(reszta.pierwszy + static_cast<std::uint32_t>(i), reszta.aktywne,
              wiersze);
   };
   Porzadek porzadek(OKNO, oddaj, stop);
+  std::atomic<bool> utnij{false};
   auto zadanie = [&](std::size_t i) {
     if (!porzadek.czekaj(i)) return;
-    auto numer = plan.pierwszy + static_cast<std::uint32_t>(i);
-    porzadek.przyjmij(i, wykonajNumer(plan, numer, stop));
+    auto numer = reszta.pierwszy + static_cast<std::uint32_t>(i);
+    std::vector<double> wiersze = wykonajNumer(reszta, numer, &utnij);
+    if (!utnij.load()) porzadek.przyjmij(i, std::move(wiersze));
   };
-  wykonawca.wykonaj(plan.przebiegi, zadanie, postep, stop);
+  // The executor calls this every quarter of a second: the second call
+  // that finds the interrupt cuts the runs still going.
+  bool widziany = false;
+  auto pilnuj = [&](std::size_t wykonane) {
+    if (stop != nullptr && stop->load()) {
+      if (widziany) utnij.store(true);
+      widziany = true;
+    }
+    if (postep) postep(gotowe + wykonane);
+  };
+  wykonawca.wykonaj(reszta.przebiegi, zadanie, pilnuj, stop);
 }
 
 }  // namespace lotnisko

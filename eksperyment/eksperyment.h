@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "wykonawca.h"
@@ -23,16 +24,26 @@ struct Plan {
   std::size_t przebiegi = 0;
 };
 
+// Hands on, in place of runs, the figures of the plan's first run numbers
+// that are known already (rows kept by an interrupted experiment), as
+// przeprowadz() would; returns how many run numbers that is.
+using Zachowane =
+    std::function<std::size_t(const Plan& plan, const Odbiorca& odbiorca)>;
+
 // Makes every run of the plan on the executor's threads and hands the
 // figures to `odbiorca` in the order of run numbers, from one thread at a
 // time, as the runs end: what it keeps is all the memory the runs take.
 // The order, and so what is made of it, does not depend on the threads.
-// When *stop is set, the runs not yet started are not made and not every
-// run number is handed on. An exception from `odbiorca` stops the runs and
-// comes out here.
+// The run numbers `zachowane` knows are handed on first and not made.
+// When *stop is set, no run starts; the runs under way get a moment to
+// end (a quarter to half a second), and a run still going then is cut
+// and not handed on, nor is any after it: what was handed on is the
+// results of the plan's first run numbers, whole. An exception from
+// `odbiorca` stops the runs and comes out here.
 void przeprowadz(const Plan& plan, Wykonawca& wykonawca,
                  const Odbiorca& odbiorca, const Wykonawca::Postep& postep = {},
-                 const std::atomic<bool>* stop = nullptr);
+                 const std::atomic<bool>* stop = nullptr,
+                 const Zachowane& zachowane = {});
 
 }  // namespace lotnisko
 

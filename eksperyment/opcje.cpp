@@ -43,6 +43,7 @@ struct Teksty {
   bool dokladnoscBezwzgledna = false;
   std::string maksPrzebiegow = "1000000";
   std::vector<std::string> polacz;
+  bool wznow = false;
   bool bezPostepu = false;
   bool wersja = false;
 };
@@ -143,9 +144,20 @@ void opcjeRozproszenia(CLI::App& app, Teksty& t) {
       ->group(g);
 }
 
+void opcjaWznowienia(CLI::App& app, Teksty& t) {
+  app.add_flag("--wznow", t.wznow,
+               "dokoncz eksperyment przerwany Ctrl-C: wczytaj gotowe wiersze "
+               "z PLIK.csv.przerwany (zostawia go przerwanie przy --csv "
+               "PLIK.csv), wykonaj tylko brakujace przebiegi, zapisz pliki "
+               "jak bez przerwy i usun PLIK.csv.przerwany; pozostale opcje "
+               "takie jak w przerwanym poleceniu")
+      ->group("Przebiegi");
+}
+
 void przygotuj(CLI::App& app, Teksty& t) {
   app.get_formatter()->column_width(34);
   opcjePrzebiegow(app, t);
+  opcjaWznowienia(app, t);
   t.ustawienia.dodajDo(app);
   opcjeWynikow(app, t);
   opcjeDokladnosci(app, t);
@@ -291,6 +303,12 @@ void czytajWyniki(const CLI::App& app, const Teksty& t, Opcje& o) {
   if (o.miara == nullptr)
     zlaWartosc("--miara", t.miara, "nieznana miara (sa: " + kluczeMiar() + ")");
   o.bezPostepu = t.bezPostepu;
+  o.wznow = t.wznow;
+  // The kept rows lie beside the CSV file.
+  if (o.wznow && o.csv.empty())
+    throw BladWejscia(
+        "opcja --wznow potrzebuje opcji --csv (przerwany eksperyment "
+        "zostawia gotowe wiersze w PLIK.csv.przerwany)");
 }
 
 // Merging reads the runs from files: options that shape runs have no
@@ -305,7 +323,8 @@ void sprawdzPolaczenie(const CLI::App& app, Opcje& o, const Teksty& t) {
                                           "--czesc",
                                           "--dokladnosc",
                                           "--dokladnosc-bezwzgledna",
-                                          "--maks-przebiegow"};
+                                          "--maks-przebiegow",
+                                          "--wznow"};
   for (const std::string& opcja : t.ustawienia.podane(app))
     przebiegowe.push_back(opcja);
   for (const std::string& opcja : przebiegowe)

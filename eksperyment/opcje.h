@@ -38,6 +38,9 @@ struct Opcje {
   bool dokladnoscBezwzgledna = false;
   std::uint32_t maksPrzebiegow = 1'000'000;
   std::vector<std::string> polacz;  // CSV files to merge instead of running
+  // Goes on with the experiment an interrupt stopped, from the rows it kept
+  // beside the --csv file.
+  bool wznow = false;
   bool bezPostepu = false;
 };
 

@@ -34,6 +34,7 @@
 #include "wspolne/zapis_pliku.h"
 #include "wykres.h"
 #include "wyniki_csv.h"
+#include "wznowienie.h"
 #include "zestawienie.h"
 
 namespace lotnisko {
@@ -44,7 +45,10 @@ const int STATUS_BLEDU = 1;
 const int STATUS_WEJSCIA = 2;
 const int STATUS_PRZERWANIA = 130;
 
-class Przerwanie {};
+// What an interrupt leaves, for the message after "przerwano; ".
+struct Przerwanie {
+  std::string opis = "nie zapisano plikow";
+};
 
 // Every path is checked before any run, so that a bad one stops the
 // program at once.
@@ -89,6 +93,8 @@ struct Zebrane {
                   std::span<const double> wiersze) {
       zestawienie.dodaj(numer, p, wiersze);
       if (csv != nullptr) dopiszCsv(numer, p, wiersze);
+      if (oddane++ == 0) pierwszy = numer;
+      ostatni = numer;
     };
   }
 
@@ -108,6 +114,16 @@ struct Zebrane {
   ZapisPliku* csv;
   std::vector<std::string> przedrostki{};
   std::string tekst{};
+  std::uint64_t oddane = 0;  // run numbers handed on so far
+  std::uint32_t pierwszy = 0, ostatni = 0;
+};
+
+// Where an interrupt keeps the CSV rows (beside the --csv file), and when
+// resuming, the rows kept before.
+struct Przerwany {
+  std::filesystem::path sciezka;
+  std::unique_ptr<Wznowienie> wznowienie;
+  std::vector<std::string> polecenie;
 };
 
 // The experiment's points, before any run.
@@ -179,8 +195,8 @@ Dokladnosc dokladnosc(const Opcje& o) {
 
 // Makes the runs; for --dokladnosc, whether each point got there.
 std::vector<bool> wykonaj(const Opcje& o, const Manifest& m, const Plan& plan,
-                          Zebrane& zebrane, std::ostream& wyjscie,
-                          std::ostream& bledy) {
+                          Zebrane& zebrane, const Zachowane& zachowane,
+                          std::ostream& wyjscie, std::ostream& bledy) {
   ostrzez(bledy, plan);
   wypiszNaglowek(wyjscie, o, m, plan);
   Wykonawca wykonawca(o.watki);
@@ -189,28 +205,30 @@ std::vector<bool> wykonaj(const Opcje& o, const Manifest& m, const Plan& plan,
   if (o.dokladnosc) {
     dokladne = przeprowadzDoDokladnosci(dokladnosc(o), plan, zebrane.bazowy,
                                         zebrane.zestawienie, wykonawca,
-                                        odbiorca, &przerwano());
+                                        odbiorca, &przerwano(), zachowane);
   } else {
     Postep postep(plan.punkty.size() * plan.przebiegi, bledy);
     Wykonawca::Postep pokaz;
     if (!o.bezPostepu && isatty(STDERR_FILENO))
       pokaz = [&](std::size_t n) { postep.pokaz(n * plan.punkty.size()); };
-    przeprowadz(plan, wykonawca, odbiorca, pokaz, &przerwano());
+    przeprowadz(plan, wykonawca, odbiorca, pokaz, &przerwano(), zachowane);
     postep.zakoncz();
   }
   if (przerwano().load()) throw Przerwanie{};
   return dokladne;
 }
 
-Manifest manifestPrzebiegow(const Opcje& o,
-                            std::vector<std::string> polecenie) {
+Manifest manifestPrzebiegow(const Opcje& o, std::vector<std::string> polecenie,
+                            std::optional<std::uint32_t> bazaZachowana) {
   Manifest m;
   m.wersja = numerWersji();
   m.commit = commitWersji();
   m.kompilacja = rodzajKompilacji();
-  m.polecenie = std::move(polecenie);
+  m.polecenie = bezWznowienia(std::move(polecenie));
   m.parametry = o.parametry;
-  m.baza = o.baza ? *o.baza : bazaZZegara(o.przebiegi);
+  m.baza = o.baza          ? *o.baza
+           : bazaZachowana ? *bazaZachowana
+                           : bazaZZegara(o.przebiegi);
   m.przebiegi = o.przebiegi;
   m.watki = o.watki;
   m.czesc = o.czesc;
@@ -344,6 +362,142 @@ Podsumowanie podsumuj(const Opcje& o, Zebrane& zebrane,
   return p;
 }
 
+// Reading kept rows, a bad one is bad input of --wznow.
+template <class Czytaj>
+auto zWznowienia(Czytaj czytaj) {
+  try {
+    return czytaj();
+  } catch (const BladWejscia& b) {
+    throw BladWejscia(std::string("opcja --wznow: ") + b.what());
+  }
+}
+
+bool istnieje(const std::filesystem::path& p) {
+  std::error_code blad;
+  return std::filesystem::exists(std::filesystem::symlink_status(p, blad));
+}
+
+// Checked before any run: rows kept before are neither ignored nor lost
+// (a new interrupt would replace them), resuming needs them, and an
+// interrupt could keep the rows.
+Przerwany przygotujPrzerwany(const Opcje& o, const PlikiWyjscia& pliki,
+                             const std::vector<std::string>& polecenie) {
+  Przerwany p;
+  p.polecenie = polecenie;
+  if (!pliki.zadany("--csv")) return p;
+  p.sciezka = pliki.sciezka("--csv");
+  p.sciezka += PRZYROSTEK_PRZERWANEGO;
+  std::string nazwa = p.sciezka.string();
+  bool jest = istnieje(p.sciezka);
+  if (jest && !o.wznow)
+    throw BladWejscia("opcja --csv: jest juz '" + nazwa +
+                      "' z przerwanego eksperymentu; dokoncz go opcja --wznow "
+                      "albo usun ten plik");
+  if (!jest && o.wznow)
+    throw BladWejscia("opcja --wznow: nie ma pliku '" + nazwa +
+                      "' (nie przerwano eksperymentu z tym plikiem --csv)");
+  try {
+    ZapisPliku proba(nazwa);
+  } catch (const BladWejscia& b) {
+    throw BladWejscia(
+        "opcja --csv: po przerwaniu nie daloby sie zachowac "
+        "wierszy w '" +
+        nazwa + "': " + b.what());
+  }
+  if (o.wznow)
+    p.wznowienie =
+        zWznowienia([&] { return std::make_unique<Wznowienie>(nazwa); });
+  return p;
+}
+
+std::optional<std::uint32_t> bazaZachowana(const Przerwany& p) {
+  if (!p.wznowienie) return {};
+  return p.wznowienie->baza();
+}
+
+// The kept rows, handed on in place of their runs.
+Zachowane zachowane(const Przerwany& p) {
+  if (!p.wznowienie) return {};
+  Wznowienie* w = p.wznowienie.get();
+  return [w](const Plan& plan, const Odbiorca& odbiorca) {
+    return zWznowienia([&] { return w->oddaj(plan, odbiorca, &przerwano()); });
+  };
+}
+
+// Its own lines: the last one is the command, ready to copy.
+std::string jakDokonczyc(const Przerwany& p) {
+  return "\nlotnisko-eksperyment: aby dokonczyc, uruchom to samo polecenie z "
+         "opcja --wznow:\n  " +
+         polecenieWznowienia(p.polecenie);
+}
+
+// After an interrupt, the CSV rows handed on so far (every run number up to
+// the last, whole) are kept beside the --csv file, unless the rows kept
+// before hold as much. The message says what is left and how to go on.
+std::string zachowaj(Zebrane& z, const Przerwany& p) {
+  const std::string nic = "nie zapisano plikow";
+  if (z.csv == nullptr)
+    return nic +
+           " (gotowe przebiegi przepadaja; z opcja --csv zostalyby w "
+           "pliku do wznowienia)";
+  std::string nazwa = "'" + p.sciezka.string() + "'";
+  bool wszystkieStare = !p.wznowienie || p.wznowienie->wyczerpane();
+  if (p.wznowienie && (!wszystkieStare || z.oddane == 0))
+    return nic + "; " + nazwa + " zostaje bez zmian" + jakDokonczyc(p);
+  if (z.oddane == 0) return nic + " (nie skonczyl sie zaden przebieg)";
+  try {
+    z.csv->zatwierdzJako(p.sciezka);
+  } catch (const BladWykonania& b) {
+    return nic + "; nie udalo sie zachowac gotowych przebiegow: " + b.what();
+  }
+  return "gotowe przebiegi " +
+         zakresNumerow(z.pierwszy, z.ostatni - z.pierwszy + 1) +
+         " zachowano w " + nazwa + jakDokonczyc(p);
+}
+
+// The runs, or the rows of the files to merge, into the summaries (and the
+// CSV file); for --dokladnosc, whether each point got there.
+std::vector<bool> zbierz(const Opcje& o, const Manifest& m, const Plan& plan,
+                         const Wyniki& w, Zebrane& zebrane,
+                         const Przerwany& przerwany, std::ostream& wyjscie,
+                         std::ostream& bledy) {
+  if (!o.polacz.empty()) {
+    przejdz(w, zebrane.odbiorca());
+    return {};
+  }
+  std::vector<bool> dokladne =
+      wykonaj(o, m, plan, zebrane, zachowane(przerwany), wyjscie, bledy);
+  if (przerwany.wznowienie)
+    zWznowienia([&] {
+      przerwany.wznowienie->sprawdzKoniec();
+      return 0;
+    });
+  return dokladne;
+}
+
+// The table and the files, once every run is in.
+void zakoncz(const Opcje& o, Manifest& m, const Wyniki& w, Zebrane& zebrane,
+             const std::vector<bool>& dokladne, PlikiWyjscia& pliki,
+             std::ostream& wyjscie) {
+  Podsumowanie podsumowanie = podsumuj(o, zebrane, dokladne);
+  m.ufnosc = o.ufnosc;
+  m.kwantyle = o.kwantyle;
+  m.wzgledem = o.wzgledem;
+  wypiszTabele(wyjscie, w, podsumowanie);
+  przygotujTresci(pliki, o, m, w, podsumowanie);
+  zapiszPliki(pliki);
+}
+
+// The experiment is whole: the rows it went on from are no longer needed.
+void usunZachowane(const Przerwany& p, std::ostream& bledy) {
+  if (!p.wznowienie) return;
+  std::error_code blad;
+  std::filesystem::remove(p.sciezka, blad);
+  bledy << "lotnisko-eksperyment: eksperyment dokonczony; "
+        << (blad ? "nie usunieto '" : "usunieto '") << p.sciezka.string() << "'"
+        << (blad ? ": " + opisBledu(blad.value()) : "") << "\n";
+}
+
 int dzialaj(int argc, const char* const* argv, std::ostream& wyjscie,
             std::ostream& bledy) {
   std::optional<Opcje> o = czytajOpcje(argc, argv, wyjscie);
@@ -354,11 +508,18 @@ int dzialaj(int argc, const char* const* argv, std::ostream& wyjscie,
   Manifest m;
   Wyniki w;
   Plan plan;
+  Przerwany przerwany;
   if (o->polacz.empty()) {
-    m = manifestPrzebiegow(*o, polecenie);
+    przerwany = przygotujPrzerwany(*o, pliki, polecenie);
+    m = manifestPrzebiegow(*o, polecenie, bazaZachowana(przerwany));
     w = opisEksperymentu(*o, m);
     plan = planuj(*o, m, w);
     sprawdzPamiec(plan);
+    if (przerwany.wznowienie)
+      zWznowienia([&] {
+        przerwany.wznowienie->oczekuj(w.punkty, m.baza, o->przebiegi);
+        return 0;
+      });
   } else {
     w = wczytaj(o->polacz);
     sprawdzOsie(*o, w.plan);
@@ -367,18 +528,15 @@ int dzialaj(int argc, const char* const* argv, std::ostream& wyjscie,
   }
   std::optional<std::size_t> bazowy = punktOdniesienia(*o, w);
   Zebrane zebrane(w, bazowy, pliki.naBiezaco("--csv"));
-  std::vector<bool> dokladne;
-  if (o->polacz.empty())
-    dokladne = wykonaj(*o, m, plan, zebrane, wyjscie, bledy);
-  else
-    przejdz(w, zebrane.odbiorca());
-  Podsumowanie podsumowanie = podsumuj(*o, zebrane, dokladne);
-  m.ufnosc = o->ufnosc;
-  m.kwantyle = o->kwantyle;
-  m.wzgledem = o->wzgledem;
-  wypiszTabele(wyjscie, w, podsumowanie);
-  przygotujTresci(pliki, *o, m, w, podsumowanie);
-  zapiszPliki(pliki);
+  try {
+    std::vector<bool> dokladne =
+        zbierz(*o, m, plan, w, zebrane, przerwany, wyjscie, bledy);
+    zakoncz(*o, m, w, zebrane, dokladne, pliki, wyjscie);
+  } catch (const Przerwanie&) {
+    if (!o->polacz.empty()) throw;
+    throw Przerwanie{zachowaj(zebrane, przerwany)};
+  }
+  usunZachowane(przerwany, bledy);
   return dopiszDoKonca(wyjscie);
 }
 
@@ -396,8 +554,8 @@ int uruchomProgram(int argc, const char* const* argv, std::ostream& wyjscie,
   } catch (const BladWykonania& b) {
     bledy << przedrostek << b.what() << '\n';
     return STATUS_BLEDU;
-  } catch (const Przerwanie&) {
-    bledy << przedrostek << "przerwano; nie zapisano plikow\n";
+  } catch (const Przerwanie& p) {
+    bledy << przedrostek << "przerwano; " << p.opis << '\n';
     return STATUS_PRZERWANIA;
   } catch (const std::bad_alloc&) {
     bledy << przedrostek << "za malo pamieci\n";

@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
@@ -201,33 +202,44 @@ void dopiszWierszCsv(std::string& tekst, const std::string& przedrostek,
   tekst += '\n';
 }
 
+CzytnikCsv::CzytnikCsv(std::istream& wejscie, std::string nazwa)
+    : bufor(*wejscie.rdbuf()), plik(std::move(nazwa)) {
+  czytajNaglowek(bufor, plik);
+}
+
+bool CzytnikCsv::nastepny(WierszCsv& w) {
+  std::size_t kolumn = ustawienia().size() + 5 + miary().size();
+  for (;;) {
+    ++numerLinii;
+    Linia l = czytajLinie(bufor, linia);
+    if (l == Linia::Koniec) return false;
+    sprawdzLinie(l, plik, numerLinii);
+    if (!linia.empty()) break;
+  }
+  auto p = pola(linia);
+  if (p.size() != kolumn)
+    zlyWiersz(plik, numerLinii,
+              "zla liczba kolumn (" + std::to_string(p.size()) + " zamiast " +
+                  std::to_string(kolumn) + ")");
+  std::uint32_t numerPliku = w.plik;
+  w = WierszCsv{};
+  w.plik = numerPliku;
+  w.linia = numerLinii;
+  std::string blad = bladPol(p, w);
+  if (!blad.empty())
+    throw BladWejscia(plik + ":" + std::to_string(numerLinii) + ":" + blad);
+  return true;
+}
+
 void czytajCsv(std::istream& wejscie, const std::string& nazwa,
                WczytaneCsv& wczytane, const std::atomic<bool>* stop) {
-  std::streambuf& bufor = *wejscie.rdbuf();
-  czytajNaglowek(bufor, nazwa);
-  auto plik = static_cast<std::uint32_t>(wczytane.pliki.size());
+  CzytnikCsv czytnik(wejscie, nazwa);
+  WierszCsv w;
+  w.plik = static_cast<std::uint32_t>(wczytane.pliki.size());
   wczytane.pliki.push_back(nazwa);
-  std::size_t kolumn = ustawienia().size() + 5 + miary().size();
-  std::string linia;
-  for (std::uint64_t nr = 2;; ++nr) {
-    if (stop != nullptr && stop->load(std::memory_order_relaxed)) return;
-    Linia l = czytajLinie(bufor, linia);
-    if (l == Linia::Koniec) return;
-    sprawdzLinie(l, nazwa, nr);
-    if (linia.empty()) continue;
-    auto p = pola(linia);
-    if (p.size() != kolumn)
-      zlyWiersz(nazwa, nr,
-                "zla liczba kolumn (" + std::to_string(p.size()) + " zamiast " +
-                    std::to_string(kolumn) + ")");
-    WierszCsv w;
-    w.plik = plik;
-    w.linia = nr;
-    std::string blad = bladPol(p, w);
-    if (!blad.empty())
-      throw BladWejscia(nazwa + ":" + std::to_string(nr) + ":" + blad);
+  while (!(stop != nullptr && stop->load(std::memory_order_relaxed)) &&
+         czytnik.nastepny(w))
     wczytane.wiersze.push_back(std::move(w));
-  }
 }
 
 }  // namespace lotnisko

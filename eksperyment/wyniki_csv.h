@@ -63,6 +63,28 @@ struct WczytaneCsv {
   std::string gdzie(const WierszCsv& w) const;
 };
 
+// Reads the rows of one file one at a time, each checked as czytajCsv()
+// checks it, so that a file of any length takes the memory of one row.
+class CzytnikCsv {
+ public:
+  // Reads the header. Throws BladWejscia naming the file when it is not one
+  // of this program's.
+  CzytnikCsv(std::istream& wejscie, std::string nazwa);
+
+  // The next row (its `plik` left as it is), or false at the end of the
+  // file. Throws BladWejscia naming the file, line and column of the first
+  // thing that is not a row of this program.
+  bool nastepny(WierszCsv& wiersz);
+
+  const std::string& nazwa() const { return plik; }
+
+ private:
+  std::streambuf& bufor;
+  std::string plik;
+  std::string linia{};
+  std::uint64_t numerLinii = 1;
+};
+
 // Appends the rows of one file. Throws BladWejscia naming the file, line
 // and column of the first thing that is not a row of this program: a bad
 // header, a line too long, a wrong number of columns, a figure no run can

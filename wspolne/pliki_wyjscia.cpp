@@ -34,6 +34,12 @@ bool PlikiWyjscia::zadany(const char* opcja) const {
   return false;
 }
 
+std::filesystem::path PlikiWyjscia::sciezka(const char* opcja) const {
+  for (const Wyjscie& w : wyjscia)
+    if (w.opcja == opcja) return w.plik->sciezka();
+  return {};
+}
+
 void PlikiWyjscia::ustawTresc(const char* opcja, std::string tresc) {
   if (Wyjscie* w = znajdz(opcja)) w->tresc = std::move(tresc);
 }

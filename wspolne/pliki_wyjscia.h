@@ -2,6 +2,7 @@
 #define LOTNISKO_WSPOLNE_PLIKI_WYJSCIA_H_
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ class PlikiWyjscia {
 
   // The option asked for a file.
   bool zadany(const char* opcja) const;
+
+  // The file of `opcja` as ZapisPliku::sciezka() gives it; empty when none
+  // was asked for.
+  std::filesystem::path sciezka(const char* opcja) const;
 
   // The text the file of `opcja` gets; no effect when none was asked for.
   void ustawTresc(const char* opcja, std::string tresc);

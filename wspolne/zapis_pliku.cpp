@@ -215,6 +215,7 @@ void ZapisPliku::przygotuj(std::string_view tresc) {
 void ZapisPliku::otworz() {
   plik = bezNazwy ? otworzBezNazwy() : utworzTymczasowy();
   if (plik < 0) niepowodzenie(errno);
+  pisany = true;
 }
 
 void ZapisPliku::dopisz(std::string_view kawalek) {
@@ -229,6 +230,7 @@ void ZapisPliku::oproznij() {
 }
 
 void ZapisPliku::zamknij() {
+  pisany = false;
   oproznij();
   std::optional<struct stat> stary;
   int blad = stan(cel, stary);
@@ -241,14 +243,21 @@ void ZapisPliku::zamknij() {
   if (blad != 0) niepowodzenie(blad);
 }
 
-void ZapisPliku::zatwierdz() {
+void ZapisPliku::zatwierdz() { umiesc(cel); }
+
+void ZapisPliku::zatwierdzJako(const fs::path& inna) {
+  if (pisany) zamknij();
+  umiesc(inna);
+}
+
+void ZapisPliku::umiesc(const fs::path& gdzie) {
   if (bezNazwy && !nazwij(plik)) niepowodzenie(errno);
   if (bezNazwy) {
     int zamkniety = close(plik);
     plik = -1;
     if (zamkniety != 0) niepowodzenie(errno);
   }
-  if (std::rename(tymczasowy.c_str(), cel.c_str()) != 0) niepowodzenie(errno);
+  if (std::rename(tymczasowy.c_str(), gdzie.c_str()) != 0) niepowodzenie(errno);
   zapomnijTymczasowy(tymczasowy.c_str());
   tymczasowy.clear();
 }

@@ -39,6 +39,11 @@ class ZapisPliku {
   void dopisz(std::string_view kawalek);
   void zamknij();
 
+  // Puts what was written so far, ended, at `inna` (a path in the same
+  // directory, e.g. work kept after an interrupt) instead of the target.
+  // Throws BladWykonania with the reason.
+  void zatwierdzJako(const std::filesystem::path& inna);
+
   // The file to be replaced: absolute, with every link followed, so two
   // spellings of one file give the same path.
   const std::filesystem::path& sciezka() const { return cel; }
@@ -52,11 +57,13 @@ class ZapisPliku {
   int otworzBezNazwy() const;
   bool probaBezNazwy();
   bool nazwij(int otwarty);
+  void umiesc(const std::filesystem::path& gdzie);
 
   std::filesystem::path cel;
   std::string tymczasowy;
   bool bezNazwy = false;  // the temporary file has no name until the end
   int plik = -1;          // the temporary file, while it is being written
+  bool pisany = false;    // opened and not yet ended by zamknij()
   std::string czekajace;  // pieces not yet written
 };
 

@@ -693,7 +693,8 @@ TEST_F(ProgramTest, MissingGnuplotIsAnErrorBeforeAnyRunAndLeavesNoFile) {
 }
 
 // Every text is made before any file is written: a failing gnuplot, or an
-// interrupt while it draws, leaves none of the files.
+// interrupt while it draws, leaves none of the files; the interrupt keeps
+// the rows of every run, to go on from.
 TEST_F(ProgramTest, FailureOrInterruptAfterTheRunsLeavesNoFile) {
   fs::create_directory(katalog / "wyjscie");
   std::string wyjscie = sciezka("wyjscie/");
@@ -720,6 +721,13 @@ TEST_F(ProgramTest, FailureOrInterruptAfterTheRunsLeavesNoFile) {
         "");
     EXPECT_EQ(w.status, p.status) << p.gnuplot << w.bledy;
     EXPECT_NE(w.bledy.find(p.komunikat), std::string::npos) << w.bledy;
+    if (p.status == 130) {
+      EXPECT_EQ(plikiW(katalog / "wyjscie"),
+                std::vector<std::string>{"w.csv.przerwany"});
+      std::string zachowane = czytaj("wyjscie/w.csv.przerwany");
+      EXPECT_EQ(std::count(zachowane.begin(), zachowane.end(), '\n'), 4);
+      fs::remove(katalog / "wyjscie/w.csv.przerwany");
+    }
     EXPECT_TRUE(plikiW(katalog / "wyjscie").empty()) << p.gnuplot;
   }
 }
@@ -740,8 +748,8 @@ pid_t uruchomWTle(std::vector<std::string> argumenty, int wyjscie) {
   return pid;
 }
 
-// No file is on disk while the runs go: neither an interrupt nor a kill
-// that no handler sees leaves anything behind.
+// No file is on disk while the runs go: a kill that no handler sees leaves
+// nothing behind, an interrupt at most the rows of the runs done.
 TEST_F(ProgramTest, StoppedDuringTheRunsLeavesNoFile) {
   struct Przypadek {
     int sygnal;
@@ -766,6 +774,7 @@ TEST_F(ProgramTest, StoppedDuringTheRunsLeavesNoFile) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     close(rura[0]);
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, p.status);
+    fs::remove(katalog / "w.csv.przerwany");
     EXPECT_TRUE(plikiW(katalog).empty()) << p.sygnal;
   }
 }

@@ -16,6 +16,8 @@ double d(T x) {
   return static_cast<double>(x);
 }
 
+constexpr double BRAK = std::numeric_limits<double>::quiet_NaN();
+
 const Miara MIARY[] = {
     {"ukonczony", "0/1", "przebieg doszedl do startow przed limitem czasu",
      [](const WynikPrzebiegu& w) { return w.ukonczony ? 1.0 : 0.0; },
@@ -23,9 +25,12 @@ const Miara MIARY[] = {
     {"katastrofy", "samoloty", "katastrofy",
      [](const WynikPrzebiegu& w) { return d(w.katastrofy); },
      Dziedzina::Liczba},
+    // Fuel is drawn below paliwo_do, so no aircraft can have more.
     {"minimalne_paliwo", "min", "najmniej paliwa przy ladowaniu",
-     [](const WynikPrzebiegu& w) { return d(w.minimalnePaliwo); },
-     Dziedzina::Liczba},
+     [](const WynikPrzebiegu& w) {
+       return w.ktosCzekal ? d(w.minimalnePaliwo) : BRAK;
+     },
+     Dziedzina::Liczba, "paliwo_do", "zaden samolot nie czekal w powietrzu"},
     {"maks_czekania", "min", "najdluzsze czekanie w powietrzu",
      [](const WynikPrzebiegu& w) { return d(w.maksCzekania); },
      Dziedzina::Liczba},

@@ -21,8 +21,10 @@ enum class Dziedzina {
 
 // One figure of a run's result: its key (CSV column, JSON key, the value of
 // --miara), its unit, the words for tables and axis titles, how to read it
-// from the result, its domain, and the set-up value that bounds it from
-// above (runways in use are at most the runways), if any.
+// from the result, its domain, the set-up value that bounds it from above
+// (runways in use are at most the runways), if any, and, for a figure some
+// runs do not have, why they do not. A run without the figure gives NaN
+// (an empty CSV cell) and is left out of that figure's summaries.
 struct Miara {
   const char* klucz;
   const char* jednostka;
@@ -30,6 +32,7 @@ struct Miara {
   double (*wartosc)(const WynikPrzebiegu& w);
   Dziedzina dziedzina;
   const char* zasob = nullptr;
+  const char* brak = nullptr;
 };
 
 // Every figure of a run, in the order of the CSV columns. A field added to

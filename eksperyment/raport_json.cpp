@@ -103,8 +103,11 @@ Json numer(std::optional<std::uint32_t> n) {
   return n ? Json(*n) : Json(nullptr);
 }
 
+// `n`: the runs with a value, fewer than the point's runs for a figure
+// some runs lack.
 Json statystyka(const Statystyka& s, const Podsumowanie& p) {
-  return {{"srednia", liczba(s.srednia)},
+  return {{"n", s.n},
+          {"srednia", liczba(s.srednia)},
           {"odchylenie", liczba(s.odchylenie)},
           {"przedzial", {liczba(s.dolna), liczba(s.gorna)}},
           {"min", liczba(s.min)},
@@ -114,8 +117,10 @@ Json statystyka(const Statystyka& s, const Podsumowanie& p) {
           {"kwantyle", kwantyle(s, p.kwantyle)}};
 }
 
+// `n`: the pairs of runs where both have a value.
 Json roznica(const Statystyka& s, double zmiana) {
-  return {{"srednia", liczba(s.srednia)},
+  return {{"n", s.n},
+          {"srednia", liczba(s.srednia)},
           {"odchylenie", liczba(s.odchylenie)},
           {"przedzial", {liczba(s.dolna), liczba(s.gorna)}},
           {"zmiana_wzgledna", liczba(zmiana)}};

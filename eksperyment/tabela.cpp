@@ -88,6 +88,32 @@ std::string opisPunktu(const PodsumowaniePunktu& p, bool bazowy) {
   return o + (bazowy ? ", punkt odniesienia)" : ")");
 }
 
+// A figure that some runs lack is marked "*" in its row: its summary is of
+// fewer runs than the point's.
+std::string nazwaMiary(std::size_t m, const Statystyka& st,
+                       std::size_t przebiegi) {
+  std::string klucz = miary()[m].klucz;
+  return st.n < przebiegi ? klucz + "*" : klucz;
+}
+
+// Under the table, for each marked figure: of how many runs (or pairs of
+// runs), and why the others have no value.
+void wypiszBraki(std::ostream& s, const std::vector<Statystyka>& st,
+                 std::size_t przebiegi, bool pary) {
+  for (std::size_t m = 0; m < st.size(); ++m) {
+    if (st[m].n >= przebiegi) continue;
+    const Miara& miara = miary()[m];
+    s << "* " << miara.klucz << (pary ? ": roznice ma " : ": wartosc ma ")
+      << st[m].n << " z " << przebiegi
+      << (pary ? " par przebiegow" : " przebiegow");
+    if (miara.brak != nullptr)
+      s << (pary ? " (w pozostalych ktorys przebieg nie ma wartosci: "
+                 : " (w pozostalych ")
+        << miara.brak << ")";
+    s << "\n";
+  }
+}
+
 void wypiszRoznice(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
                    const PodsumowaniePunktu& punkt) {
   std::string u = procent(p.ufnosc) + "% ";
@@ -96,11 +122,12 @@ void wypiszRoznice(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
   s << wiersz("miara", {"srednia", u + "od", u + "do", "zmiana"}, "jednostka");
   for (std::size_t m = 0; m < miary().size(); ++m) {
     const Statystyka& st = punkt.roznice[m];
-    s << wiersz(miary()[m].klucz,
+    s << wiersz(nazwaMiary(m, st, punkt.przebiegi).c_str(),
                 {liczba(st.srednia), liczba(st.dolna), liczba(st.gorna),
                  zmiana(punkt.zmiany[m])},
                 miary()[m].jednostka);
   }
+  wypiszBraki(s, punkt.roznice, punkt.przebiegi, true);
 }
 
 // The runs worth replaying with `lotnisko --przebieg N`.
@@ -118,8 +145,9 @@ void wypiszPunkt(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
   s << tytul(w, i) << opisPunktu(punkt, p.bazowy == i) << "\n";
   s << wiersz("miara", naglowek(p), "jednostka");
   for (std::size_t m = 0; m < miary().size(); ++m)
-    s << wiersz(miary()[m].klucz, kolumny(punkt.miary[m]),
-                miary()[m].jednostka);
+    s << wiersz(nazwaMiary(m, punkt.miary[m], punkt.przebiegi).c_str(),
+                kolumny(punkt.miary[m]), miary()[m].jednostka);
+  wypiszBraki(s, punkt.miary, punkt.przebiegi, false);
   wypiszSkrajne(s, p, punkt);
   if (!punkt.roznice.empty()) wypiszRoznice(s, w, p, punkt);
 }

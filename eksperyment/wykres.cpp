@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <numeric>
 #include <sstream>
@@ -37,6 +38,7 @@ void etykiety(std::ostream& s, const std::string& x, const std::string& y,
 }
 
 std::string krotko(double x) {
+  if (std::isnan(x)) return "-";
   char bufor[32];
   std::snprintf(bufor, sizeof bufor, "%.4g", x);
   return bufor;
@@ -141,6 +143,25 @@ std::string liczbaPrzebiegow(const Podsumowanie& p) {
                 : std::to_string(a) + ".." + std::to_string(b);
 }
 
+// "wartosc ma 12..17 z 20 przebiegow" when some runs lack figure m (pairs
+// of runs, with a baseline); nothing when every run has it.
+std::string zWartoscia(const Podsumowanie& p, std::size_t m) {
+  std::size_t a = SIZE_MAX, b = 0;
+  bool braki = false;
+  for (std::size_t i = 0; i < p.punkty.size(); ++i) {
+    if (p.bazowy && i == *p.bazowy) continue;
+    std::size_t n = pokazane(p, i, m).n;
+    braki = braki || n < p.punkty[i].przebiegi;
+    a = std::min(a, n);
+    b = std::max(b, n);
+  }
+  if (!braki) return "";
+  return "wartosc ma " +
+         (a == b ? std::to_string(a)
+                 : std::to_string(a) + ".." + std::to_string(b)) +
+         " z " + liczbaPrzebiegow(p) + (p.bazowy ? " par" : "") + " przebiegow";
+}
+
 std::string poziom(const Podsumowanie& p) {
   char bufor[32];
   std::snprintf(bufor, sizeof bufor, "%.10g%%", p.ufnosc * 100);
@@ -163,8 +184,38 @@ void opisPrzegladu(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
   etykiety(s, tytulOsi(x.ustawienie->opis, x.ustawienie->jednostka), os,
            coPokazane(p) + wzgledem + " z " + liczbaPrzebiegow(p) +
                " przebiegow na punkt, " + poziom(p) + stale(w.plan, o));
+  std::string braki =
+      zWartoscia(p, static_cast<std::size_t>(&miara - miary().data()));
+  if (!braki.empty())
+    s << "set label '" << braki
+      << "' at graph 0.99, 0.04 right front noenhanced\n";
   podzialkaX(s, x);
   s << "set autoscale xfix\nset offsets graph 0.03, graph 0.03, 0, 0\n";
+}
+
+// Whether some point of the plan shows a value of figure m: gnuplot
+// refuses a plot without one, which a figure no run has would give.
+bool cosPokazane(const Podsumowanie& p, std::size_t m) {
+  for (std::size_t i = 0; i < p.punkty.size(); ++i)
+    if ((!p.bazowy || i != *p.bazowy) && !std::isnan(pokazane(p, i, m).srednia))
+      return true;
+  return false;
+}
+
+// An empty frame over [od, po] that says why there is nothing to draw.
+void pustaRamka(std::ostream& s, const Miara& miara, double od, double po) {
+  s << "unset key\nset label 'brak wartosci"
+    << (miara.brak != nullptr ? std::string(": ") + miara.brak : "")
+    << "' at graph 0.5, 0.5 center noenhanced\n"
+    << "plot [" << tekstLiczby(od) << ":" << tekstLiczby(po)
+    << "] [0:1] NaN notitle\n";
+}
+
+void pustyPrzeglad(std::ostream& s, const Wyniki& w, const OsieWykresu& o,
+                   const Miara& miara) {
+  const std::vector<double>& x = w.plan.czynniki[*o.x].wartosci;
+  auto [od, po] = std::minmax_element(x.begin(), x.end());
+  pustaRamka(s, miara, *od, *po);
 }
 
 // With a baseline, the line of no difference.
@@ -214,7 +265,10 @@ void wieleLinii(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
 void wykresPrzegladu(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
                      const OsieWykresu& o, const Miara& miara) {
   std::size_t m = static_cast<std::size_t>(&miara - miary().data());
-  if (o.linie)
+  if (!cosPokazane(p, m)) {
+    opisPrzegladu(s, w, p, o, miara);
+    pustyPrzeglad(s, w, o, miara);
+  } else if (o.linie)
     wieleLinii(s, w, p, m, o, miara);
   else
     jednaLinia(s, w, p, m, o, miara);
@@ -229,9 +283,13 @@ void wykresHistogramu(std::ostream& s, const Podsumowanie& p,
       << tekstLiczby(k.szerokosc) << '\n';
   s << "EOD\n";
   const Statystyka& st = p.punkty[0].miary[m];
+  std::size_t przebiegi = p.punkty[0].przebiegi;
+  std::string ile = std::to_string(st.n) + " przebiegow";
+  if (st.n < przebiegi)
+    ile += " z wartoscia (z " + std::to_string(przebiegi) + ")";
   etykiety(s, tytulOsi(miara.opis, miara.jednostka), "liczba przebiegow",
-           std::to_string(p.punkty[0].przebiegi) + " przebiegow, srednia " +
-               krotko(st.srednia));
+           ile + ", srednia " + krotko(st.srednia));
+  if (p.histogram.empty()) return pustaRamka(s, miara, 0.0, 1.0);
   s << "set yrange [0:*]\nset style fill solid 0.7 border rgb '#08519c'\n"
        "plot $dane using 1:2:3 with boxes lc rgb '#6baed6' "
        "title 'przebiegi'\n";

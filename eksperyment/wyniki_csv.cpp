@@ -1,5 +1,6 @@
 #include "wyniki_csv.h"
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -90,8 +91,14 @@ void czytajNumery(Czytnik& c, WierszCsv& w) {
               "zly numer przebiegu");
 }
 
+// An empty cell is a run without the figure, where a run can lack it.
 void czytajMiary(Czytnik& c, WierszCsv& w, const Parametry& p) {
   for (const Miara& m : miary()) {
+    if (m.brak != nullptr && c.pole().empty()) {
+      c.dalej("");
+      w.miary.push_back(std::numeric_limits<double>::quiet_NaN());
+      continue;
+    }
     auto x = czytajRzeczywista(c.pole());
     std::string blad =
         x ? bladMiary(m, *x, p) : std::string(m.klucz) + " nie jest liczba";
@@ -197,7 +204,7 @@ void dopiszWierszCsv(std::string& tekst, const std::string& przedrostek,
   tekst += std::to_string(numer);
   for (double x : wiersz) {
     tekst += ',';
-    tekst += tekstLiczby(x);
+    if (!std::isnan(x)) tekst += tekstLiczby(x);
   }
   tekst += '\n';
 }

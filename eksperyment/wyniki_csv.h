@@ -16,11 +16,11 @@ namespace lotnisko {
 
 // One row per (point, run): the point's set-up values, the base and the
 // number of runs of the whole experiment, the number of points of its
-// design and this row's point (from 1), the run number and every figure,
-// under a header of column names. Numbers are written in their shortest
-// exact form, so a file read back gives the same bits.
-// Rows are in the order of run numbers, each number with every point in
-// turn: the order in which an experiment makes them.
+// design and this row's point (from 1), the run number and every figure
+// (an empty cell where the run has none), under a header of column names.
+// Numbers are written in their shortest exact form, so a file read back gives
+// the same bits. Rows are in the order of run numbers, each number with every
+// point in turn: the order in which an experiment makes them.
 void zapiszCsv(std::ostream& wyjscie, const Wyniki& wyniki);
 
 // A row is a few hundred bytes: a longer line is no row of this program,

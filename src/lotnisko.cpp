@@ -70,6 +70,7 @@ double Lotnisko::sredniCzasOczekiwania() const {
 
 // Every holding aircraft burns a minute; one that has none left crashes.
 void Lotnisko::zuzyjPaliwo() {
+  if (ktosWFazie(Samolot::W_POWIETRZU)) ktosCzekal = true;
   dlaFazy(Samolot::W_POWIETRZU, [this](Samolot* s) {
     if (s->minelaMinuta() == 2) {
       ++katastrofy;

@@ -28,6 +28,7 @@ WynikPrzebiegu wynik(const Lotnisko& l, const Obciazenie& o, bool ukonczony) {
   w.ukonczony = ukonczony;
   w.katastrofy = l.getKatastrofy();
   w.minimalnePaliwo = l.getMinimalnePaliwo();
+  w.ktosCzekal = l.getKtosCzekal();
   w.maksCzekania = l.getMaksCzekania();
   w.sumaCzekania = l.getSumaCzekania();
   w.dodanoSamolotow = l.dodanoSamolotow();

@@ -50,6 +50,7 @@ void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
   sumaWyladowanych = sumaStartow = sumaPilnych = maksOczekujacych = 0;
   // The lowest fuel seen starts above any fuel an aircraft can have.
   minimalnePaliwo = std::max(999, p.paliwoDo);
+  ktosCzekal = false;
   numerNastepnego = 1;
   pasyRazyMinuty = bramyRazyMinuty = miejscaRazyMinuty = 0.0;
   czasTeraz = 0.0f;
@@ -80,6 +81,7 @@ void SzybkiPrzebieg::takt() {
 // last tick crash now, with a minute of holding counted.
 void SzybkiPrzebieg::zuzyjPaliwo() {
   if (wPowietrzu.empty()) return;
+  ktosCzekal = true;
   sumaCzekania += static_cast<int>(wPowietrzu.size());
   bool rozbity = false;
   while (!wPowietrzu.empty() && wPowietrzu.back().termin < teraz) {
@@ -312,6 +314,7 @@ WynikPrzebiegu SzybkiPrzebieg::wynik(bool ukonczony) const {
   w.ukonczony = ukonczony;
   w.katastrofy = katastrofy;
   w.minimalnePaliwo = minimalnePaliwo;
+  w.ktosCzekal = ktosCzekal;
   w.maksCzekania = maksCzekania;
   w.sumaCzekania = sumaCzekania;
   w.dodanoSamolotow = numerNastepnego - 1;

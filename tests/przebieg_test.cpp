@@ -244,6 +244,43 @@ TEST(PrzebiegTest, NiepoprawnyUkladNieRusza) {
   EXPECT_EQ(slad.str(), "");
 }
 
+// The report keeps its line of the lowest fuel even when nobody held (its
+// starting mark then); the result says whether it is a fuel anybody had.
+TEST(PrzebiegTest, NajmniejPaliwaTylkoGdyKtosCzekal) {
+  struct Przypadek {
+    const char* nazwa;
+    float naGodzine;
+    double limit;
+    int paliwoDo;
+    bool czekal;
+    int paliwo;  // the report's figure; -1: below paliwoDo
+  } przypadki[] = {
+      {"domyslny", 8.4f, 1'000'000.0, 120, true, -1},
+      {"bez przylotow", 0.01f, 100.0, 120, false, 999},
+      {"bez przylotow, duzo paliwa", 0.01f, 100.0, 1500, false, 1500},
+      {"jeden przylot", 0.6f, 200.0, 120, true, -1},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.nazwa);
+    Parametry p;
+    p.samolotowNaGodzine = c.naGodzine;
+    p.limitCzasu = c.limit;
+    p.paliwoDo = c.paliwoDo;
+    std::ostringstream slad;
+    WynikPrzebiegu w = przebiegNumer(p, 1, &slad);
+    EXPECT_EQ(w.ktosCzekal, w.dodanoSamolotow > 0);
+    EXPECT_EQ(w.ktosCzekal, c.czekal);
+    if (c.paliwo >= 0) {
+      EXPECT_EQ(w.minimalnePaliwo, c.paliwo);
+    } else {
+      EXPECT_LT(w.minimalnePaliwo, c.paliwoDo);
+    }
+    EXPECT_EQ(raport(slad.str())[6],
+              "L: minimalna ilosc paliwa ktora wystapila " +
+                  std::to_string(w.minimalnePaliwo));
+  }
+}
+
 // An interrupt must end even a run that would take long to reach its end.
 TEST(PrzebiegTest, UstawionyStopKonczyPrzebieg) {
   std::atomic<bool> stop{true};

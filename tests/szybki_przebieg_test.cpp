@@ -71,6 +71,7 @@ std::string roznice(const WynikPrzebiegu& a, const WynikPrzebiegu& b) {
   porownaj(r, "ukonczony", a.ukonczony, b.ukonczony);
   porownaj(r, "katastrofy", a.katastrofy, b.katastrofy);
   porownaj(r, "minimalnePaliwo", a.minimalnePaliwo, b.minimalnePaliwo);
+  porownaj(r, "ktosCzekal", a.ktosCzekal, b.ktosCzekal);
   porownaj(r, "maksCzekania", a.maksCzekania, b.maksCzekania);
   porownaj(r, "sumaCzekania", a.sumaCzekania, b.sumaCzekania);
   porownaj(r, "dodanoSamolotow", a.dodanoSamolotow, b.dodanoSamolotow);
@@ -163,6 +164,14 @@ const Uklad UKLADY[] = {
        p.obslugaStala = 10'500.0;
        p.startowDoKonca = 3;
        p.limitCzasu = 20'000.0;
+     }},
+    // Arrivals so rare that some runs end before anybody holds, with the
+    // lowest fuel left at its starting mark above 999.
+    {"niktNieCzeka",
+     [](Parametry& p) {
+       p.samolotowNaGodzine = 0.01f;
+       p.limitCzasu = 6000.0;
+       p.paliwoDo = 1500;
      }},
     {"ciasno",
      [](Parametry& p) {

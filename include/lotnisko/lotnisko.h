@@ -71,6 +71,8 @@ class Lotnisko {
   int getLiczbaMiejsc() const { return liczbaMiejsc; }
   int getKatastrofy() const { return katastrofy; }
   int getMinimalnePaliwo() const { return minimalnePaliwo; }
+  // Some aircraft held in the air: getMinimalnePaliwo() is a fuel it had.
+  bool getKtosCzekal() const { return ktosCzekal; }
   int getNumerNastepnego() const { return numerNastepnego; }
   int getMaksCzekania() const { return maksCzekania; }
   int getSumaCzekania() const { return sumaCzekania; }
@@ -169,6 +171,7 @@ class Lotnisko {
   Crand generator{Crand::ZIARNO_ZEGAROWE};
   int katastrofy = 0;
   int minimalnePaliwo = 999;
+  bool ktosCzekal = false;
   int numerNastepnego = 1;
   int maksCzekania = 0;
   int sumaCzekania = 0;

@@ -17,7 +17,10 @@ namespace lotnisko {
 struct WynikPrzebiegu {
   bool ukonczony = false;  // reached its take-offs before the time limit
   int katastrofy = 0;
+  // The least fuel a holding aircraft had left; it means something only
+  // when ktosCzekal: a run in which nobody held keeps its starting mark.
   int minimalnePaliwo = 0;
+  bool ktosCzekal = false;  // some aircraft held in the air for a minute
   int maksCzekania = 0;
   int sumaCzekania = 0;
   int dodanoSamolotow = 0;

@@ -107,6 +107,7 @@ class SzybkiPrzebieg {
   int zajeteMiejsca = 0;
   int katastrofy = 0;
   int minimalnePaliwo = 999;
+  bool ktosCzekal = false;
   int numerNastepnego = 1;
   int maksCzekania = 0;
   int sumaCzekania = 0;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,8 +21,10 @@ namespace lotnisko {
 namespace {
 
 // A figure of run r that its measure can take, in a text form that is
-// awkward to read back: thirds, tiny and huge numbers, floats.
+// awkward to read back: thirds, tiny and huge numbers, floats, and none at
+// all (an empty cell) where a run can lack it.
 double trudnaWartosc(const Miara& m, std::size_t r) {
+  if (m.brak != nullptr && r % 3 == 1) return std::nan("");
   double x = static_cast<double>(r + 1);
   const double liczby[] = {2147483647, 0, 7, 123456};
   const double rzeczywiste[] = {x / 3.0, 1e-300 * x, static_cast<double>(1.1f),
@@ -73,7 +77,11 @@ TEST(PolaczenieTest, CsvReadBackGivesTheSameResultsBitForBit) {
   EXPECT_EQ(z.baza, w.baza);
   EXPECT_EQ(z.wszystkie, w.wszystkie);
   EXPECT_EQ(z.numery, w.numery);
-  EXPECT_EQ(z.dane, w.dane);
+  ASSERT_EQ(z.dane.size(), w.dane.size());
+  for (std::size_t i = 0; i < w.dane.size(); ++i)
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(z.dane[i]),
+              std::bit_cast<std::uint64_t>(w.dane[i]))
+        << i << ": " << z.dane[i] << " != " << w.dane[i];
 }
 
 // Slices come from different files, in any order: the merge sorts runs by
@@ -272,6 +280,14 @@ TEST(PolaczenieTest, FiguresNoRunCanGiveAreRefusedWithTheirColumn) {
        "srednio_zajetych_pasow musi byc liczba w [0, 2] (pasy)"},
       {"sredni_czas_oczekiwania", "nan",
        "sredni_czas_oczekiwania nie jest liczba"},
+      // Only a figure that a run can lack may be empty; fuel is drawn
+      // below paliwo_do, so 999 (the airport report's mark for "nobody
+      // held") is no fuel anybody had.
+      {"katastrofy", "", "katastrofy nie jest liczba"},
+      {"srednio_zajetych_miejsc", "", "srednio_zajetych_miejsc nie jest"},
+      {"minimalne_paliwo", "999",
+       "minimalne_paliwo musi byc liczba calkowita w [0, 120] (paliwo_do)"},
+      {"minimalne_paliwo", "nan", "minimalne_paliwo nie jest liczba"},
       {"bramy", "2.5", "liczba bram musi byc liczba calkowita"},
       {"numer", "2", "zly numer przebiegu"},
   };
@@ -289,6 +305,12 @@ TEST(PolaczenieTest, FiguresNoRunCanGiveAreRefusedWithTheirColumn) {
   EXPECT_EQ(
       wiersze(naglowekCsv() + podrobiony("katastrofy", "1")).wiersze.size(),
       1u);
+  WczytaneCsv bezPaliwa =
+      wiersze(naglowekCsv() + podrobiony("minimalne_paliwo", ""));
+  ASSERT_EQ(bezPaliwa.wiersze.size(), 1u);
+  std::size_t paliwo = static_cast<std::size_t>(
+      znajdzMiare("minimalne_paliwo") - miary().data());
+  EXPECT_TRUE(std::isnan(bezPaliwa.wiersze[0].miary[paliwo]));
   EXPECT_EQ(
       wiersze(naglowekCsv() + podrobiony("zajete_pasy", "2")).wiersze.size(),
       1u);

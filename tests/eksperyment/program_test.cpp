@@ -295,7 +295,8 @@ TEST_F(ProgramTest, MergeRefusesSlicesOfDifferentDesigns) {
   }
 }
 
-// The rows of a CSV file as columns by name, read the plain way.
+// The rows of a CSV file as columns by name, read the plain way; an empty
+// cell (a run without the figure) is NaN.
 std::map<std::string, std::vector<double>> kolumnyCsv(const std::string& csv) {
   std::istringstream s(csv);
   std::string linia, pole;
@@ -306,8 +307,10 @@ std::map<std::string, std::vector<double>> kolumnyCsv(const std::string& csv) {
   std::map<std::string, std::vector<double>> k;
   while (std::getline(s, linia)) {
     std::istringstream w(linia);
-    for (std::size_t i = 0; std::getline(w, pole, ','); ++i)
-      k[nazwy.at(i)].push_back(std::stod(pole));
+    for (std::size_t i = 0; i < nazwy.size(); ++i) {
+      if (!std::getline(w, pole, ',')) pole.clear();
+      k[nazwy[i]].push_back(pole.empty() ? std::nan("") : std::stod(pole));
+    }
   }
   return k;
 }
@@ -413,6 +416,96 @@ TEST_F(ProgramTest, PairedDifferencesAgainstTheBaseline) {
   std::string svg = czytaj("w.svg");
   for (const char* tekst : {"roznica parami", "zero", "95% przedzial"})
     EXPECT_NE(svg.find(tekst), std::string::npos) << tekst;
+}
+
+// Arrivals so rare (0.01 an hour) that in some runs nobody held in the air
+// before the time limit: those runs have no lowest fuel. Their CSV cell is
+// empty, and the table, the JSON and the paired differences count only the
+// runs with a value, as the CSV file read the plain way gives them; the
+// table marks the figure and says of how many runs it is. Merged back, the
+// file gives the same files and table.
+TEST_F(ProgramTest, ARunWhereNobodyHeldHasNoLowestFuel) {
+  struct Przypadek {
+    std::vector<std::string> opcje;
+    std::vector<std::string> wzgledem;  // given to the merge too
+    const char* przypis;  // under the table, or none when every run has one
+  };
+  const Przypadek przypadki[] = {
+      {{"-n", "4", "--na-godzine", "0.01", "--limit-czasu", "100"},
+       {},
+       "* minimalne_paliwo: wartosc ma 0 z 4 przebiegow"},
+      {{"-n", "20", "--na-godzine", "0.01", "--przeglad",
+        "limit-czasu=6000,12000"},
+       {"--wzgledem", "limit-czasu=12000"},
+       "(w pozostalych zaden samolot nie czekal w powietrzu)"},
+      {{"-n", "20"}, {}, nullptr},
+  };
+  for (const Przypadek& c : przypadki) {
+    std::vector<std::string> a = {"-b",           "1",
+                                  "--miara",      "minimalne_paliwo",
+                                  "--csv",        sciezka("w.csv"),
+                                  "--json",       sciezka("w.json"),
+                                  "--bez-postepu"};
+    a.insert(a.end(), c.opcje.begin(), c.opcje.end());
+    a.insert(a.end(), c.wzgledem.begin(), c.wzgledem.end());
+    WynikProcesu w = uruchom(a);
+    ASSERT_EQ(w.status, 0) << w.bledy;
+    SCOPED_TRACE(c.opcje.back());
+    auto k = kolumnyCsv(czytaj("w.csv"));
+    auto json = nlohmann::json::parse(czytaj("w.json"));
+    std::size_t punkty = json["punkty"].size();
+    std::vector<std::vector<double>> x(punkty);
+    for (std::size_t i = 0; i < k["punkt"].size(); ++i) {
+      double v = k["minimalne_paliwo"][i];
+      x[static_cast<std::size_t>(k["punkt"][i]) - 1].push_back(v);
+      if (!std::isnan(v)) {
+        EXPECT_LT(v, 120.0);
+      }
+    }
+    for (std::size_t p = 0; p < punkty; ++p) {
+      std::vector<double> z;
+      for (double v : x[p])
+        if (!std::isnan(v)) z.push_back(v);
+      const auto& m = json["punkty"][p]["miary"]["minimalne_paliwo"];
+      ASSERT_EQ(m["n"], z.size());
+      EXPECT_EQ(json["punkty"][p]["miary"]["katastrofy"]["n"], x[p].size());
+      if (z.empty()) {
+        EXPECT_TRUE(m["srednia"].is_null() && m["max"].is_null()) << m;
+        EXPECT_TRUE(m["przebieg_min"].is_null()) << m;
+        continue;
+      }
+      EXPECT_NEAR(m["srednia"].get<double>(), srednia(z), 1e-9);
+      EXPECT_EQ(m["min"], *std::min_element(z.begin(), z.end()));
+      EXPECT_EQ(m["max"], *std::max_element(z.begin(), z.end()));
+      std::size_t naj = m["przebieg_min"];
+      EXPECT_EQ(x[p][naj - 1], m["min"].get<double>());
+    }
+    if (punkty == 2) {
+      // Pairs of run n at 6000 minutes minus run n at 12000, both with a
+      // value.
+      std::vector<double> d;
+      for (std::size_t i = 0; i < x[0].size(); ++i)
+        if (!std::isnan(x[0][i] - x[1][i])) d.push_back(x[0][i] - x[1][i]);
+      const auto& r = json["punkty"][0]["roznice"]["minimalne_paliwo"];
+      ASSERT_EQ(r["n"], d.size());
+      EXPECT_LT(d.size(), 20u);
+      EXPECT_NEAR(r["srednia"].get<double>(), srednia(d), 1e-9);
+    }
+    EXPECT_EQ(w.wyjscie.find("minimalne_paliwo*") != std::string::npos,
+              c.przypis != nullptr);
+    if (c.przypis) {
+      EXPECT_NE(w.wyjscie.find(c.przypis), std::string::npos) << w.wyjscie;
+    }
+    std::vector<std::string> polacz = {
+        "--polacz", sciezka("w.csv"),  "--csv",   sciezka("r.csv"),
+        "--json",   sciezka("r.json"), "--miara", "minimalne_paliwo"};
+    polacz.insert(polacz.end(), c.wzgledem.begin(), c.wzgledem.end());
+    WynikProcesu r = uruchom(polacz);
+    ASSERT_EQ(r.status, 0) << r.bledy;
+    EXPECT_EQ(czytaj("r.csv"), czytaj("w.csv"));
+    EXPECT_EQ(podsumowania(czytaj("r.json")), podsumowania(czytaj("w.json")));
+    EXPECT_EQ(tabela(r.wyjscie), tabela(w.wyjscie));
+  }
 }
 
 // Batches end at run counts that depend on the figures alone: one thread and
@@ -912,6 +1005,35 @@ std::size_t ile(const std::string& tekst, const std::string& czego) {
        i = tekst.find(czego, i + 1))
     ++n;
   return n;
+}
+
+// gnuplot draws no plot without a point: a figure no run has gets an empty
+// frame that says why, the histogram and the sweep alike; where some runs
+// lack it the plot says of how many it is.
+TEST_F(ProgramTest, PlotOfAFigureNoRunHasSaysSo) {
+  struct Przypadek {
+    std::vector<std::string> opcje;
+    const char* tekst;
+  };
+  const Przypadek przypadki[] = {
+      {{"--limit-czasu", "100"},
+       "brak wartosci: zaden samolot nie czekal w powietrzu"},
+      {{"--przeglad", "limit-czasu=50,100"},
+       "brak wartosci: zaden samolot nie czekal w powietrzu"},
+      {{"--przeglad", "limit-czasu=100,6000"}, "wartosc ma 0..5 z 8 przebiegow"},
+  };
+  for (const Przypadek& c : przypadki) {
+    std::vector<std::string> a = {"-n",           "8",
+                                  "-b",           "1",
+                                  "--na-godzine", "0.01",
+                                  "--miara",      "minimalne_paliwo",
+                                  "--wykres",     sciezka("w.svg"),
+                                  "--bez-postepu"};
+    a.insert(a.end(), c.opcje.begin(), c.opcje.end());
+    WynikProcesu w = uruchom(a);
+    ASSERT_EQ(w.status, 0) << w.bledy;
+    EXPECT_NE(czytaj("w.svg").find(c.tekst), std::string::npos) << c.tekst;
+  }
 }
 
 TEST_F(ProgramTest, SweepPlotIsAnSvgWithOnePointPerValue) {

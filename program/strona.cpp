@@ -146,7 +146,10 @@ std::string tabelaRaportu(const WynikPrzebiegu& w, std::size_t samolotow) {
   wierszTabeli(s, "wyladowalo pilnie", liczba(w.sumaPilnych));
   wierszTabeli(s, "wystartowalo", liczba(w.sumaStartow));
   wierszTabeli(s, "katastrof", liczba(w.katastrofy));
-  wierszTabeli(s, "minimalne paliwo [min]", liczba(w.minimalnePaliwo));
+  // Without a holding aircraft the figure is only its starting mark.
+  wierszTabeli(s, "minimalne paliwo [min]",
+               w.ktosCzekal ? liczba(w.minimalnePaliwo)
+                            : "brak (zaden samolot nie czekal w powietrzu)");
   wierszTabeli(s, "najdluzsze oczekiwanie [min]", liczba(w.maksCzekania));
   wierszTabeli(s, "suma oczekujacych minut", liczba(w.sumaCzekania));
   wierszTabeli(s, "sredni czas oczekiwania [min]",

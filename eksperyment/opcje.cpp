@@ -48,6 +48,33 @@ struct Teksty {
   bool wersja = false;
 };
 
+// Studies that show what each option of a decision is for.
+constexpr const char* PRZYKLADY =
+    "Przyklady badan:\n"
+    "  Czy trzeci pas sie oplaca? Roznica parami (przebieg n z 3 pasami minus "
+    "przebieg n z 2, te same liczby losowe), jej przedzial i wykres "
+    "roznic:\n"
+    "    lotnisko-eksperyment --przeglad pasy=2,3 --wzgledem pasy=2 -n 2000 "
+    "--wykres trzeci-pas.png\n"
+    "  Jak zle bywa przy 12 przylotach na godzine? Przedzialy 99% i kwantyle "
+    "ogona kazdej miary:\n"
+    "    lotnisko-eksperyment --na-godzine 12 -n 5000 --ufnosc 0.99 "
+    "--kwantyle 0.5,0.9,0.99\n"
+    "  Ile przylotow na godzine znosi lotnisko? Tyle przebiegow kazdego "
+    "punktu, by srednia czekania "
+    "byla znana z dokladnoscia 2%:\n"
+    "    lotnisko-eksperyment --przeglad na-godzine=4:16:4 --dokladnosc 0.02 "
+    "--miara sredni_czas_oczekiwania --maks-przebiegow 100000\n"
+    "  Srednia katastrof z dokladnoscia +-0.01 samolotu (polowa przedzialu "
+    "w jednostkach miary):\n"
+    "    lotnisko-eksperyment --na-godzine 10 --dokladnosc 0.01 "
+    "--dokladnosc-bezwzgledna --miara katastrofy\n"
+    "  Czesc 1 z 2 na jednej maszynie (na drugiej --czesc 2/2 --csv b.csv, "
+    "reszta opcji i --baza te same):\n"
+    "    lotnisko-eksperyment -n 100000 -b 7 --czesc 1/2 --csv a.csv\n"
+    "  Potem jedno podsumowanie obu czesci, jak z jednej maszyny:\n"
+    "    lotnisko-eksperyment --polacz a.csv b.csv --json raport.json";
+
 unsigned rdzenie() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 void opcjePrzebiegow(CLI::App& app, Teksty& t) {
@@ -93,7 +120,9 @@ void opcjeWynikow(CLI::App& app, Teksty& t) {
       "jako linie; przy wiecej niz dwoch trzeba wybrac)",
       g);
   dodajOpcje(app, "-m,--miara", t.miara, "MIARA",
-             "miara na wykresie: " + kluczeMiar() + " (domyslnie katastrofy)",
+             "miara wykresu, --dokladnosc i przebiegow z najmniejsza i "
+             "najwieksza wartoscia: " +
+                 kluczeMiar() + " (domyslnie katastrofy)",
              g);
   dodajOpcje(app, "--ufnosc", t.ufnosc, "P",
              "poziom ufnosci kazdego przedzialu, w (0, 1), np. 0.99 "
@@ -170,7 +199,8 @@ void przygotuj(CLI::App& app, Teksty& t) {
       "losuje czas do nastepnego (wykladniczo, srednio 60/NA-GODZINE minut) "
       "od minuty, w ktorej przylecial poprzedni. Dlatego przy 8.4 na "
       "godzine przylatuje srednio ok. 7.86 na godzine, a powyzej 60 na "
-      "godzine przylot jest w kazdej minucie.");
+      "godzine przylot jest w kazdej minucie.\n\n" +
+      std::string(PRZYKLADY));
 }
 
 template <class Czytaj>

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "opcje.h"
 #include "proces.h"
 
 namespace lotnisko {
@@ -1020,7 +1021,8 @@ TEST_F(ProgramTest, PlotOfAFigureNoRunHasSaysSo) {
        "brak wartosci: zaden samolot nie czekal w powietrzu"},
       {{"--przeglad", "limit-czasu=50,100"},
        "brak wartosci: zaden samolot nie czekal w powietrzu"},
-      {{"--przeglad", "limit-czasu=100,6000"}, "wartosc ma 0..5 z 8 przebiegow"},
+      {{"--przeglad", "limit-czasu=100,6000"},
+       "wartosc ma 0..5 z 8 przebiegow"},
   };
   for (const Przypadek& c : przypadki) {
     std::vector<std::string> a = {"-n",           "8",
@@ -1034,6 +1036,36 @@ TEST_F(ProgramTest, PlotOfAFigureNoRunHasSaysSo) {
     ASSERT_EQ(w.status, 0) << w.bledy;
     EXPECT_NE(czytaj("w.svg").find(c.tekst), std::string::npos) << c.tekst;
   }
+}
+
+// The studies in --help are command lines the program takes, and together
+// they show each option of a decision, the third runway among them.
+TEST_F(ProgramTest, HelpExamplesAreCommandsTheProgramTakes) {
+  WynikProcesu w = uruchom({"--help"});
+  ASSERT_EQ(w.status, 0);
+  std::istringstream s(w.wyjscie);
+  const std::string polecenie = "    lotnisko-eksperyment ";
+  std::string przyklady;
+  for (std::string linia; std::getline(s, linia);) {
+    if (linia.rfind(polecenie, 0) != 0) continue;
+    przyklady += linia + "\n";
+    std::vector<std::string> slowa;
+    std::istringstream l(linia);
+    for (std::string slowo; l >> slowo;) slowa.push_back(slowo);
+    std::vector<const char*> argv;
+    for (const std::string& slowo : slowa) argv.push_back(slowo.c_str());
+    std::ostringstream wyjscie;
+    EXPECT_NO_THROW(EXPECT_TRUE(
+        czytajOpcje(static_cast<int>(argv.size()), argv.data(), wyjscie)))
+        << linia;
+  }
+  EXPECT_NE(przyklady.find("--przeglad pasy=2,3 --wzgledem pasy=2"),
+            std::string::npos)
+      << przyklady;
+  for (const char* opcja :
+       {"--ufnosc", "--kwantyle", "--dokladnosc ", "--dokladnosc-bezwzgledna",
+        "--maks-przebiegow", "--miara", "--czesc", "--polacz"})
+    EXPECT_NE(przyklady.find(opcja), std::string::npos) << opcja;
 }
 
 TEST_F(ProgramTest, SweepPlotIsAnSvgWithOnePointPerValue) {

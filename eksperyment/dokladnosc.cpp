@@ -51,6 +51,27 @@ std::vector<std::size_t> dalsze(const Dokladnosc& d, const Zestawienie& z,
   return dalej;
 }
 
+std::size_t gotowe(const Dokladnosc& d, const Zestawienie& z,
+                   std::size_t punkty) {
+  std::size_t n = 0;
+  for (std::size_t p = 0; p < punkty; ++p)
+    if (osiagnieta(z.akumulator(p, d.miara), d)) ++n;
+  return n;
+}
+
+// What the executor's count of run numbers done in the batch `runda` means.
+Wykonawca::Postep postepPartii(const PostepDokladnosci& postep,
+                               const StanDokladnosci& przed,
+                               const Plan& runda) {
+  if (!postep) return {};
+  return [&postep, przed, &runda](std::size_t n) {
+    StanDokladnosci stan = przed;
+    stan.przebiegi += n;
+    stan.wykonane += n * runda.aktywne.size();
+    postep(stan);
+  };
+}
+
 }  // namespace
 
 bool osiagnieta(const Akumulator& a, const Dokladnosc& d) {
@@ -62,15 +83,23 @@ std::vector<bool> przeprowadzDoDokladnosci(
     const Dokladnosc& d, const Plan& plan, std::optional<std::size_t> bazowy,
     const Zestawienie& zestawienie, Wykonawca& wykonawca,
     const Odbiorca& odbiorca, const std::atomic<bool>* stop,
-    const Zachowane& zachowane) {
+    const Zachowane& zachowane, const PostepDokladnosci& postep) {
   Plan runda = plan;
-  std::size_t zrobione = 0;
+  std::size_t zrobione = 0, wszystkie = 0;
   while (!runda.aktywne.empty() && zrobione < d.maks &&
          !(stop != nullptr && stop->load())) {
     runda.przebiegi = partia(d, zestawienie, runda.aktywne, zrobione);
     runda.pierwszy = plan.pierwszy + static_cast<std::uint32_t>(zrobione);
-    przeprowadz(runda, wykonawca, odbiorca, {}, stop, zachowane);
+    StanDokladnosci stan{zrobione,
+                         zrobione + runda.przebiegi,
+                         d.maks,
+                         gotowe(d, zestawienie, plan.punkty.size()),
+                         plan.punkty.size(),
+                         wszystkie};
+    przeprowadz(runda, wykonawca, odbiorca, postepPartii(postep, stan, runda),
+                stop, zachowane);
     zrobione += runda.przebiegi;
+    wszystkie += runda.przebiegi * runda.aktywne.size();
     runda.aktywne = dalsze(d, zestawienie, runda.aktywne, bazowy);
   }
   std::vector<bool> wynik;

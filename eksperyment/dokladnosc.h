@@ -4,10 +4,12 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "eksperyment.h"
+#include "postep.h"
 #include "zestawienie.h"
 
 namespace lotnisko {
@@ -23,6 +25,9 @@ struct Dokladnosc {
   std::uint32_t maks = 1'000'000;
 };
 
+// Hears, while runs are made, where they are.
+using PostepDokladnosci = std::function<void(const StanDokladnosci&)>;
+
 // Whether the runs summed in `a` are enough.
 bool osiagnieta(const Akumulator& a, const Dokladnosc& d);
 
@@ -34,12 +39,13 @@ bool osiagnieta(const Akumulator& a, const Dokladnosc& d);
 // anything made of them depends on the threads. Every run goes to
 // `odbiorca`, which must add it to `zestawienie`; the runs `zachowane`
 // knows are handed on in their place, so the batches are those of the
-// first time. Returns for each point whether it got there.
+// first time. `postep`, if given, hears about every quarter of a second
+// where the runs are. Returns for each point whether it got there.
 std::vector<bool> przeprowadzDoDokladnosci(
     const Dokladnosc& d, const Plan& plan, std::optional<std::size_t> bazowy,
     const Zestawienie& zestawienie, Wykonawca& wykonawca,
     const Odbiorca& odbiorca, const std::atomic<bool>* stop = nullptr,
-    const Zachowane& zachowane = {});
+    const Zachowane& zachowane = {}, const PostepDokladnosci& postep = {});
 
 }  // namespace lotnisko
 

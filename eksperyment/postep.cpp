@@ -39,9 +39,31 @@ std::string Postep::linia(std::size_t wykonane, std::size_t razem,
   return bufor;
 }
 
+// No share and no time left: the runs a point needs are known only when
+// it has them.
+std::string Postep::linia(const StanDokladnosci& s, double sekund) {
+  double tempo = sekund > 0.0 ? static_cast<double>(s.wykonane) / sekund : 0.0;
+  char bufor[200];
+  std::snprintf(bufor, sizeof bufor,
+                "przebiegi punktu %zu, partia do %zu (najwyzej %zu), punkty z "
+                "dokladnoscia %zu/%zu, %.0f/s",
+                s.przebiegi, s.partia, s.maks, s.gotowe, s.punkty, tempo);
+  return bufor;
+}
+
+double Postep::sekundy() const {
+  return std::chrono::duration<double>(Zegar::now() - start).count();
+}
+
 void Postep::pokaz(std::size_t wykonane) {
-  double sekund = std::chrono::duration<double>(Zegar::now() - start).count();
-  std::string tekst = linia(wykonane, razem, sekund);
+  wypisz(linia(wykonane, razem, sekundy()));
+}
+
+void Postep::pokaz(const StanDokladnosci& stan) {
+  wypisz(linia(stan, sekundy()));
+}
+
+void Postep::wypisz(std::string tekst) {
   std::size_t stara = dlugosc;
   dlugosc = tekst.size();
   if (stara > dlugosc) tekst.append(stara - dlugosc, ' ');

@@ -203,9 +203,14 @@ std::vector<bool> wykonaj(const Opcje& o, const Manifest& m, const Plan& plan,
   std::vector<bool> dokladne;
   Odbiorca odbiorca = zebrane.odbiorca();
   if (o.dokladnosc) {
-    dokladne = przeprowadzDoDokladnosci(dokladnosc(o), plan, zebrane.bazowy,
-                                        zebrane.zestawienie, wykonawca,
-                                        odbiorca, &przerwano(), zachowane);
+    Postep postep(0, bledy);
+    PostepDokladnosci pokaz;
+    if (!o.bezPostepu && isatty(STDERR_FILENO))
+      pokaz = [&](const StanDokladnosci& s) { postep.pokaz(s); };
+    dokladne = przeprowadzDoDokladnosci(
+        dokladnosc(o), plan, zebrane.bazowy, zebrane.zestawienie, wykonawca,
+        odbiorca, &przerwano(), zachowane, pokaz);
+    postep.zakoncz();
   } else {
     Postep postep(plan.punkty.size() * plan.przebiegi, bledy);
     Wykonawca::Postep pokaz;

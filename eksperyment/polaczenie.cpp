@@ -37,6 +37,20 @@ std::string opisEksperymentu(const WczytaneCsv& c, const WierszCsv& w) {
          std::to_string(w.punkty) + ")";
 }
 
+// Runs until a precision (their rows say 0 runs) give each point as many as
+// it needed: no row tells how many, so nothing could tell a whole file
+// from one cut short, and points of unequal runs are no design of runs.
+void sprawdzDokladnosc(const WczytaneCsv& c) {
+  for (const WierszCsv& w : c.wiersze)
+    if (w.przebiegi == 0)
+      throw BladWejscia(
+          c.gdzie(w) +
+          ": wiersz eksperymentu az do dokladnosci (--dokladnosc; przebiegi "
+          "0): kazdy punkt ma tyle przebiegow, ile potrzebowal, a wiersze "
+          "nie mowia ile, wiec takiego pliku nie mozna laczyc ani podsumowac "
+          "ponownie (jego podsumowania sa w tabeli i w pliku --json)");
+}
+
 // Slices of one experiment share its base, number of runs and number of
 // points: a slice made with another -n, --baza or sweep is another one.
 void sprawdzEksperyment(const WczytaneCsv& c) {
@@ -230,6 +244,7 @@ Wyniki polaczWiersze(const WczytaneCsv& c) {
   if (c.wiersze.empty())
     throw BladWejscia("pliki " + nazwyPlikow(c) +
                       " nie maja zadnego przebiegu");
+  sprawdzDokladnosc(c);
   sprawdzEksperyment(c);
   std::map<std::uint32_t, Punkt> punkty = grupuj(c);
   sprawdzPunkty(c, punkty);

@@ -13,7 +13,8 @@ namespace lotnisko {
 // set-up values that differ between them, ordered by how fast they change
 // from point to point (the last fastest), each factor's values in the order
 // they first appear. Throws BladWejscia naming the files when the rows are
-// not one experiment: none at all, rows of experiments with another base,
+// not one experiment: none at all, rows of an experiment run until a
+// precision (their number of runs is 0), rows of experiments with another base,
 // number of runs or number of points, a point missing (a file cut short),
 // one point with two set-ups (slices of two designs), points that are not
 // every combination of the factors' values in the design's order, a run

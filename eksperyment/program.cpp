@@ -132,7 +132,9 @@ Wyniki opisEksperymentu(const Opcje& o, const Manifest& m) {
   w.plan = o.plan;
   w.punkty = punktyPlanu(o.plan, o.parametry);
   w.baza = m.baza;
-  w.wszystkie = o.przebiegi;
+  // Runs until a precision take as many as each point needs, known only at
+  // the end: rows, written as runs end, say 0.
+  w.wszystkie = o.dokladnosc ? 0 : o.przebiegi;
   return w;
 }
 
@@ -522,7 +524,7 @@ int dzialaj(int argc, const char* const* argv, std::ostream& wyjscie,
     sprawdzPamiec(plan);
     if (przerwany.wznowienie)
       zWznowienia([&] {
-        przerwany.wznowienie->oczekuj(w.punkty, m.baza, o->przebiegi);
+        przerwany.wznowienie->oczekuj(w.punkty, m.baza, w.wszystkie);
         return 0;
       });
   } else {

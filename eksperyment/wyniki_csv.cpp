@@ -84,11 +84,12 @@ bool czytajNumer(Czytnik& c, std::uint32_t& cel, std::uint64_t od,
 void czytajNumery(Czytnik& c, WierszCsv& w) {
   if (!czytajNumer(c, w.baza, 0, NAJWIECEJ_32, "zla baza")) return;
   std::uint64_t doKonca = NAJWIECEJ_32 - w.baza + std::uint64_t{1};
-  if (!czytajNumer(c, w.przebiegi, 1, doKonca, "zla liczba przebiegow")) return;
+  if (!czytajNumer(c, w.przebiegi, 0, doKonca, "zla liczba przebiegow")) return;
   if (!czytajNumer(c, w.punkty, 1, NAJWIECEJ_32, "zla liczba punktow")) return;
   if (!czytajNumer(c, w.punkt, 1, w.punkty, "zly numer punktu")) return;
-  czytajNumer(c, w.numer, w.baza, std::uint64_t{w.baza} + w.przebiegi - 1,
-              "zly numer przebiegu");
+  std::uint64_t ostatni =
+      w.przebiegi == 0 ? NAJWIECEJ_32 : std::uint64_t{w.baza} + w.przebiegi - 1;
+  czytajNumer(c, w.numer, w.baza, ostatni, "zly numer przebiegu");
 }
 
 // An empty cell is a run without the figure, where a run can lack it.

@@ -15,12 +15,13 @@
 namespace lotnisko {
 
 // One row per (point, run): the point's set-up values, the base and the
-// number of runs of the whole experiment, the number of points of its
-// design and this row's point (from 1), the run number and every figure
-// (an empty cell where the run has none), under a header of column names.
-// Numbers are written in their shortest exact form, so a file read back gives
-// the same bits. Rows are in the order of run numbers, each number with every
-// point in turn: the order in which an experiment makes them.
+// number of runs of the whole experiment (0 when runs go on until a
+// precision, so each point has as many as it needed), the number of points of
+// its design and this row's point (from 1), the run number and every figure (an
+// empty cell where the run has none), under a header of column names. Numbers
+// are written in their shortest exact form, so a file read back gives the same
+// bits. Rows are in the order of run numbers, each number with every point in
+// turn: the order in which an experiment makes them.
 void zapiszCsv(std::ostream& wyjscie, const Wyniki& wyniki);
 
 // A row is a few hundred bytes: a longer line is no row of this program,

@@ -133,6 +133,13 @@ TEST(PolaczenieTest, RowsThatAreNotOneExperimentAreRefused) {
   };
   const Przypadek przypadki[] = {
       {"", "pliki plik.csv nie maja zadnego przebiegu"},
+      // Runs until a precision: 0 runs in every row, each point as many as
+      // it needed; a whole file and one cut short look the same.
+      {przebiegi(a, 1, 0, 1, 3, 1, 2) + przebiegi(c, 1, 0, 1, 2, 2, 2),
+       "plik.csv:2: wiersz eksperymentu az do dokladnosci (--dokladnosc; "
+       "przebiegi 0)"},
+      {przebiegi(a, 1, 4, 1, 4) + przebiegi(a, 1, 0, 5, 5),
+       "plik.csv:6: wiersz eksperymentu az do dokladnosci"},
       {przebiegi(a, 1, 2, 1, 2) + przebiegi(a, 1, 2, 1, 1),
        "przebieg 1 punktu 1 wystepuje dwa razy: plik.csv:2 i plik.csv:4"},
       // The first, a middle and the last slice of runs 1..4 left out.
@@ -196,8 +203,6 @@ TEST(PolaczenieTest, MalformedCsvNamesTheFileAndLine) {
       {naglowek + "0" + dobry.substr(1), "plik.csv:2:1: liczba pasow"},
       {naglowek + dobry.substr(0, dobry.rfind(',') + 1) + "nan\n",
        "plik.csv:2:41: srednio_zajetych_miejsc nie jest liczba"},
-      {naglowek + przebiegi("2,25,5,4,100,1000", 1, 0, 1, 1),
-       "plik.csv:2:19: zla liczba przebiegow"},
       {naglowek + przebiegi("2,25,5,4,100,1000", 4294967295, 2, 1, 1),
        "plik.csv:2:19: zla liczba przebiegow"},
       {naglowek + przebiegi("2,25,5,4,100,1000", 1, 2, 3, 3),

@@ -547,6 +547,33 @@ TEST_F(ProgramTest, PrecisionStopsAtTheSameRunCountOnAnyThreadCount) {
   EXPECT_EQ(d["punkty"][1]["przebiegi"], raporty[0]["punkty"][1]["przebiegi"]);
 }
 
+// Rows of runs until a precision are written before anybody knows how many
+// runs each point takes: they say 0 runs, and a merge refuses them with the
+// reason rather than as a file with runs missing. Resumed, the same rows
+// are taken back.
+TEST_F(ProgramTest, RunsUntilAPrecisionSayZeroRunsAndAreNotMerged) {
+  WynikProcesu w =
+      uruchom({"-b", "2", "--przeglad", "pasy=2,3", "--dokladnosc", "0.05",
+               "--miara", "suma_czekania", "--maks-przebiegow", "400", "--csv",
+               sciezka("d.csv"), "--bez-postepu"});
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  auto k = kolumnyCsv(czytaj("d.csv"));
+  ASSERT_FALSE(k["przebiegi"].empty());
+  for (double n : k["przebiegi"]) EXPECT_EQ(n, 0.0);
+  WynikProcesu r =
+      uruchom({"--polacz", sciezka("d.csv"), "--json", sciezka("r.json")});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.bledy,
+            "lotnisko-eksperyment: opcja --polacz: " + sciezka("d.csv") +
+                ":2: wiersz eksperymentu az do dokladnosci "
+                "(--dokladnosc; przebiegi 0): kazdy punkt ma tyle "
+                "przebiegow, ile potrzebowal, a wiersze nie mowia "
+                "ile, wiec takiego pliku nie mozna laczyc ani "
+                "podsumowac ponownie (jego podsumowania sa w tabeli "
+                "i w pliku --json)\n");
+  EXPECT_FALSE(fs::exists(katalog / "r.json"));
+}
+
 // An experiment whose summaries could not fit is refused before any run,
 // with the size it would need (19 figures of 8 bytes a run), and leaves
 // no file.

@@ -358,6 +358,7 @@ Podsumowanie podsumuj(const Opcje& o, Zebrane& zebrane,
   p.bazowy = zebrane.bazowy;
   p.miara = static_cast<std::size_t>(o.miara - miary().data());
   for (std::size_t i = 0; i < zebrane.punkty; ++i) {
+    if (przerwano().load()) throw Przerwanie{};
     p.punkty.push_back(
         zebrane.zestawienie.podsumowanie(i, o.ufnosc, o.kwantyle));
     if (!dokladne.empty()) p.punkty.back().dokladny = dokladne[i];
@@ -469,7 +470,12 @@ std::vector<bool> zbierz(const Opcje& o, const Manifest& m, const Plan& plan,
                          const Przerwany& przerwany, std::ostream& wyjscie,
                          std::ostream& bledy) {
   if (!o.polacz.empty()) {
-    przejdz(w, zebrane.odbiorca());
+    Odbiorca odbiorca = zebrane.odbiorca();
+    przejdz(w, [&](std::uint32_t numer, std::span<const std::size_t> p,
+                   std::span<const double> wiersze) {
+      if (przerwano().load()) throw Przerwanie{};
+      odbiorca(numer, p, wiersze);
+    });
     return {};
   }
   std::vector<bool> dokladne =

@@ -216,6 +216,7 @@ void ZapisPliku::otworz() {
   plik = bezNazwy ? otworzBezNazwy() : utworzTymczasowy();
   if (plik < 0) niepowodzenie(errno);
   pisany = true;
+  wyslane = poprzedni = 0;
 }
 
 void ZapisPliku::dopisz(std::string_view kawalek) {
@@ -225,8 +226,24 @@ void ZapisPliku::dopisz(std::string_view kawalek) {
 
 void ZapisPliku::oproznij() {
   int blad = zapisz(plik, czekajace);
+  if (blad == 0) wysylaj(czekajace.size());
   czekajace.clear();
   if (blad != 0) niepowodzenie(blad);
+}
+
+// Sends each piece to the disk as it is written, waiting for the one
+// before: the fsync at the end, which no signal interrupts, then has at
+// most a piece left, however long the file, so that an interrupt ends the
+// program at once. A file system without this gets it all at the end.
+void ZapisPliku::wysylaj(std::size_t dopisane) {
+  if (wyslane > 0)
+    sync_file_range(plik, poprzedni, wyslane - poprzedni,
+                    SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                        SYNC_FILE_RANGE_WAIT_AFTER);
+  poprzedni = wyslane;
+  auto dlugosc = static_cast<off_t>(dopisane);
+  sync_file_range(plik, wyslane, dlugosc, SYNC_FILE_RANGE_WRITE);
+  wyslane += dlugosc;
 }
 
 void ZapisPliku::zamknij() {

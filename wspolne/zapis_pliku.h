@@ -1,6 +1,8 @@
 #ifndef LOTNISKO_WSPOLNE_ZAPIS_PLIKU_H_
 #define LOTNISKO_WSPOLNE_ZAPIS_PLIKU_H_
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -54,6 +56,7 @@ class ZapisPliku {
   void usunTymczasowy();
   [[noreturn]] void niepowodzenie(int numer) const;
   void oproznij();
+  void wysylaj(std::size_t dopisane);
   int otworzBezNazwy() const;
   bool probaBezNazwy();
   bool nazwij(int otwarty);
@@ -65,6 +68,8 @@ class ZapisPliku {
   int plik = -1;          // the temporary file, while it is being written
   bool pisany = false;    // opened and not yet ended by zamknij()
   std::string czekajace;  // pieces not yet written
+  off_t wyslane = 0;      // bytes written and sent to the disk
+  off_t poprzedni = 0;    // where the last piece sent starts
 };
 
 }  // namespace lotnisko

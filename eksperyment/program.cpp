@@ -350,6 +350,15 @@ std::optional<std::size_t> punktOdniesienia(const Opcje& o, const Wyniki& w) {
   }
 }
 
+// The values of each figure of a point are sorted for its percentiles one
+// figure at a time, so that an interrupt waits for one sort at most.
+void posortujRozklady(Zestawienie& z, std::size_t punkt) {
+  for (std::size_t k = 0; k < miary().size(); ++k) {
+    if (przerwano().load()) throw Przerwanie{};
+    z.rozklad(punkt, k).kwantyle({});
+  }
+}
+
 Podsumowanie podsumuj(const Opcje& o, Zebrane& zebrane,
                       const std::vector<bool>& dokladne) {
   Podsumowanie p;
@@ -358,7 +367,7 @@ Podsumowanie podsumuj(const Opcje& o, Zebrane& zebrane,
   p.bazowy = zebrane.bazowy;
   p.miara = static_cast<std::size_t>(o.miara - miary().data());
   for (std::size_t i = 0; i < zebrane.punkty; ++i) {
-    if (przerwano().load()) throw Przerwanie{};
+    posortujRozklady(zebrane.zestawienie, i);
     p.punkty.push_back(
         zebrane.zestawienie.podsumowanie(i, o.ufnosc, o.kwantyle));
     if (!dokladne.empty()) p.punkty.back().dokladny = dokladne[i];

@@ -49,8 +49,6 @@ std::int32_t Crand::ziarnoZZegara() {
   return ziarnoZOdczytu(siew.k++, m);
 }
 
-double Crand::rnd() { return rnd_int() / 2147483647.0; }
-
 double Crand::uniform(double a, double b) {
   double d = b - a;
   return a + rnd() * d;
@@ -59,7 +57,7 @@ double Crand::uniform(double a, double b) {
 double Crand::norm(double a, double b) {
   double suma = 0.0;
   for (int i = 0; i < 12; ++i) suma += rnd();
-  return (suma - 6.0) * b + a;
+  return normZSumy(suma, a, b);
 }
 
 int Crand::norm2() { return normObciety(7.0, 1.0, 4); }
@@ -69,17 +67,19 @@ int Crand::norm_ladowanie() { return normObciety(10.0, 2.0, 5); }
 int Crand::uniform_zapas_paliwa() { return uniformCalkowity(15, 120); }
 
 int Crand::normObciety(double a, double b, int minimum) {
-  int n = static_cast<int>(norm(a, b));
-  return n < minimum ? minimum : n;
+  return obetnij(norm(a, b), minimum);
 }
 
 int Crand::uniformCalkowity(int od, int po) {
-  return static_cast<int>(uniform(od, po));
+  return calkowityZ(rnd(), od, po);
 }
 
 double Crand::nowySamolotPo(double lambda) {
+  return poPrzerwieZ(rnd(), lambda);
+}
+
+double Crand::poPrzerwieZ(double u, double lambda) {
   double c = -1.0 / lambda;
-  double u = rnd();
   return std::log(u) * c;
 }
 

@@ -1,3 +1,4 @@
+#include <lotnisko/crand.h>
 #include <lotnisko/szybki_przebieg.h>
 
 #include <algorithm>
@@ -16,7 +17,7 @@ WynikPrzebiegu SzybkiPrzebieg::przebieg(const Parametry& ustawienia,
                                         std::uint32_t numer,
                                         const std::atomic<bool>* stop) {
   if (!bladParametrow(ustawienia).empty()) return WynikPrzebiegu{};
-  Crand::ustalZegar(numer);
+  losowania.zacznij(numer);
   zacznij(ustawienia);
   int licznik = 0;
   while (licznik < p.startowDoKonca) {
@@ -27,6 +28,7 @@ WynikPrzebiegu SzybkiPrzebieg::przebieg(const Parametry& ustawienia,
     takt();
     policzObciazenie(przed);
   }
+  // The thread's generators are left on the wall clock, as after the model.
   Crand::przywrocZegar();
   return wynik(licznik >= p.startowDoKonca);
 }
@@ -54,7 +56,7 @@ void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
   numerNastepnego = 1;
   pasyRazyMinuty = bramyRazyMinuty = miejscaRazyMinuty = 0.0;
   czasTeraz = 0.0f;
-  generator = Crand(Crand::ZIARNO_ZEGAROWE);
+  stanPrzylotow = Crand::ZIARNO_ZEGAROWE;
   czasNowegoSamolotu = czasTeraz + nastepnyPrzylot();
 }
 
@@ -117,7 +119,7 @@ void SzybkiPrzebieg::wyladuj() {
   s.czekal = teraz - s.przylot;
   // A countdown of c minutes steps in this tick's ninth step already and
   // ends on its (c + 1)-th step, c ticks from now.
-  rozbiegi.push_back({teraz + rozbieg(s.generator), r});
+  rozbiegi.push_back({teraz + rozbieg(s, LADOWANIE), r});
   ++zajetePasy;
 }
 
@@ -136,11 +138,10 @@ void SzybkiPrzebieg::koniecRozbiegow() {
 
 void SzybkiPrzebieg::rozladunek() {
   for (std::uint32_t r : wBramie) {
-    Crand& g = rekordy[r].generator;
-    int a = porcjaObslugi(g);
+    int a = porcjaObslugi(rekordy[r], PORCJA_1);
     double x = static_cast<double>(a) + static_cast<double>(czasTeraz) +
                p.obslugaStala;
-    int b = porcjaObslugi(g);
+    int b = porcjaObslugi(rekordy[r], PORCJA_2);
     float koniec = static_cast<float>(b + x);
     auto it = std::partition_point(
         obslugi.begin(), obslugi.end(),
@@ -198,7 +199,7 @@ void SzybkiPrzebieg::kolujaceNaPasy() {
     std::uint32_t r = przedStartem[i];
     // Its countdown of c steps from the next tick's third step on, then a
     // tick departed but still on the runway.
-    starty.push_back(teraz + rozbieg(rekordy[r].generator) + 2);
+    starty.push_back(teraz + rozbieg(rekordy[r], START) + 2);
     ++zajetePasy;
     zwolnij(r);
   }
@@ -251,10 +252,10 @@ void SzybkiPrzebieg::przesunCzas() {
 void SzybkiPrzebieg::przylot() {
   std::uint32_t r = nowyRekord();
   Rekord& s = rekordy[r];
-  s.generator = Crand(Crand::ZIARNO_ZEGAROWE);
+  s.losy = losowania.nowySamolot();
   s.numer = numerNastepnego++;
   s.przylot = teraz;
-  int termin = teraz + s.generator.uniformCalkowity(p.paliwoOd, p.paliwoDo);
+  int termin = teraz + Crand::calkowityZ(s.losy.paliwo, p.paliwoOd, p.paliwoDo);
   // Behind every aircraft whose fuel lasts longer, ahead of the others: on
   // equal fuel the earlier arrival lands first.
   auto it = std::partition_point(
@@ -263,17 +264,24 @@ void SzybkiPrzebieg::przylot() {
   wPowietrzu.insert(it, {termin, r});
 }
 
-int SzybkiPrzebieg::rozbieg(Crand& g) const {
-  return g.normObciety(p.rozbiegSrednia, p.rozbiegOdchylenie, p.rozbiegMin);
+int SzybkiPrzebieg::rozbieg(Rekord& s, Suma ktora) {
+  double suma = losowania.suma(s.losy, ktora);
+  return Crand::obetnij(
+      Crand::normZSumy(suma, p.rozbiegSrednia, p.rozbiegOdchylenie),
+      p.rozbiegMin);
 }
 
-int SzybkiPrzebieg::porcjaObslugi(Crand& g) const {
-  return g.normObciety(p.obslugaSrednia, p.obslugaOdchylenie, p.obslugaMin);
+int SzybkiPrzebieg::porcjaObslugi(Rekord& s, Suma ktora) {
+  double suma = losowania.suma(s.losy, ktora);
+  return Crand::obetnij(
+      Crand::normZSumy(suma, p.obslugaSrednia, p.obslugaOdchylenie),
+      p.obslugaMin);
 }
 
 float SzybkiPrzebieg::nastepnyPrzylot() {
   double naMinute = static_cast<double>(p.samolotowNaGodzine) / 60.0;
-  return static_cast<float>(generator.nowySamolotPo(naMinute));
+  double u = losowania.rnd(stanPrzylotow);
+  return static_cast<float>(Crand::poPrzerwieZ(u, naMinute));
 }
 
 // --- Records and lists -----------------------------------------------------

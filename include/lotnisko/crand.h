@@ -36,7 +36,9 @@ class Crand {
     if (r >= 0x7FFFFFFFu) r -= 0x7FFFFFFFu;
     return static_cast<std::int32_t>(r);
   }
-  double rnd();  // in (0, 1)
+  double rnd() { return ulamek(rnd_int()); }  // in (0, 1)
+  // The draw that rnd makes of the state x.
+  static double ulamek(std::int32_t x) { return x / 2147483647.0; }
   double uniform(double a, double b);
   double norm(double a, double b);  // sum of twelve uniforms
   int norm2();                      // roll on a runway, at least 4 minutes
@@ -48,6 +50,21 @@ class Crand {
   // uniform(od, po) truncated toward zero: od .. po - 1 for od < po.
   int uniformCalkowity(int od, int po);
   double nowySamolotPo(double lambda);  // minutes to the next arrival
+
+  // What norm, normObciety, uniformCalkowity and nowySamolotPo make of
+  // their draws, for an engine that draws ahead of time.
+  static double normZSumy(double suma, double a, double b) {
+    return (suma - 6.0) * b + a;
+  }
+  static int obetnij(double x, int minimum) {
+    int n = static_cast<int>(x);
+    return n < minimum ? minimum : n;
+  }
+  static int calkowityZ(double u, int od, int po) {
+    double d = static_cast<double>(po) - od;
+    return static_cast<int>(od + u * d);
+  }
+  static double poPrzerwieZ(double u, double lambda);
 
   std::int32_t stan() const { return ziarno; }
 

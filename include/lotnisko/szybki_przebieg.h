@@ -1,7 +1,7 @@
 #ifndef LOTNISKO_SZYBKI_PRZEBIEG_H_
 #define LOTNISKO_SZYBKI_PRZEBIEG_H_
 
-#include <lotnisko/crand.h>
+#include <lotnisko/losowania_samolotow.h>
 #include <lotnisko/parametry.h>
 #include <lotnisko/przebieg.h>
 
@@ -33,7 +33,7 @@ class SzybkiPrzebieg {
 
  private:
   struct Rekord {
-    Crand generator{Crand::ZIARNO_ZEGAROWE};
+    LosowaniaSamolotu losy;
     int numer = 0;
     int przylot = 0;  // the tick it arrived in
     int czekal = 0;   // minutes it held in the air, known once it lands
@@ -70,8 +70,10 @@ class SzybkiPrzebieg {
   void przesunCzas();
   void przylot();
   float nastepnyPrzylot();
-  int rozbieg(Crand& g) const;
-  int porcjaObslugi(Crand& g) const;
+  // The normal draws of an aircraft, from its sums in their order.
+  enum Suma : std::size_t { LADOWANIE, PORCJA_1, PORCJA_2, START };
+  int rozbieg(Rekord& s, Suma ktora);
+  int porcjaObslugi(Rekord& s, Suma ktora);
   void policzObciazenie(float przed);
   WynikPrzebiegu wynik(bool ukonczony) const;
 
@@ -98,8 +100,9 @@ class SzybkiPrzebieg {
   std::vector<std::uint32_t> przedStartem;
   std::vector<int> starty;  // the tick each take-off leaves its runway
 
-  Crand generator{Crand::ZIARNO_ZEGAROWE};
-  int teraz = 0;  // ticks so far, the one in progress included
+  LosowaniaSamolotow losowania;
+  std::int32_t stanPrzylotow = 0;  // the generator of the arrivals
+  int teraz = 0;                   // ticks so far, the one in progress included
   float czasTeraz = 0.0f;
   float czasNowegoSamolotu = 0.0f;
   int zajetePasy = 0;

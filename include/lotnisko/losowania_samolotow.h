@@ -1,0 +1,64 @@
+#ifndef LOTNISKO_LOSOWANIA_SAMOLOTOW_H_
+#define LOTNISKO_LOSOWANIA_SAMOLOTOW_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace lotnisko {
+
+// What one aircraft draws in its life, in its order: the fuel on arrival,
+// then four sums of twelve draws (the landing roll, the two portions of the
+// gate service, the take-off roll), from which Crand's normal draws are made.
+struct LosowaniaSamolotu {
+  double paliwo = 0.0;  // the draw behind the fuel
+  std::array<double, 4> sumy{};
+  // An aircraft whose generator meets the clock-seeding state before its
+  // last draw seeds again in the middle of the run, when it gets there: its
+  // sums are then drawn one by one, from `stan`, as they are needed.
+  bool poKolei = false;
+  std::int32_t stan = 0;
+};
+
+// The clock seedings and the draws of one run of SzybkiPrzebieg: the same
+// numbers that Crand's generators, seeded from a fixed clock reading, give
+// to the airport and its aircraft. The k-th clock seeding of the run is
+// Crand::ziarnoZOdczytu(k, reading), so the draws of the next aircraft are
+// known before they arrive; they are computed eight aircraft at a time,
+// as independent chains that the processor steps side by side.
+// Owned by the engine, reused from run to run.
+class LosowaniaSamolotow {
+ public:
+  static constexpr std::size_t PARTIA = 8;
+  static constexpr int W_SUMIE = 12;
+
+  // A new run whose clock seedings read `odczyt`.
+  void zacznij(std::uint32_t odczyt);
+  // The next clock seeding.
+  std::int32_t ziarno() { return ziarnoK(zasiewow++); }
+  // The draws of an aircraft that seeds from the clock now.
+  const LosowaniaSamolotu& nowySamolot();
+  // Sum number `ktora` of `s`, as Crand's norm adds its twelve draws.
+  double suma(LosowaniaSamolotu& s, std::size_t ktora) {
+    return s.poKolei ? sumaPoKolei(s.stan) : s.sumy[ktora];
+  }
+  // One draw of a generator whose state is `stan`, as Crand::rnd.
+  double rnd(std::int32_t& stan);
+
+ private:
+  std::int32_t ziarnoK(std::uint64_t k) const;
+  void policzPartie(std::uint64_t k);
+  void sprawdzPoKolei(LosowaniaSamolotu& s) const;
+  double sumaPoKolei(std::int32_t& stan);
+
+  std::uint32_t odczyt = 0;
+  std::uint64_t zasiewow = 0;
+  // The draws of the seedings pierwszy .. pierwszy + PARTIA - 1.
+  std::uint64_t pierwszy = 0;
+  bool policzona = false;
+  std::array<LosowaniaSamolotu, PARTIA> partia{};
+};
+
+}  // namespace lotnisko
+
+#endif  // LOTNISKO_LOSOWANIA_SAMOLOTOW_H_

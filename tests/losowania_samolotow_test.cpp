@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <lotnisko/crand.h>
+#include <lotnisko/losowania_samolotow.h>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace lotnisko {
+
+namespace {
+
+// What an aircraft of the airport draws, all at once, from a Crand that
+// seeds from the thread's clock.
+LosowaniaSamolotu jakCrand() {
+  Crand g(Crand::ZIARNO_ZEGAROWE);
+  LosowaniaSamolotu s;
+  s.paliwo = g.rnd();
+  for (double& suma : s.sumy)
+    for (int i = 0; i < LosowaniaSamolotow::W_SUMIE; ++i) suma += g.rnd();
+  return s;
+}
+
+std::uint64_t bity(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+void oczekujRownych(const LosowaniaSamolotu& oczekiwane,
+                    LosowaniaSamolotu dostane, LosowaniaSamolotow& l) {
+  EXPECT_EQ(bity(oczekiwane.paliwo), bity(dostane.paliwo));
+  for (std::size_t i = 0; i < dostane.sumy.size(); ++i)
+    EXPECT_EQ(bity(oczekiwane.sumy[i]), bity(l.suma(dostane, i))) << i;
+}
+
+class LosowaniaSamolotowTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Crand::przywrocZegar(); }
+};
+
+// Aircraft across several batches, with seedings of other generators
+// between them, as in a run: each is what Crand gives it.
+TEST_F(LosowaniaSamolotowTest, SamolotyJakZCranda) {
+  const std::uint32_t odczyt = 4321;
+  LosowaniaSamolotow l;
+  l.zacznij(odczyt);
+  Crand::ustalZegar(odczyt);
+  for (int i = 0; i < 30; ++i) {
+    if (i % 7 == 3) {
+      EXPECT_EQ(Crand::krok(l.ziarno()),
+                Crand(Crand::ZIARNO_ZEGAROWE).rnd_int());
+      continue;
+    }
+    LosowaniaSamolotu s = l.nowySamolot();
+    EXPECT_FALSE(s.poKolei);
+    oczekujRownych(jakCrand(), s, l);
+  }
+}
+
+// A generator that starts from the clock: its first draw seeds it.
+TEST_F(LosowaniaSamolotowTest, GeneratorZZegaraJakCrand) {
+  LosowaniaSamolotow l;
+  l.zacznij(77);
+  Crand::ustalZegar(77);
+  std::int32_t stan = Crand::ZIARNO_ZEGAROWE;
+  Crand g(Crand::ZIARNO_ZEGAROWE);
+  for (int i = 0; i < 100; ++i)
+    EXPECT_EQ(bity(l.rnd(stan)), bity(g.rnd())) << i;
+  LosowaniaSamolotu s = l.nowySamolot();
+  oczekujRownych(jakCrand(), s, l);
+}
+
+// In run 1044811 the aircraft of the 28th seeding meets the clock-seeding
+// state after its fourth draw and seeds again at its fifth: that seeding
+// takes its turn among the others when the draw is made.
+TEST_F(LosowaniaSamolotowTest, PonownySiewWTrakcieLosowan) {
+  const std::uint32_t odczyt = 1044811;
+  LosowaniaSamolotow l;
+  l.zacznij(odczyt);
+  Crand::ustalZegar(odczyt);
+  for (int k = 0; k < 27; ++k) {
+    l.nowySamolot();
+    jakCrand();
+  }
+  LosowaniaSamolotu s = l.nowySamolot();
+  EXPECT_TRUE(s.poKolei);
+  oczekujRownych(jakCrand(), s, l);
+  oczekujRownych(jakCrand(), l.nowySamolot(), l);
+}
+
+}  // namespace
+
+}  // namespace lotnisko

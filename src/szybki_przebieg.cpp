@@ -37,9 +37,9 @@ void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
   p = ustawienia;
   rekordy.clear();
   wolneRekordy.clear();
-  for (auto* lista :
-       {&poLadowaniu, &naPlacu, &wBramie, &zaladowane, &przedStartem})
+  for (auto* lista : {&poLadowaniu, &naPlacu, &wBramie, &przedStartem})
     lista->clear();
+  zaladowane.clear();
   wPowietrzu.clear();
   rozbiegi.clear();
   obslugi.clear();
@@ -62,18 +62,22 @@ void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
 
 // The airport's ten steps, in their order; landings and their rolls are
 // the ninth.
+// A step whose lists hold nobody it could move is not entered.
 void SzybkiPrzebieg::takt() {
   ++teraz;
-  zuzyjPaliwo();
-  laduj(true);
-  usunWystartowane();
-  kolujaceNaPasy();
-  zaladowaneNaPasy();
-  rozladunek();
-  zPlacuDoBram();
-  poWyladowaniu();
-  laduj(false);
-  koniecRozbiegow();
+  if (!wPowietrzu.empty()) {
+    zuzyjPaliwo();
+    if (wolnePasy() > 0 && ktosLaduje(true)) laduj(true);
+  }
+  if (!starty.empty() && starty.back() == teraz) usunWystartowane();
+  if (!przedStartem.empty()) naPasyStartowe();
+  if (!kolujace.empty() && kolujace.front().koniec <= teraz) koniecKolowania();
+  if (!zaladowane.empty()) zaladowaneNaPasy();
+  if (!wBramie.empty()) rozladunek();
+  if (!naPlacu.empty()) zPlacuDoBram();
+  if (!poLadowaniu.empty()) poWyladowaniu();
+  if (wolnePasy() > 0 && ktosLaduje(false)) laduj(false);
+  if (!rozbiegi.empty() && rozbiegi.back().koniec <= teraz) koniecRozbiegow();
   warunkiCzasowe();
 }
 
@@ -82,7 +86,6 @@ void SzybkiPrzebieg::takt() {
 // Every holding aircraft burns a minute; those whose fuel ran out at the
 // last tick crash now, with a minute of holding counted.
 void SzybkiPrzebieg::zuzyjPaliwo() {
-  if (wPowietrzu.empty()) return;
   ktosCzekal = true;
   sumaCzekania += static_cast<int>(wPowietrzu.size());
   bool rozbity = false;
@@ -119,25 +122,26 @@ void SzybkiPrzebieg::wyladuj() {
   s.czekal = teraz - s.przylot;
   // A countdown of c minutes steps in this tick's ninth step already and
   // ends on its (c + 1)-th step, c ticks from now.
-  rozbiegi.push_back({teraz + rozbieg(s, LADOWANIE), r});
+  wstawOdKonca(rozbiegi, {teraz + rozbieg(s, LADOWANIE), r});
   ++zajetePasy;
 }
 
 // A roll ends in the ninth step; its aircraft keeps the runway until the
 // eighth step of the next tick.
 void SzybkiPrzebieg::koniecRozbiegow() {
-  std::erase_if(rozbiegi, [this](const Krok& k) {
-    if (k.koniec > teraz) return false;
-    wstawWedlugPrzylotu(poLadowaniu, k.rekord);
+  while (!rozbiegi.empty() && rozbiegi.back().koniec <= teraz) {
+    std::uint32_t r = rozbiegi.back().rekord;
+    rozbiegi.pop_back();
+    wstawOdKonca(poLadowaniu, {rekordy[r].numer, r});
     ++poLadowaniuNaPasie;
-    return true;
-  });
+  }
 }
 
 // --- Gates and parking stands ----------------------------------------------
 
 void SzybkiPrzebieg::rozladunek() {
-  for (std::uint32_t r : wBramie) {
+  for (Pozycja brama : wBramie) {
+    std::uint32_t r = brama.rekord;
     int a = porcjaObslugi(rekordy[r], PORCJA_1);
     double x = static_cast<double>(a) + static_cast<double>(czasTeraz) +
                p.obslugaStala;
@@ -154,7 +158,7 @@ void SzybkiPrzebieg::rozladunek() {
 void SzybkiPrzebieg::zPlacuDoBram() {
   int wolne = std::max(p.liczbaBram - zajeteBramy, 0);
   auto n = std::min(static_cast<std::size_t>(wolne), naPlacu.size());
-  for (std::size_t i = 0; i < n; ++i) wstawWedlugPrzylotu(wBramie, naPlacu[i]);
+  for (std::size_t i = 0; i < n; ++i) wstawOdKonca(wBramie, naPlacu[i]);
   naPlacu.erase(naPlacu.begin(), naPlacu.begin() + static_cast<long>(n));
   zajeteBramy += static_cast<int>(n);
   zajeteMiejsca -= static_cast<int>(n);
@@ -164,16 +168,16 @@ void SzybkiPrzebieg::zPlacuDoBram() {
 // is released in any case.
 void SzybkiPrzebieg::poWyladowaniu() {
   std::size_t zostaje = 0;
-  for (std::uint32_t r : poLadowaniu) {
+  for (Pozycja x : poLadowaniu) {
     if (zajeteBramy < p.liczbaBram) {
       ++zajeteBramy;
-      maksCzekania = std::max(maksCzekania, rekordy[r].czekal);
-      wstawWedlugPrzylotu(wBramie, r);
+      maksCzekania = std::max(maksCzekania, rekordy[x.rekord].czekal);
+      wstawOdKonca(wBramie, x);
     } else if (zajeteMiejsca < p.liczbaMiejsc) {
       ++zajeteMiejsca;
-      wstawWedlugPrzylotu(naPlacu, r);
+      wstawOdKonca(naPlacu, x);
     } else {
-      poLadowaniu[zostaje++] = r;
+      poLadowaniu[zostaje++] = x;
     }
   }
   poLadowaniu.resize(zostaje);
@@ -184,32 +188,35 @@ void SzybkiPrzebieg::poWyladowaniu() {
 // --- Departures ------------------------------------------------------------
 
 void SzybkiPrzebieg::usunWystartowane() {
-  if (starty.empty()) return;
-  auto n = static_cast<int>(std::erase(starty, teraz));
-  sumaStartow += n;
-  zajetePasy -= n;
+  while (!starty.empty() && starty.back() == teraz) {
+    starty.pop_back();
+    ++sumaStartow;
+    --zajetePasy;
+  }
 }
 
-// The first in arrival order take the free runways; then taxis that end
-// now join the queue, to ask for a runway next tick.
-void SzybkiPrzebieg::kolujaceNaPasy() {
+// The first in arrival order take the free runways.
+void SzybkiPrzebieg::naPasyStartowe() {
   auto wolne = static_cast<std::size_t>(std::max(wolnePasy(), 0));
   auto n = std::min(wolne, przedStartem.size());
   for (std::size_t i = 0; i < n; ++i) {
-    std::uint32_t r = przedStartem[i];
+    std::uint32_t r = przedStartem[i].rekord;
     // Its countdown of c steps from the next tick's third step on, then a
     // tick departed but still on the runway.
-    starty.push_back(teraz + rozbieg(rekordy[r], START) + 2);
+    wstawOdKonca(starty, teraz + rozbieg(rekordy[r], START) + 2);
     ++zajetePasy;
     zwolnij(r);
   }
   przedStartem.erase(przedStartem.begin(),
                      przedStartem.begin() + static_cast<long>(n));
-  auto koniec =
-      std::find_if(kolujace.begin(), kolujace.end(),
-                   [this](const Krok& k) { return k.koniec > teraz; });
-  for (auto it = kolujace.begin(); it != koniec; ++it)
-    wstawWedlugPrzylotu(przedStartem, it->rekord);
+}
+
+// Taxis that end now join the queue, to ask for a runway next tick; they
+// end in the order they started.
+void SzybkiPrzebieg::koniecKolowania() {
+  auto koniec = kolujace.begin();
+  for (; koniec != kolujace.end() && koniec->koniec <= teraz; ++koniec)
+    wstawOdKonca(przedStartem, {rekordy[koniec->rekord].numer, koniec->rekord});
   kolujace.erase(kolujace.begin(), koniec);
 }
 
@@ -262,6 +269,8 @@ void SzybkiPrzebieg::przylot() {
       wPowietrzu.begin(), wPowietrzu.end(),
       [termin](const Oczekujacy& o) { return o.termin > termin; });
   wPowietrzu.insert(it, {termin, r});
+  maksOczekujacych =
+      std::max(maksOczekujacych, static_cast<int>(wPowietrzu.size()));
 }
 
 int SzybkiPrzebieg::rozbieg(Rekord& s, Suma ktora) {
@@ -296,13 +305,13 @@ std::uint32_t SzybkiPrzebieg::nowyRekord() {
   return r;
 }
 
-void SzybkiPrzebieg::wstawWedlugPrzylotu(std::vector<std::uint32_t>& lista,
-                                         std::uint32_t r) {
-  int numer = rekordy[r].numer;
-  auto it = std::partition_point(
-      lista.begin(), lista.end(),
-      [this, numer](std::uint32_t x) { return rekordy[x].numer < numer; });
-  lista.insert(it, r);
+// The short lists take a new element behind every one that goes first: the
+// earlier arrival, or the later end.
+template <class T>
+void SzybkiPrzebieg::wstawOdKonca(std::vector<T>& lista, T x) {
+  auto it = lista.end();
+  while (it != lista.begin() && przed(x, *(it - 1))) --it;
+  lista.insert(it, x);
 }
 
 // --- Figures ---------------------------------------------------------------
@@ -313,8 +322,6 @@ void SzybkiPrzebieg::policzObciazenie(float przed) {
   pasyRazyMinuty += zajetePasy * minut;
   bramyRazyMinuty += zajeteBramy * minut;
   miejscaRazyMinuty += zajeteMiejsca * minut;
-  maksOczekujacych =
-      std::max(maksOczekujacych, static_cast<int>(wPowietrzu.size()));
 }
 
 WynikPrzebiegu SzybkiPrzebieg::wynik(bool ukonczony) const {

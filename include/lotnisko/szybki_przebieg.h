@@ -48,6 +48,11 @@ class SzybkiPrzebieg {
     int koniec;
     std::uint32_t rekord;
   };
+  // An aircraft in a list kept in arrival order.
+  struct Pozycja {
+    int numer;
+    std::uint32_t rekord;
+  };
   struct Obsluga {
     float koniec;
     std::uint32_t rekord;
@@ -60,7 +65,8 @@ class SzybkiPrzebieg {
   bool ktosLaduje(bool pilnie) const;
   void wyladuj();
   void usunWystartowane();
-  void kolujaceNaPasy();
+  void naPasyStartowe();
+  void koniecKolowania();
   void zaladowaneNaPasy();
   void rozladunek();
   void zPlacuDoBram();
@@ -79,7 +85,14 @@ class SzybkiPrzebieg {
 
   std::uint32_t nowyRekord();
   void zwolnij(std::uint32_t r) { wolneRekordy.push_back(r); }
-  void wstawWedlugPrzylotu(std::vector<std::uint32_t>& lista, std::uint32_t r);
+  // Which of two elements of a list goes first.
+  static bool przed(Pozycja a, Pozycja b) { return a.numer < b.numer; }
+  static bool przed(const Krok& a, const Krok& b) {
+    return a.koniec > b.koniec;
+  }
+  static bool przed(int koniecA, int koniecB) { return koniecA > koniecB; }
+  template <class T>
+  void wstawOdKonca(std::vector<T>& lista, T x);
   int wolnePasy() const { return p.liczbaPasow - zajetePasy; }
   int naLiscie() const { return numerNastepnego - 1 - sumaStartow; }
 
@@ -87,17 +100,18 @@ class SzybkiPrzebieg {
   std::vector<Rekord> rekordy;
   std::vector<std::uint32_t> wolneRekordy;
 
-  // The lists of the phases. Those of std::uint32_t are in arrival order.
+  // The lists of the phases. Those of Pozycja are in arrival order; in
+  // those of an end, the next to end is last.
   std::vector<Oczekujacy> wPowietrzu;  // the next to land or crash last
-  std::vector<Krok> rozbiegi;          // landing rolls, in no order
-  std::vector<std::uint32_t> poLadowaniu;
+  std::vector<Krok> rozbiegi;          // landing rolls
+  std::vector<Pozycja> poLadowaniu;
   int poLadowaniuNaPasie = 0;  // of those, still on their runway
-  std::vector<std::uint32_t> naPlacu;
-  std::vector<std::uint32_t> wBramie;
-  std::vector<Obsluga> obslugi;  // the next to end last
+  std::vector<Pozycja> naPlacu;
+  std::vector<Pozycja> wBramie;
+  std::vector<Obsluga> obslugi;
   std::vector<std::uint32_t> zaladowane;
-  std::vector<Krok> kolujace;  // in the order they started
-  std::vector<std::uint32_t> przedStartem;
+  std::vector<Krok> kolujace;  // in the order they started, and end
+  std::vector<Pozycja> przedStartem;
   std::vector<int> starty;  // the tick each take-off leaves its runway
 
   LosowaniaSamolotow losowania;

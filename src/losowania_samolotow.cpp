@@ -1,7 +1,88 @@
 #include <lotnisko/crand.h>
 #include <lotnisko/losowania_samolotow.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace lotnisko {
+
+namespace {
+
+using Stany = std::array<std::int32_t, LosowaniaSamolotow::PARTIA>;
+using Sumy = std::array<double, LosowaniaSamolotow::PARTIA>;
+
+#if defined(__SSE2__)
+
+// Crand::krok of four states at once: the products in 64 bits, two lanes
+// at a time, folded the same way.
+__m128i krok4(__m128i x) {
+  const __m128i mnoznik = _mm_set1_epi32(16807);
+  const __m128i modul64 = _mm_set1_epi64x(0x7FFFFFFF);
+  const __m128i modul = _mm_set1_epi32(0x7FFFFFFF);
+  __m128i parz = _mm_mul_epu32(x, mnoznik);
+  __m128i nieparz = _mm_mul_epu32(_mm_srli_epi64(x, 32), mnoznik);
+  parz = _mm_add_epi64(_mm_and_si128(parz, modul64), _mm_srli_epi64(parz, 31));
+  nieparz = _mm_add_epi64(_mm_and_si128(nieparz, modul64),
+                          _mm_srli_epi64(nieparz, 31));
+  __m128i r = _mm_or_si128(parz, _mm_slli_epi64(nieparz, 32));
+  // r - modulus, plus the modulus back where that went below zero.
+  __m128i t = _mm_sub_epi32(r, modul);
+  return _mm_add_epi32(t, _mm_and_si128(_mm_srai_epi32(t, 31), modul));
+}
+
+// Crand::ulamekBezDzielenia of two states at once.
+__m128d ulamek2(__m128d d) {
+  const __m128d odwrotnosc = _mm_set1_pd(Crand::ODWROTNOSC_MODULU);
+  const __m128d dwaDo31 = _mm_set1_pd(2147483648.0);
+  __m128d q = _mm_mul_pd(d, odwrotnosc);
+  __m128d e = _mm_add_pd(_mm_sub_pd(d, _mm_mul_pd(q, dwaDo31)), q);
+  return _mm_add_pd(q, _mm_mul_pd(e, odwrotnosc));
+}
+
+// Twelve steps of the eight generators `x`, each draw added to its sum as
+// Crand::norm adds it; whether a state before a step seeds from the clock.
+bool dwanascieKrokow(Stany& x, Sumy& suma) {
+  const __m128i zegarowy = _mm_set1_epi32(Crand::ZIARNO_ZEGAROWE);
+  __m128i stan[2], spotkany = _mm_setzero_si128();
+  __m128d s[4];
+  for (int g = 0; g < 2; ++g) {
+    stan[g] =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(x.data() + 4 * g));
+    s[2 * g] = s[2 * g + 1] = _mm_setzero_pd();
+  }
+  for (int i = 0; i < LosowaniaSamolotow::W_SUMIE; ++i)
+    for (int g = 0; g < 2; ++g) {
+      spotkany = _mm_or_si128(spotkany, _mm_cmpeq_epi32(stan[g], zegarowy));
+      stan[g] = krok4(stan[g]);
+      __m128d nizsze = _mm_cvtepi32_pd(stan[g]);
+      __m128d wyzsze = _mm_cvtepi32_pd(_mm_shuffle_epi32(stan[g], 0xEE));
+      s[2 * g] = _mm_add_pd(s[2 * g], ulamek2(nizsze));
+      s[2 * g + 1] = _mm_add_pd(s[2 * g + 1], ulamek2(wyzsze));
+    }
+  for (int g = 0; g < 2; ++g)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(x.data() + 4 * g), stan[g]);
+  for (int j = 0; j < 4; ++j) _mm_storeu_pd(suma.data() + 2 * j, s[j]);
+  return _mm_movemask_epi8(spotkany) != 0;
+}
+
+#else
+
+bool dwanascieKrokow(Stany& x, Sumy& suma) {
+  bool zegarowy = false;
+  suma = {};
+  for (int i = 0; i < LosowaniaSamolotow::W_SUMIE; ++i)
+    for (std::size_t l = 0; l < x.size(); ++l) {
+      zegarowy |= x[l] == Crand::ZIARNO_ZEGAROWE;
+      x[l] = Crand::krok(x[l]);
+      suma[l] += Crand::ulamekBezDzielenia(x[l]);
+    }
+  return zegarowy;
+}
+
+#endif
+
+}  // namespace
 
 void LosowaniaSamolotow::zacznij(std::uint32_t reading) {
   odczyt = reading;
@@ -22,7 +103,7 @@ const LosowaniaSamolotu& LosowaniaSamolotow::nowySamolot() {
 double LosowaniaSamolotow::rnd(std::int32_t& stan) {
   if (stan == Crand::ZIARNO_ZEGAROWE) stan = ziarno();
   stan = Crand::krok(stan);
-  return Crand::ulamek(stan);
+  return Crand::ulamekBezDzielenia(stan);
 }
 
 // The aircraft of seedings k .. k + 7, as if each of them seeded now and
@@ -30,21 +111,16 @@ double LosowaniaSamolotow::rnd(std::int32_t& stan) {
 void LosowaniaSamolotow::policzPartie(std::uint64_t k) {
   pierwszy = k;
   policzona = true;
-  std::array<std::int32_t, PARTIA> x;
+  Stany x;
   for (std::size_t l = 0; l < PARTIA; ++l) {
     x[l] = Crand::krok(ziarnoK(k + l));
-    partia[l].paliwo = Crand::ulamek(x[l]);
+    partia[l].paliwo = Crand::ulamekBezDzielenia(x[l]);
     partia[l].stan = x[l];
   }
   bool zegarowy = false;
   for (std::size_t s = 0; s < 4; ++s) {
-    std::array<double, PARTIA> suma{};
-    for (int i = 0; i < W_SUMIE; ++i)
-      for (std::size_t l = 0; l < PARTIA; ++l) {
-        zegarowy |= x[l] == Crand::ZIARNO_ZEGAROWE;
-        x[l] = Crand::krok(x[l]);
-        suma[l] += Crand::ulamek(x[l]);
-      }
+    Sumy suma;
+    zegarowy |= dwanascieKrokow(x, suma);
     for (std::size_t l = 0; l < PARTIA; ++l) partia[l].sumy[s] = suma[l];
   }
   for (LosowaniaSamolotu& s : partia) {

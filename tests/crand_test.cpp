@@ -3,6 +3,7 @@
 #include <lotnisko/samolot.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -94,6 +95,20 @@ TEST_F(CrandTest, ExactStepEqualsSchrageOnEveryState) {
       EXPECT_EQ(Crand(x).rnd_int(), krokSchrage(x)) << "x=" << x;
     }
   }
+}
+
+TEST_F(CrandTest, DrawWithoutDivisionEqualsDivisionOnEveryState) {
+  std::int64_t rozne = 0, sprawdzone = 0;
+  for (std::int64_t x = 0; x <= MODUL; x += ODSTEP_SPRAWDZANYCH_STANOW) {
+    auto s = static_cast<std::int32_t>(x);
+    rozne += std::bit_cast<std::uint64_t>(Crand::ulamekBezDzielenia(s)) !=
+             std::bit_cast<std::uint64_t>(s / 2147483647.0);
+    ++sprawdzone;
+  }
+  EXPECT_EQ(rozne, 0);
+  EXPECT_GE(sprawdzone, (MODUL + 1) / ODSTEP_SPRAWDZANYCH_STANOW);
+  for (std::int32_t x : {1, 2, 3, 1 << 30, 2147483645, 2147483646})
+    EXPECT_EQ(Crand::ulamekBezDzielenia(x), x / 2147483647.0) << "x=" << x;
 }
 
 TEST_F(CrandTest, DrawsStayInTheirRanges) {

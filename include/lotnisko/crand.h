@@ -39,6 +39,19 @@ class Crand {
   double rnd() { return ulamek(rnd_int()); }  // in (0, 1)
   // The draw that rnd makes of the state x.
   static double ulamek(std::int32_t x) { return x / 2147483647.0; }
+  // The same draw, bit for bit, without a division, which costs as much as
+  // several multiplications. q = x / M within an ulp; as q * 2^31 is exact
+  // and near x, e = (x - q * 2^31) + q = x - q * M comes out exact, and
+  // q + e / M rounds to the nearest double: no x / M lies near enough to a
+  // midpoint between two doubles for the error of e / M to matter. A test
+  // checks it on every state.
+  static double ulamekBezDzielenia(std::int32_t x) {
+    double d = x;
+    double q = d * ODWROTNOSC_MODULU;
+    double e = (d - q * 2147483648.0) + q;
+    return q + e * ODWROTNOSC_MODULU;
+  }
+  static constexpr double ODWROTNOSC_MODULU = 1.0 / 2147483647.0;
   double uniform(double a, double b);
   double norm(double a, double b);  // sum of twelve uniforms
   int norm2();                      // roll on a runway, at least 4 minutes

@@ -2,6 +2,7 @@
 #include <lotnisko/szybki_przebieg.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace lotnisko {
 
@@ -10,6 +11,12 @@ namespace {
 // Nothing further than this from the clock is seen by the airport's search
 // for the earliest gate service, so the clock never jumps to it.
 constexpr double ZASIEG_SZUKANIA_OBSLUGI = 9999.9;
+
+// The end of the step that closes each list of ends: it never comes, so
+// the next end can be compared with the clock without asking whether the
+// list is empty, one branch fewer in every tick.
+constexpr int NIGDY = 2147483647;
+constexpr float NIGDY_CZAS = std::numeric_limits<float>::infinity();
 
 }  // namespace
 
@@ -41,10 +48,10 @@ void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
     lista->clear();
   zaladowane.clear();
   wPowietrzu.clear();
-  rozbiegi.clear();
-  obslugi.clear();
-  kolujace.clear();
-  starty.clear();
+  rozbiegi.assign(1, {NIGDY, 0});
+  obslugi.assign(1, {NIGDY_CZAS, 0});
+  kolujace.assign(1, {NIGDY, 0});
+  starty.assign(1, NIGDY);
   poLadowaniuNaPasie = 0;
   teraz = 0;
   zajetePasy = zajeteBramy = zajeteMiejsca = 0;
@@ -69,15 +76,15 @@ void SzybkiPrzebieg::takt() {
     zuzyjPaliwo();
     if (wolnePasy() > 0 && ktosLaduje(true)) laduj(true);
   }
-  if (!starty.empty() && starty.back() == teraz) usunWystartowane();
+  if (starty.back() == teraz) usunWystartowane();
   if (!przedStartem.empty()) naPasyStartowe();
-  if (!kolujace.empty() && kolujace.front().koniec <= teraz) koniecKolowania();
+  if (kolujace.front().koniec <= teraz) koniecKolowania();
   if (!zaladowane.empty()) zaladowaneNaPasy();
   if (!wBramie.empty()) rozladunek();
   if (!naPlacu.empty()) zPlacuDoBram();
   if (!poLadowaniu.empty()) poWyladowaniu();
   if (wolnePasy() > 0 && ktosLaduje(false)) laduj(false);
-  if (!rozbiegi.empty() && rozbiegi.back().koniec <= teraz) koniecRozbiegow();
+  if (rozbiegi.back().koniec <= teraz) koniecRozbiegow();
   warunkiCzasowe();
 }
 
@@ -129,7 +136,7 @@ void SzybkiPrzebieg::wyladuj() {
 // A roll ends in the ninth step; its aircraft keeps the runway until the
 // eighth step of the next tick.
 void SzybkiPrzebieg::koniecRozbiegow() {
-  while (!rozbiegi.empty() && rozbiegi.back().koniec <= teraz) {
+  while (rozbiegi.back().koniec <= teraz) {
     std::uint32_t r = rozbiegi.back().rekord;
     rozbiegi.pop_back();
     wstawOdKonca(poLadowaniu, {rekordy[r].numer, r});
@@ -188,7 +195,7 @@ void SzybkiPrzebieg::poWyladowaniu() {
 // --- Departures ------------------------------------------------------------
 
 void SzybkiPrzebieg::usunWystartowane() {
-  while (!starty.empty() && starty.back() == teraz) {
+  while (starty.back() == teraz) {
     starty.pop_back();
     ++sumaStartow;
     --zajetePasy;
@@ -215,7 +222,7 @@ void SzybkiPrzebieg::naPasyStartowe() {
 // end in the order they started.
 void SzybkiPrzebieg::koniecKolowania() {
   auto koniec = kolujace.begin();
-  for (; koniec != kolujace.end() && koniec->koniec <= teraz; ++koniec)
+  for (; koniec->koniec <= teraz; ++koniec)
     wstawOdKonca(przedStartem, {rekordy[koniec->rekord].numer, koniec->rekord});
   kolujace.erase(kolujace.begin(), koniec);
 }
@@ -224,7 +231,8 @@ void SzybkiPrzebieg::koniecKolowania() {
 // (c + 1)-th step.
 void SzybkiPrzebieg::zaladowaneNaPasy() {
   int koniec = teraz + p.kolowanie + 1;
-  for (std::uint32_t r : zaladowane) kolujace.push_back({koniec, r});
+  for (std::uint32_t r : zaladowane)
+    kolujace.insert(kolujace.end() - 1, {koniec, r});
   zajeteBramy -= static_cast<int>(zaladowane.size());
   zaladowane.clear();
 }
@@ -237,7 +245,7 @@ void SzybkiPrzebieg::warunkiCzasowe() {
     czasNowegoSamolotu = czasTeraz + nastepnyPrzylot();
     przylot();
   }
-  while (!obslugi.empty() && czasTeraz > obslugi.back().koniec) {
+  while (czasTeraz > obslugi.back().koniec) {
     zaladowane.push_back(obslugi.back().rekord);
     obslugi.pop_back();
   }
@@ -247,7 +255,8 @@ void SzybkiPrzebieg::warunkiCzasowe() {
 // When every aircraft is only waiting for its gate service, the clock jumps
 // to the first service end or the next arrival, whichever comes first.
 void SzybkiPrzebieg::przesunCzas() {
-  if (obslugi.empty() || std::ssize(obslugi) != naLiscie()) return;
+  auto wObsludze = std::ssize(obslugi) - 1;
+  if (wObsludze == 0 || wObsludze != naLiscie()) return;
   float zasieg = static_cast<float>(static_cast<double>(czasTeraz) +
                                     ZASIEG_SZUKANIA_OBSLUGI);
   float najblizszy = obslugi.back().koniec;

@@ -101,7 +101,8 @@ class SzybkiPrzebieg {
   std::vector<std::uint32_t> wolneRekordy;
 
   // The lists of the phases. Those of Pozycja are in arrival order; in
-  // those of an end, the next to end is last.
+  // those of an end, the next to end is last, and a step that never ends
+  // stands first (in `kolujace`, last) so that they are never empty.
   std::vector<Oczekujacy> wPowietrzu;  // the next to land or crash last
   std::vector<Krok> rozbiegi;          // landing rolls
   std::vector<Pozycja> poLadowaniu;

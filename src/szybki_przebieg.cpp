@@ -318,9 +318,10 @@ std::uint32_t SzybkiPrzebieg::nowyRekord() {
 // earlier arrival, or the later end.
 template <class T>
 void SzybkiPrzebieg::wstawOdKonca(std::vector<T>& lista, T x) {
-  auto it = lista.end();
-  while (it != lista.begin() && przed(x, *(it - 1))) --it;
-  lista.insert(it, x);
+  lista.push_back(x);
+  std::size_t i = lista.size() - 1;
+  for (; i > 0 && przed(x, lista[i - 1]); --i) lista[i] = lista[i - 1];
+  lista[i] = x;
 }
 
 // --- Figures ---------------------------------------------------------------

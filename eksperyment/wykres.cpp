@@ -191,6 +191,11 @@ void opisPrzegladu(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
       << "' at graph 0.99, 0.04 right front noenhanced\n";
   podzialkaX(s, x);
   s << "set autoscale xfix\nset offsets graph 0.03, graph 0.03, 0, 0\n";
+  // Differences: a margin keeps the zero line off the frame, and the key
+  // beside the plot hides neither it nor the baseline's point.
+  if (p.bazowy)
+    s << "set offsets graph 0.03, graph 0.03, graph 0.05, graph 0.05\n"
+         "set key outside right top box\n";
 }
 
 // Whether some point of the plan shows a value of figure m: gnuplot

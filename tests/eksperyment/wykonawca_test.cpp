@@ -7,9 +7,11 @@
 
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "eksperyment.h"
@@ -47,17 +49,21 @@ TEST(WykonawcaTest, NoTaskStartsAfterStop) {
 }
 
 // A task that throws must not end the program from its thread: the error
-// comes out of wykonaj() and the other tasks stop.
+// comes out of wykonaj() and the other tasks stop. The others sleep a little,
+// so all of them would take seconds: a thread that throws and is then put
+// aside by a busy machine still stops them long before.
 TEST(WykonawcaTest, ATaskExceptionComesOutOfWykonaj) {
+  constexpr std::size_t ZADAN = 100000;
   for (unsigned watki : {1u, 3u}) {
     std::atomic<std::size_t> zaczete{0};
     Wykonawca w(watki);
     auto zadanie = [&](std::size_t i) {
       ++zaczete;
       if (i == 7) throw std::runtime_error("zadanie 7");
+      std::this_thread::sleep_for(std::chrono::microseconds(20));
     };
-    EXPECT_THROW(w.wykonaj(100000, zadanie), std::runtime_error) << watki;
-    EXPECT_LT(zaczete.load(), 1000u) << watki;
+    EXPECT_THROW(w.wykonaj(ZADAN, zadanie), std::runtime_error) << watki;
+    EXPECT_LT(zaczete.load(), ZADAN / 10) << watki;
   }
 }
 

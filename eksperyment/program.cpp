@@ -100,11 +100,8 @@ struct Zebrane {
 
   void dopiszCsv(std::uint32_t numer, std::span<const std::size_t> p,
                  std::span<const double> wiersze) {
-    std::size_t m = miary().size();
     tekst.clear();
-    for (std::size_t j = 0; j < p.size(); ++j)
-      dopiszWierszCsv(tekst, przedrostki[p[j]], numer,
-                      wiersze.subspan(j * m, m));
+    dopiszWierszeCsv(tekst, przedrostki, numer, p, wiersze);
     csv->dopisz(tekst);
   }
 

@@ -173,11 +173,8 @@ void zapiszCsv(std::ostream& wyjscie, const Wyniki& wyniki) {
   std::string tekst;
   przejdz(wyniki, [&](std::uint32_t numer, std::span<const std::size_t> p,
                       std::span<const double> wiersze) {
-    std::size_t m = miary().size();
     tekst.clear();
-    for (std::size_t j = 0; j < p.size(); ++j)
-      dopiszWierszCsv(tekst, przedrostki[p[j]], numer,
-                      wiersze.subspan(j * m, m));
+    dopiszWierszeCsv(tekst, przedrostki, numer, p, wiersze);
     wyjscie << tekst;
   });
 }
@@ -199,15 +196,21 @@ std::vector<std::string> przedrostkiCsv(const std::vector<Parametry>& punkty,
   return p;
 }
 
-void dopiszWierszCsv(std::string& tekst, const std::string& przedrostek,
-                     std::uint32_t numer, std::span<const double> wiersz) {
-  tekst += przedrostek;
-  tekst += std::to_string(numer);
-  for (double x : wiersz) {
-    tekst += ',';
-    if (!std::isnan(x)) tekst += tekstLiczby(x);
+void dopiszWierszeCsv(std::string& tekst,
+                      const std::vector<std::string>& przedrostki,
+                      std::uint32_t numer, std::span<const std::size_t> punkty,
+                      std::span<const double> wiersze) {
+  std::size_t m = miary().size();
+  for (std::size_t j = 0; j < punkty.size(); ++j) {
+    tekst += przedrostki[punkty[j]];
+    tekst += std::to_string(numer);
+    // A figure the run has no value of is an empty cell.
+    for (double x : wiersze.subspan(j * m, m)) {
+      tekst += ',';
+      if (!std::isnan(x)) tekst += tekstLiczby(x);
+    }
+    tekst += '\n';
   }
-  tekst += '\n';
 }
 
 CzytnikCsv::CzytnikCsv(std::istream& wejscie, std::string nazwa)

@@ -30,14 +30,17 @@ constexpr std::size_t NAJDLUZSZY_WIERSZ_CSV = 65536;
 
 // The same file made in pieces as runs end: the header line, and the start
 // of the rows of each point (its set-up, the base and the number of runs,
-// the number of points and its own), made once, to which dopiszWierszCsv() adds
-// a run's number and figures.
+// the number of points and its own), made once, to which dopiszWierszeCsv()
+// adds the rows of a run number: for each point of `punkty`, the run's number
+// and its figures, taken in turn from `wiersze`.
 std::string naglowekCsv();
 std::vector<std::string> przedrostkiCsv(const std::vector<Parametry>& punkty,
                                         std::uint32_t baza,
                                         std::uint32_t wszystkie);
-void dopiszWierszCsv(std::string& tekst, const std::string& przedrostek,
-                     std::uint32_t numer, std::span<const double> wiersz);
+void dopiszWierszeCsv(std::string& tekst,
+                      const std::vector<std::string>& przedrostki,
+                      std::uint32_t numer, std::span<const std::size_t> punkty,
+                      std::span<const double> wiersze);
 
 // One row as read back: the set-up values in the order of ustawienia(), the
 // experiment's base and number of runs, its number of points and this

@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "zegar_watku.h"
+
 namespace lotnisko {
 
 namespace {
@@ -210,13 +212,7 @@ TEST(PrzebiegTest, WynikNieZalezyOdTegoCoBiegloWczesniej) {
 
 TEST(PrzebiegTest, PoPrzebieguWatekWracaDoZegara) {
   przebiegNumer(Parametry{}, 5000);
-  Crand zegarowy(Crand::ZIARNO_ZEGAROWE);
-  int pierwsza = zegarowy.rnd_int();
-  // A clock seeding with the count restarted: some millisecond gave it.
-  bool zZegara = false;
-  for (std::uint32_t m = 0; m < 1000 && !zZegara; ++m)
-    zZegara = Crand(Crand::ziarnoZOdczytu(0, m)).rnd_int() == pierwsza;
-  EXPECT_TRUE(zZegara);
+  EXPECT_TRUE(watekNaZegarze());
 }
 
 TEST(PrzebiegTest, NieukonczonyStajeNaLimicieCzasu) {

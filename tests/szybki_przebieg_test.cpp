@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "zegar_watku.h"
+
 namespace lotnisko {
 
 namespace {
@@ -236,12 +238,7 @@ TEST(SzybkiPrzebiegTest, OdrzuconyUkladNieRusza) {
 TEST(SzybkiPrzebiegTest, PoPrzebieguWatekWracaDoZegara) {
   SzybkiPrzebieg silnik;
   silnik.przebieg(Parametry{}, 5000);
-  Crand zegarowy(Crand::ZIARNO_ZEGAROWE);
-  int pierwsza = zegarowy.rnd_int();
-  bool zZegara = false;
-  for (std::uint32_t m = 0; m < 1000 && !zZegara; ++m)
-    zZegara = Crand(Crand::ziarnoZOdczytu(0, m)).rnd_int() == pierwsza;
-  EXPECT_TRUE(zZegara);
+  EXPECT_TRUE(watekNaZegarze());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 
 #include "opcje.h"
 #include "proces.h"
+#include "wystapienia.h"
 
 namespace lotnisko {
 
@@ -1025,14 +1026,6 @@ TEST_F(ProgramTest, FileNamesThatAreNotUtf8AreWritten) {
   auto json = nlohmann::json::parse(czytaj("r\xc3.json"));
   EXPECT_EQ(json["manifest"]["polecenie"][6], sciezka("a\xef\xbf\xbd.csv"));
   EXPECT_EQ(czytaj("a\xff.csv").rfind("pasy,", 0), 0u);
-}
-
-std::size_t ile(const std::string& tekst, const std::string& czego) {
-  std::size_t n = 0;
-  for (std::size_t i = tekst.find(czego); i != std::string::npos;
-       i = tekst.find(czego, i + 1))
-    ++n;
-  return n;
 }
 
 // gnuplot draws no plot without a point: a figure no run has gets an empty

@@ -9,6 +9,7 @@
 #include "podsumowanie.h"
 #include "przeglad.h"
 #include "wspolne/bledy.h"
+#include "wystapienia.h"
 #include "zestawienie.h"
 
 namespace lotnisko {
@@ -75,14 +76,6 @@ Wyniki wynikiPlanu(const std::vector<const char*>& przeglady) {
 std::string skrypt(const Wyniki& w, std::string_view osie) {
   return skryptWykresu(FormatWykresu::PNG, w, podsumuj(w), miary()[KATASTROFY],
                        osie);
-}
-
-std::size_t ile(const std::string& tekst, const std::string& czego) {
-  std::size_t n = 0;
-  for (std::size_t i = tekst.find(czego); i != std::string::npos;
-       i = tekst.find(czego, i + 1))
-    ++n;
-  return n;
 }
 
 // With two factors, one line and band per value of the second, named in the

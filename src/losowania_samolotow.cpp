@@ -1,8 +1,11 @@
 #include <lotnisko/crand.h>
 #include <lotnisko/losowania_samolotow.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+// SSE2 is part of every x86-64; AVX2 is used where the processor has it.
+#if defined(__x86_64__) && defined(__SSE2__) && \
+    (defined(__GNUC__) || defined(__clang__))
+#define LOTNISKO_X86
+#include <immintrin.h>
 #endif
 
 namespace lotnisko {
@@ -12,7 +15,21 @@ namespace {
 using Stany = std::array<std::int32_t, LosowaniaSamolotow::PARTIA>;
 using Sumy = std::array<double, LosowaniaSamolotow::PARTIA>;
 
-#if defined(__SSE2__)
+// Twelve steps of the eight generators `x`, each draw added to its sum as
+// Crand::norm adds it; whether a state before a step seeds from the clock.
+bool dwanascieKrokowPoKolei(Stany& x, Sumy& suma) {
+  bool zegarowy = false;
+  suma = {};
+  for (int i = 0; i < LosowaniaSamolotow::W_SUMIE; ++i)
+    for (std::size_t l = 0; l < x.size(); ++l) {
+      zegarowy |= x[l] == Crand::ZIARNO_ZEGAROWE;
+      x[l] = Crand::krok(x[l]);
+      suma[l] += Crand::ulamekBezDzielenia(x[l]);
+    }
+  return zegarowy;
+}
+
+#if defined(LOTNISKO_X86)
 
 // Crand::krok of four states at once: the products in 64 bits, two lanes
 // at a time, folded the same way.
@@ -40,9 +57,7 @@ __m128d ulamek2(__m128d d) {
   return _mm_add_pd(q, _mm_mul_pd(e, odwrotnosc));
 }
 
-// Twelve steps of the eight generators `x`, each draw added to its sum as
-// Crand::norm adds it; whether a state before a step seeds from the clock.
-bool dwanascieKrokow(Stany& x, Sumy& suma) {
+bool dwanascieKrokowSse2(Stany& x, Sumy& suma) {
   const __m128i zegarowy = _mm_set1_epi32(Crand::ZIARNO_ZEGAROWE);
   __m128i stan[2], spotkany = _mm_setzero_si128();
   __m128d s[4];
@@ -66,23 +81,85 @@ bool dwanascieKrokow(Stany& x, Sumy& suma) {
   return _mm_movemask_epi8(spotkany) != 0;
 }
 
-#else
+// The same eight chains in one AVX2 register. Only AVX2 is asked of the
+// processor, not FMA, so no product is fused with a sum: the rounding
+// stays that of the scalar code.
+#define LOTNISKO_AVX2 __attribute__((target("avx2")))
 
-bool dwanascieKrokow(Stany& x, Sumy& suma) {
-  bool zegarowy = false;
-  suma = {};
-  for (int i = 0; i < LosowaniaSamolotow::W_SUMIE; ++i)
-    for (std::size_t l = 0; l < x.size(); ++l) {
-      zegarowy |= x[l] == Crand::ZIARNO_ZEGAROWE;
-      x[l] = Crand::krok(x[l]);
-      suma[l] += Crand::ulamekBezDzielenia(x[l]);
-    }
-  return zegarowy;
+LOTNISKO_AVX2 __m256i krok8(__m256i x) {
+  const __m256i mnoznik = _mm256_set1_epi32(16807);
+  const __m256i modul64 = _mm256_set1_epi64x(0x7FFFFFFF);
+  const __m256i modul = _mm256_set1_epi32(0x7FFFFFFF);
+  __m256i parz = _mm256_mul_epu32(x, mnoznik);
+  __m256i nieparz = _mm256_mul_epu32(_mm256_srli_epi64(x, 32), mnoznik);
+  parz = _mm256_add_epi64(_mm256_and_si256(parz, modul64),
+                          _mm256_srli_epi64(parz, 31));
+  nieparz = _mm256_add_epi64(_mm256_and_si256(nieparz, modul64),
+                             _mm256_srli_epi64(nieparz, 31));
+  __m256i r = _mm256_or_si256(parz, _mm256_slli_epi64(nieparz, 32));
+  __m256i t = _mm256_sub_epi32(r, modul);
+  return _mm256_add_epi32(t, _mm256_and_si256(_mm256_srai_epi32(t, 31), modul));
+}
+
+LOTNISKO_AVX2 __m256d ulamek4(__m128i x) {
+  const __m256d odwrotnosc = _mm256_set1_pd(Crand::ODWROTNOSC_MODULU);
+  const __m256d dwaDo31 = _mm256_set1_pd(2147483648.0);
+  __m256d d = _mm256_cvtepi32_pd(x);
+  __m256d q = _mm256_mul_pd(d, odwrotnosc);
+  __m256d e = _mm256_add_pd(_mm256_sub_pd(d, _mm256_mul_pd(q, dwaDo31)), q);
+  return _mm256_add_pd(q, _mm256_mul_pd(e, odwrotnosc));
+}
+
+LOTNISKO_AVX2 bool dwanascieKrokowAvx2(Stany& x, Sumy& suma) {
+  const __m256i zegarowy = _mm256_set1_epi32(Crand::ZIARNO_ZEGAROWE);
+  __m256i stan = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x.data()));
+  __m256i spotkany = _mm256_setzero_si256();
+  __m256d nizsze = _mm256_setzero_pd(), wyzsze = _mm256_setzero_pd();
+  for (int i = 0; i < LosowaniaSamolotow::W_SUMIE; ++i) {
+    spotkany = _mm256_or_si256(spotkany, _mm256_cmpeq_epi32(stan, zegarowy));
+    stan = krok8(stan);
+    nizsze = _mm256_add_pd(nizsze, ulamek4(_mm256_castsi256_si128(stan)));
+    wyzsze = _mm256_add_pd(wyzsze, ulamek4(_mm256_extracti128_si256(stan, 1)));
+  }
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(x.data()), stan);
+  _mm256_storeu_pd(suma.data(), nizsze);
+  _mm256_storeu_pd(suma.data() + 4, wyzsze);
+  return _mm256_movemask_epi8(spotkany) != 0;
 }
 
 #endif
 
+bool dwanascieKrokow(LosowaniaSamolotow::Wektory w, Stany& x, Sumy& suma) {
+  switch (w) {
+#if defined(LOTNISKO_X86)
+    case LosowaniaSamolotow::Wektory::AVX2:
+      return dwanascieKrokowAvx2(x, suma);
+    case LosowaniaSamolotow::Wektory::SSE2:
+      return dwanascieKrokowSse2(x, suma);
+#endif
+    default:
+      return dwanascieKrokowPoKolei(x, suma);
+  }
+}
+
 }  // namespace
+
+bool LosowaniaSamolotow::dostepne(Wektory w) {
+#if defined(LOTNISKO_X86)
+  // Asked before main too, when an engine is built in a static object.
+  __builtin_cpu_init();
+  if (w == Wektory::AVX2) return __builtin_cpu_supports("avx2");
+  return true;
+#else
+  return w == Wektory::BRAK;
+#endif
+}
+
+LosowaniaSamolotow::Wektory LosowaniaSamolotow::najszersze() {
+  for (Wektory w : {Wektory::AVX2, Wektory::SSE2})
+    if (dostepne(w)) return w;
+  return Wektory::BRAK;
+}
 
 void LosowaniaSamolotow::zacznij(std::uint32_t reading) {
   odczyt = reading;
@@ -120,7 +197,7 @@ void LosowaniaSamolotow::policzPartie(std::uint64_t k) {
   bool zegarowy = false;
   for (std::size_t s = 0; s < 4; ++s) {
     Sumy suma;
-    zegarowy |= dwanascieKrokow(x, suma);
+    zegarowy |= dwanascieKrokow(wektory, x, suma);
     for (std::size_t l = 0; l < PARTIA; ++l) partia[l].sumy[s] = suma[l];
   }
   for (LosowaniaSamolotu& s : partia) {

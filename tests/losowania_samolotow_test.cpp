@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <string>
 
 namespace lotnisko {
 
@@ -30,16 +31,41 @@ void oczekujRownych(const LosowaniaSamolotu& oczekiwane,
     EXPECT_EQ(bity(oczekiwane.sumy[i]), bity(l.suma(dostane, i))) << i;
 }
 
-class LosowaniaSamolotowTest : public ::testing::Test {
+// Each way of stepping the chains that this processor has; the others are
+// skipped.
+class LosowaniaSamolotowTest
+    : public ::testing::TestWithParam<LosowaniaSamolotow::Wektory> {
  protected:
+  void SetUp() override {
+    if (!LosowaniaSamolotow::dostepne(GetParam()))
+      GTEST_SKIP() << "the processor lacks these registers";
+  }
   void TearDown() override { Crand::przywrocZegar(); }
 };
 
+std::string nazwa(
+    const ::testing::TestParamInfo<LosowaniaSamolotow::Wektory>& wariant) {
+  switch (wariant.param) {
+    case LosowaniaSamolotow::Wektory::SSE2:
+      return "sse2";
+    case LosowaniaSamolotow::Wektory::AVX2:
+      return "avx2";
+    default:
+      return "po_kolei";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wektory, LosowaniaSamolotowTest,
+                         ::testing::Values(LosowaniaSamolotow::Wektory::BRAK,
+                                           LosowaniaSamolotow::Wektory::SSE2,
+                                           LosowaniaSamolotow::Wektory::AVX2),
+                         nazwa);
+
 // Aircraft across several batches, with seedings of other generators
 // between them, as in a run: each is what Crand gives it.
-TEST_F(LosowaniaSamolotowTest, SamolotyJakZCranda) {
+TEST_P(LosowaniaSamolotowTest, SamolotyJakZCranda) {
   const std::uint32_t odczyt = 4321;
-  LosowaniaSamolotow l;
+  LosowaniaSamolotow l(GetParam());
   l.zacznij(odczyt);
   Crand::ustalZegar(odczyt);
   for (int i = 0; i < 30; ++i) {
@@ -54,9 +80,29 @@ TEST_F(LosowaniaSamolotowTest, SamolotyJakZCranda) {
   }
 }
 
+// Thousands of aircraft of many runs, against the chains stepped one after
+// another: the registers change how the draws are computed, never a bit.
+TEST_P(LosowaniaSamolotowTest, JakPoKolei) {
+  LosowaniaSamolotow szerokie(GetParam());
+  LosowaniaSamolotow poKolei(LosowaniaSamolotow::Wektory::BRAK);
+  for (std::uint32_t odczyt = 1; odczyt <= 4000001; odczyt += 200000) {
+    szerokie.zacznij(odczyt);
+    poKolei.zacznij(odczyt);
+    for (int i = 0; i < 400; ++i) {
+      const LosowaniaSamolotu& a = poKolei.nowySamolot();
+      const LosowaniaSamolotu& b = szerokie.nowySamolot();
+      bool rowne = bity(a.paliwo) == bity(b.paliwo) && a.poKolei == b.poKolei &&
+                   a.stan == b.stan;
+      for (std::size_t j = 0; j < a.sumy.size(); ++j)
+        rowne = rowne && bity(a.sumy[j]) == bity(b.sumy[j]);
+      ASSERT_TRUE(rowne) << "odczyt " << odczyt << ", samolot " << i;
+    }
+  }
+}
+
 // A generator that starts from the clock: its first draw seeds it.
-TEST_F(LosowaniaSamolotowTest, GeneratorZZegaraJakCrand) {
-  LosowaniaSamolotow l;
+TEST_P(LosowaniaSamolotowTest, GeneratorZZegaraJakCrand) {
+  LosowaniaSamolotow l(GetParam());
   l.zacznij(77);
   Crand::ustalZegar(77);
   std::int32_t stan = Crand::ZIARNO_ZEGAROWE;
@@ -70,9 +116,9 @@ TEST_F(LosowaniaSamolotowTest, GeneratorZZegaraJakCrand) {
 // In run 1044811 the aircraft of the 28th seeding meets the clock-seeding
 // state after its fourth draw and seeds again at its fifth: that seeding
 // takes its turn among the others when the draw is made.
-TEST_F(LosowaniaSamolotowTest, PonownySiewWTrakcieLosowan) {
+TEST_P(LosowaniaSamolotowTest, PonownySiewWTrakcieLosowan) {
   const std::uint32_t odczyt = 1044811;
-  LosowaniaSamolotow l;
+  LosowaniaSamolotow l(GetParam());
   l.zacznij(odczyt);
   Crand::ustalZegar(odczyt);
   for (int k = 0; k < 27; ++k) {

@@ -32,6 +32,15 @@ class LosowaniaSamolotow {
   static constexpr std::size_t PARTIA = 8;
   static constexpr int W_SUMIE = 12;
 
+  // How the eight chains are stepped: one after another, or side by side
+  // in SSE2 or AVX2 registers. Each gives the same numbers to the last bit;
+  // the widest one the processor has is the default.
+  enum class Wektory { BRAK, SSE2, AVX2 };
+  static bool dostepne(Wektory w);
+  static Wektory najszersze();
+
+  explicit LosowaniaSamolotow(Wektory w = najszersze()) : wektory(w) {}
+
   // A new run whose clock seedings read `odczyt`.
   void zacznij(std::uint32_t odczyt);
   // The next clock seeding.
@@ -51,6 +60,7 @@ class LosowaniaSamolotow {
   void sprawdzPoKolei(LosowaniaSamolotu& s) const;
   double sumaPoKolei(std::int32_t& stan);
 
+  Wektory wektory;
   std::uint32_t odczyt = 0;
   std::uint64_t zasiewow = 0;
   // The draws of the seedings pierwszy .. pierwszy + PARTIA - 1.

@@ -81,13 +81,30 @@ bool dwanascieKrokowSse2(Stany& x, Sumy& suma) {
   return _mm_movemask_epi8(spotkany) != 0;
 }
 
-// The same eight chains in one AVX2 register. Only AVX2 is asked of the
-// processor, not FMA, so no product is fused with a sum: the rounding
-// stays that of the scalar code.
+// 16807^12, 16807^24 and 16807^36 modulo 2^31 - 1: a state times one of
+// them is the state 12, 24 or 36 steps on.
+constexpr std::int32_t poKrokach(int n) {
+  std::int32_t x = 1;
+  for (int i = 0; i < n; ++i) x = Crand::krok(x);
+  return x;
+}
+constexpr std::array<std::int32_t, 3> SKOKI = {
+    poKrokach(LosowaniaSamolotow::W_SUMIE),
+    poKrokach(2 * LosowaniaSamolotow::W_SUMIE),
+    poKrokach(3 * LosowaniaSamolotow::W_SUMIE)};
+
+// With AVX2 the eight chains fill one register, and one register alone
+// would wait on each step; so the four sums of each aircraft are drawn side
+// by side too, from the states 0, 12, 24 and 36 steps on. Only AVX2 is
+// asked of the processor, not FMA, so no product is fused with a sum: the
+// rounding stays that of the scalar code.
 #define LOTNISKO_AVX2 __attribute__((target("avx2")))
 
-LOTNISKO_AVX2 __m256i krok8(__m256i x) {
-  const __m256i mnoznik = _mm256_set1_epi32(16807);
+// x times m modulo 2^31 - 1, for x below the modulus and m below 2^31, in
+// each of eight lanes: Crand::krok's fold, which leaves less than twice
+// the modulus, and one subtraction.
+LOTNISKO_AVX2 __m256i razyModulo8(__m256i x, std::int32_t m) {
+  const __m256i mnoznik = _mm256_set1_epi32(m);
   const __m256i modul64 = _mm256_set1_epi64x(0x7FFFFFFF);
   const __m256i modul = _mm256_set1_epi32(0x7FFFFFFF);
   __m256i parz = _mm256_mul_epu32(x, mnoznik);
@@ -97,6 +114,7 @@ LOTNISKO_AVX2 __m256i krok8(__m256i x) {
   nieparz = _mm256_add_epi64(_mm256_and_si256(nieparz, modul64),
                              _mm256_srli_epi64(nieparz, 31));
   __m256i r = _mm256_or_si256(parz, _mm256_slli_epi64(nieparz, 32));
+  // r - modulus, plus the modulus back where that went below zero.
   __m256i t = _mm256_sub_epi32(r, modul);
   return _mm256_add_epi32(t, _mm256_and_si256(_mm256_srai_epi32(t, 31), modul));
 }
@@ -110,36 +128,53 @@ LOTNISKO_AVX2 __m256d ulamek4(__m128i x) {
   return _mm256_add_pd(q, _mm256_mul_pd(e, odwrotnosc));
 }
 
-LOTNISKO_AVX2 bool dwanascieKrokowAvx2(Stany& x, Sumy& suma) {
+LOTNISKO_AVX2 bool czterySumyAvx2(Stany& x, std::array<Sumy, 4>& sumy) {
   const __m256i zegarowy = _mm256_set1_epi32(Crand::ZIARNO_ZEGAROWE);
-  __m256i stan = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x.data()));
-  __m256i spotkany = _mm256_setzero_si256();
-  __m256d nizsze = _mm256_setzero_pd(), wyzsze = _mm256_setzero_pd();
-  for (int i = 0; i < LosowaniaSamolotow::W_SUMIE; ++i) {
-    spotkany = _mm256_or_si256(spotkany, _mm256_cmpeq_epi32(stan, zegarowy));
-    stan = krok8(stan);
-    nizsze = _mm256_add_pd(nizsze, ulamek4(_mm256_castsi256_si128(stan)));
-    wyzsze = _mm256_add_pd(wyzsze, ulamek4(_mm256_extracti128_si256(stan, 1)));
+  __m256i stan[4], spotkany = _mm256_setzero_si256();
+  __m256d nizsze[4], wyzsze[4];
+  stan[0] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x.data()));
+  for (std::size_t s = 0; s < 4; ++s) {
+    if (s > 0) stan[s] = razyModulo8(stan[0], SKOKI[s - 1]);
+    nizsze[s] = wyzsze[s] = _mm256_setzero_pd();
   }
-  _mm256_storeu_si256(reinterpret_cast<__m256i*>(x.data()), stan);
-  _mm256_storeu_pd(suma.data(), nizsze);
-  _mm256_storeu_pd(suma.data() + 4, wyzsze);
+  for (int i = 0; i < LosowaniaSamolotow::W_SUMIE; ++i)
+    for (std::size_t s = 0; s < 4; ++s) {
+      spotkany =
+          _mm256_or_si256(spotkany, _mm256_cmpeq_epi32(stan[s], zegarowy));
+      stan[s] = razyModulo8(stan[s], 16807);
+      nizsze[s] =
+          _mm256_add_pd(nizsze[s], ulamek4(_mm256_castsi256_si128(stan[s])));
+      wyzsze[s] = _mm256_add_pd(wyzsze[s],
+                                ulamek4(_mm256_extracti128_si256(stan[s], 1)));
+    }
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(x.data()), stan[3]);
+  for (std::size_t s = 0; s < 4; ++s) {
+    _mm256_storeu_pd(sumy[s].data(), nizsze[s]);
+    _mm256_storeu_pd(sumy[s].data() + 4, wyzsze[s]);
+  }
   return _mm256_movemask_epi8(spotkany) != 0;
 }
 
 #endif
 
-bool dwanascieKrokow(LosowaniaSamolotow::Wektory w, Stany& x, Sumy& suma) {
-  switch (w) {
+// The four sums of the eight aircraft whose states after the fuel are
+// `x`, x left at the state after them; whether a state before a step seeds
+// from the clock.
+bool czterySumy(LosowaniaSamolotow::Wektory w, Stany& x,
+                std::array<Sumy, 4>& sumy) {
 #if defined(LOTNISKO_X86)
-    case LosowaniaSamolotow::Wektory::AVX2:
-      return dwanascieKrokowAvx2(x, suma);
-    case LosowaniaSamolotow::Wektory::SSE2:
-      return dwanascieKrokowSse2(x, suma);
+  if (w == LosowaniaSamolotow::Wektory::AVX2) return czterySumyAvx2(x, sumy);
 #endif
-    default:
-      return dwanascieKrokowPoKolei(x, suma);
-  }
+  bool zegarowy = false;
+  for (Sumy& suma : sumy)
+#if defined(LOTNISKO_X86)
+    zegarowy |= w == LosowaniaSamolotow::Wektory::SSE2
+                    ? dwanascieKrokowSse2(x, suma)
+                    : dwanascieKrokowPoKolei(x, suma);
+#else
+    zegarowy |= dwanascieKrokowPoKolei(x, suma);
+#endif
+  return zegarowy;
 }
 
 }  // namespace
@@ -194,12 +229,10 @@ void LosowaniaSamolotow::policzPartie(std::uint64_t k) {
     partia[l].paliwo = Crand::ulamekBezDzielenia(x[l]);
     partia[l].stan = x[l];
   }
-  bool zegarowy = false;
-  for (std::size_t s = 0; s < 4; ++s) {
-    Sumy suma;
-    zegarowy |= dwanascieKrokow(wektory, x, suma);
-    for (std::size_t l = 0; l < PARTIA; ++l) partia[l].sumy[s] = suma[l];
-  }
+  std::array<Sumy, 4> sumy;
+  bool zegarowy = czterySumy(wektory, x, sumy);
+  for (std::size_t s = 0; s < 4; ++s)
+    for (std::size_t l = 0; l < PARTIA; ++l) partia[l].sumy[s] = sumy[s][l];
   for (LosowaniaSamolotu& s : partia) {
     s.poKolei = false;
     if (zegarowy) sprawdzPoKolei(s);

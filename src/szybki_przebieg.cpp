@@ -63,6 +63,7 @@ void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
   numerNastepnego = 1;
   pasyRazyMinuty = bramyRazyMinuty = miejscaRazyMinuty = 0.0;
   czasTeraz = 0.0f;
+  naMinute = static_cast<double>(p.samolotowNaGodzine) / 60.0;
   stanPrzylotow = Crand::ZIARNO_ZEGAROWE;
   czasNowegoSamolotu = czasTeraz + nastepnyPrzylot();
 }
@@ -249,7 +250,9 @@ void SzybkiPrzebieg::warunkiCzasowe() {
     zaladowane.push_back(obslugi.back().rekord);
     obslugi.pop_back();
   }
-  czasTeraz = static_cast<float>(static_cast<double>(czasTeraz) + 1.0);
+  // The airport adds the minute in double and rounds to float; the sum is
+  // exact in double, so one float addition rounds it the same way, sooner.
+  czasTeraz += 1.0f;
 }
 
 // When every aircraft is only waiting for its gate service, the clock jumps
@@ -297,7 +300,6 @@ int SzybkiPrzebieg::porcjaObslugi(Rekord& s, Suma ktora) {
 }
 
 float SzybkiPrzebieg::nastepnyPrzylot() {
-  double naMinute = static_cast<double>(p.samolotowNaGodzine) / 60.0;
   double u = losowania.rnd(stanPrzylotow);
   return static_cast<float>(Crand::poPrzerwieZ(u, naMinute));
 }

@@ -120,6 +120,7 @@ class SzybkiPrzebieg {
   int teraz = 0;                   // ticks so far, the one in progress included
   float czasTeraz = 0.0f;
   float czasNowegoSamolotu = 0.0f;
+  double naMinute = 0.0;  // arrivals a minute
   int zajetePasy = 0;
   int zajeteBramy = 0;
   int zajeteMiejsca = 0;

@@ -44,8 +44,10 @@ void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
   p = ustawienia;
   rekordy.clear();
   wolneRekordy.clear();
-  for (auto* lista : {&poLadowaniu, &naPlacu, &wBramie, &przedStartem})
-    lista->clear();
+  poLadowaniu.clear();
+  wBramie.clear();
+  naPlacu.clear();
+  przedStartem.clear();
   zaladowane.clear();
   wPowietrzu.clear();
   rozbiegi.assign(1, {NIGDY, 0});
@@ -155,10 +157,7 @@ void SzybkiPrzebieg::rozladunek() {
                p.obslugaStala;
     int b = porcjaObslugi(rekordy[r], PORCJA_2);
     float koniec = static_cast<float>(b + x);
-    auto it = std::partition_point(
-        obslugi.begin(), obslugi.end(),
-        [koniec](const Obsluga& o) { return o.koniec > koniec; });
-    obslugi.insert(it, {koniec, r});
+    wstawOdKonca(obslugi, {koniec, r});
   }
   wBramie.clear();
 }
@@ -167,7 +166,7 @@ void SzybkiPrzebieg::zPlacuDoBram() {
   int wolne = std::max(p.liczbaBram - zajeteBramy, 0);
   auto n = std::min(static_cast<std::size_t>(wolne), naPlacu.size());
   for (std::size_t i = 0; i < n; ++i) wstawOdKonca(wBramie, naPlacu[i]);
-  naPlacu.erase(naPlacu.begin(), naPlacu.begin() + static_cast<long>(n));
+  naPlacu.usunPierwsze(n);
   zajeteBramy += static_cast<int>(n);
   zajeteMiejsca -= static_cast<int>(n);
 }
@@ -215,25 +214,29 @@ void SzybkiPrzebieg::naPasyStartowe() {
     ++zajetePasy;
     zwolnij(r);
   }
-  przedStartem.erase(przedStartem.begin(),
-                     przedStartem.begin() + static_cast<long>(n));
+  przedStartem.usunPierwsze(n);
 }
 
 // Taxis that end now join the queue, to ask for a runway next tick; they
 // end in the order they started.
 void SzybkiPrzebieg::koniecKolowania() {
-  auto koniec = kolujace.begin();
-  for (; koniec->koniec <= teraz; ++koniec)
-    wstawOdKonca(przedStartem, {rekordy[koniec->rekord].numer, koniec->rekord});
-  kolujace.erase(kolujace.begin(), koniec);
+  std::size_t n = 0;
+  for (; kolujace[n].koniec <= teraz; ++n) {
+    std::uint32_t r = kolujace[n].rekord;
+    wstawOdKonca(przedStartem, {rekordy[r].numer, r});
+  }
+  kolujace.usunPierwsze(n);
 }
 
 // A taxi counts down from the next tick's fourth step and ends on its
 // (c + 1)-th step.
 void SzybkiPrzebieg::zaladowaneNaPasy() {
   int koniec = teraz + p.kolowanie + 1;
-  for (std::uint32_t r : zaladowane)
-    kolujace.insert(kolujace.end() - 1, {koniec, r});
+  // Behind the others, ahead of the step that never ends.
+  for (std::uint32_t r : zaladowane) {
+    kolujace.push_back(kolujace.back());
+    kolujace[kolujace.size() - 2] = {koniec, r};
+  }
   zajeteBramy -= static_cast<int>(zaladowane.size());
   zaladowane.clear();
 }
@@ -246,9 +249,9 @@ void SzybkiPrzebieg::warunkiCzasowe() {
     czasNowegoSamolotu = czasTeraz + nastepnyPrzylot();
     przylot();
   }
-  while (czasTeraz > obslugi.back().koniec) {
-    zaladowane.push_back(obslugi.back().rekord);
-    obslugi.pop_back();
+  while (czasTeraz > obslugi.front().koniec) {
+    zaladowane.push_back(obslugi.front().rekord);
+    obslugi.usunPierwsze(1);
   }
   // The airport adds the minute in double and rounds to float; the sum is
   // exact in double, so one float addition rounds it the same way, sooner.
@@ -258,11 +261,11 @@ void SzybkiPrzebieg::warunkiCzasowe() {
 // When every aircraft is only waiting for its gate service, the clock jumps
 // to the first service end or the next arrival, whichever comes first.
 void SzybkiPrzebieg::przesunCzas() {
-  auto wObsludze = std::ssize(obslugi) - 1;
+  auto wObsludze = static_cast<int>(obslugi.size()) - 1;
   if (wObsludze == 0 || wObsludze != naLiscie()) return;
   float zasieg = static_cast<float>(static_cast<double>(czasTeraz) +
                                     ZASIEG_SZUKANIA_OBSLUGI);
-  float najblizszy = obslugi.back().koniec;
+  float najblizszy = obslugi.front().koniec;
   if (!(najblizszy < zasieg)) return;
   float cel = std::min(najblizszy, czasNowegoSamolotu);
   if (cel > czasTeraz) czasTeraz = cel;
@@ -318,8 +321,8 @@ std::uint32_t SzybkiPrzebieg::nowyRekord() {
 
 // The short lists take a new element behind every one that goes first: the
 // earlier arrival, or the later end.
-template <class T>
-void SzybkiPrzebieg::wstawOdKonca(std::vector<T>& lista, T x) {
+template <class Lista>
+void SzybkiPrzebieg::wstawOdKonca(Lista& lista, typename Lista::value_type x) {
   lista.push_back(x);
   std::size_t i = lista.size() - 1;
   for (; i > 0 && przed(x, lista[i - 1]); --i) lista[i] = lista[i - 1];

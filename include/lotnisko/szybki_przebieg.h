@@ -6,6 +6,7 @@
 #include <lotnisko/przebieg.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -58,6 +59,37 @@ class SzybkiPrzebieg {
     std::uint32_t rekord;
   };
 
+  // A list that loses elements at its head: they are only stepped over,
+  // and the storage is compacted once they are the larger part, so taking
+  // the first ones moves nothing. Indices count from the head.
+  template <class T>
+  class Kolejka {
+   public:
+    using value_type = T;
+    bool empty() const { return glowa == el.size(); }
+    std::size_t size() const { return el.size() - glowa; }
+    T& operator[](std::size_t i) { return el[glowa + i]; }
+    T& front() { return el[glowa]; }
+    T& back() { return el.back(); }
+    void push_back(T x) { el.push_back(x); }
+    void assign(std::size_t n, T x) {
+      el.assign(n, x);
+      glowa = 0;
+    }
+    void clear() { assign(0, T{}); }
+    void usunPierwsze(std::size_t n) {
+      glowa += n;
+      if (glowa >= 16 && 2 * glowa >= el.size()) {
+        el.erase(el.begin(), el.begin() + static_cast<std::ptrdiff_t>(glowa));
+        glowa = 0;
+      }
+    }
+
+   private:
+    std::vector<T> el;
+    std::size_t glowa = 0;
+  };
+
   void zacznij(const Parametry& p);
   void takt();
   void zuzyjPaliwo();
@@ -91,8 +123,9 @@ class SzybkiPrzebieg {
     return a.koniec > b.koniec;
   }
   static bool przed(int koniecA, int koniecB) { return koniecA > koniecB; }
-  template <class T>
-  void wstawOdKonca(std::vector<T>& lista, T x);
+  static bool przed(Obsluga a, Obsluga b) { return a.koniec < b.koniec; }
+  template <class Lista>
+  void wstawOdKonca(Lista& lista, typename Lista::value_type x);
   int wolnePasy() const { return p.liczbaPasow - zajetePasy; }
   int naLiscie() const { return numerNastepnego - 1 - sumaStartow; }
 
@@ -102,17 +135,19 @@ class SzybkiPrzebieg {
 
   // The lists of the phases. Those of Pozycja are in arrival order; in
   // those of an end, the next to end is last, and a step that never ends
-  // stands first (in `kolujace`, last) so that they are never empty.
+  // stands first so that they are never empty. The lists served from their
+  // head (`obslugi` and `kolujace`: the next to end first, the step that
+  // never ends last) are queues.
   std::vector<Oczekujacy> wPowietrzu;  // the next to land or crash last
   std::vector<Krok> rozbiegi;          // landing rolls
   std::vector<Pozycja> poLadowaniu;
   int poLadowaniuNaPasie = 0;  // of those, still on their runway
-  std::vector<Pozycja> naPlacu;
+  Kolejka<Pozycja> naPlacu;
   std::vector<Pozycja> wBramie;
-  std::vector<Obsluga> obslugi;
+  Kolejka<Obsluga> obslugi;
   std::vector<std::uint32_t> zaladowane;
-  std::vector<Krok> kolujace;  // in the order they started, and end
-  std::vector<Pozycja> przedStartem;
+  Kolejka<Krok> kolujace;  // in the order they started, and end
+  Kolejka<Pozycja> przedStartem;
   std::vector<int> starty;  // the tick each take-off leaves its runway
 
   LosowaniaSamolotow losowania;

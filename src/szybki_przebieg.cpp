@@ -319,10 +319,12 @@ std::uint32_t SzybkiPrzebieg::nowyRekord() {
   return r;
 }
 
-// The short lists take a new element behind every one that goes first: the
-// earlier arrival, or the later end.
+// The short lists take a new element behind every one that goes first, as
+// `przed` orders them. Most steps place one element in a list of one or
+// two, so the placing is written in place.
 template <class Lista>
-void SzybkiPrzebieg::wstawOdKonca(Lista& lista, typename Lista::value_type x) {
+[[gnu::always_inline]] inline void SzybkiPrzebieg::wstawOdKonca(
+    Lista& lista, typename Lista::value_type x) {
   lista.push_back(x);
   std::size_t i = lista.size() - 1;
   for (; i > 0 && przed(x, lista[i - 1]); --i) lista[i] = lista[i - 1];

@@ -117,7 +117,9 @@ class SzybkiPrzebieg {
 
   std::uint32_t nowyRekord();
   void zwolnij(std::uint32_t r) { wolneRekordy.push_back(r); }
-  // Which of two elements of a list goes first.
+  // Which of two elements of a list goes first: the earlier arrival, the
+  // later end of a roll or a take-off (the next to end is last), the
+  // earlier end of a gate service (served from the head).
   static bool przed(Pozycja a, Pozycja b) { return a.numer < b.numer; }
   static bool przed(const Krok& a, const Krok& b) {
     return a.koniec > b.koniec;

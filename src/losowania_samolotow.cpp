@@ -157,24 +157,25 @@ LOTNISKO_AVX2 bool czterySumyAvx2(Stany& x, std::array<Sumy, 4>& sumy) {
 
 #endif
 
+// The four sums of the eight aircraft, one after another.
+template <class DwanascieKrokow>
+bool sumaPoSumie(DwanascieKrokow kroki, Stany& x, std::array<Sumy, 4>& sumy) {
+  bool zegarowy = false;
+  for (Sumy& suma : sumy) zegarowy |= kroki(x, suma);
+  return zegarowy;
+}
+
 // The four sums of the eight aircraft whose states after the fuel are
 // `x`, x left at the state after them; whether a state before a step seeds
 // from the clock.
-bool czterySumy(LosowaniaSamolotow::Wektory w, Stany& x,
+bool czterySumy([[maybe_unused]] LosowaniaSamolotow::Wektory w, Stany& x,
                 std::array<Sumy, 4>& sumy) {
 #if defined(LOTNISKO_X86)
   if (w == LosowaniaSamolotow::Wektory::AVX2) return czterySumyAvx2(x, sumy);
+  if (w == LosowaniaSamolotow::Wektory::SSE2)
+    return sumaPoSumie(dwanascieKrokowSse2, x, sumy);
 #endif
-  bool zegarowy = false;
-  for (Sumy& suma : sumy)
-#if defined(LOTNISKO_X86)
-    zegarowy |= w == LosowaniaSamolotow::Wektory::SSE2
-                    ? dwanascieKrokowSse2(x, suma)
-                    : dwanascieKrokowPoKolei(x, suma);
-#else
-    zegarowy |= dwanascieKrokowPoKolei(x, suma);
-#endif
-  return zegarowy;
+  return sumaPoSumie(dwanascieKrokowPoKolei, x, sumy);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <lotnisko/przebieg.h>
 #include <signal.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "katalog_testu.h"
 #include "opcje.h"
 #include "proces.h"
 #include "wystapienia.h"
@@ -31,13 +31,6 @@ namespace fs = std::filesystem;
 
 class ProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char wzor[] = "/tmp/eksperyment_testXXXXXX";
-    ASSERT_NE(mkdtemp(wzor), nullptr);
-    katalog = wzor;
-  }
-  void TearDown() override { fs::remove_all(katalog); }
-
   std::string sciezka(const std::string& nazwa) const {
     return (katalog / nazwa).string();
   }
@@ -69,7 +62,7 @@ class ProgramTest : public ::testing::Test {
     return uruchomProces(argumenty, "");
   }
 
-  fs::path katalog;
+  KatalogTestu katalog{"eksperyment_test"};
 };
 
 // The report without what may differ between two runs of one experiment.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "katalog_testu.h"
 #include "proces.h"
 
 namespace lotnisko {
@@ -29,13 +29,6 @@ using namespace std::chrono_literals;
 
 class WznowienieTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char wzor[] = "/tmp/wznowienie_testXXXXXX";
-    ASSERT_NE(mkdtemp(wzor), nullptr);
-    katalog = wzor;
-  }
-  void TearDown() override { fs::remove_all(katalog); }
-
   std::string czytaj(const std::string& nazwa) const {
     std::ifstream plik(katalog / nazwa, std::ios::binary);
     std::ostringstream s;
@@ -66,7 +59,7 @@ class WznowienieTest : public ::testing::Test {
     return uruchomProces(argumenty, "");
   }
 
-  fs::path katalog;
+  KatalogTestu katalog{"wznowienie_test"};
 };
 
 std::vector<std::string> pola(const std::string& linia) {

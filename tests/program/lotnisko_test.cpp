@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "katalog_testu.h"
+
 extern char** environ;
 
 namespace lotnisko {
@@ -39,22 +41,15 @@ std::string czytajPlik(const fs::path& p) {
   return s.str();
 }
 
-// A folder of the test's own, removed at the end.
-struct Katalog {
-  fs::path sciezka;
-  Katalog() {
-    char wzor[] = "/tmp/lotnisko_programXXXXXX";
-    sciezka = mkdtemp(wzor);
-  }
-  ~Katalog() { fs::remove_all(sciezka); }
-  fs::path operator/(const char* nazwa) const { return sciezka / nazwa; }
+struct Katalog : KatalogTestu {
+  Katalog() : KatalogTestu("lotnisko_program") {}
 };
 
 // Runs a program to its end (killed after 120 s), its output and errors
 // caught in files of `k`.
 Wynik wykonaj(const Katalog& k, const std::string& program,
               std::vector<std::string> argumenty) {
-  fs::path out = k.sciezka / ".wyjscie", err = k.sciezka / ".bledy";
+  fs::path out = k.sciezka() / ".wyjscie", err = k.sciezka() / ".bledy";
   posix_spawn_file_actions_t akcje;
   posix_spawn_file_actions_init(&akcje);
   posix_spawn_file_actions_addopen(&akcje, 0, "/dev/null", O_RDONLY, 0);
@@ -210,7 +205,7 @@ TEST(LotniskoProgramTest, ZlaOpcjaNicNieUruchamiaINieZapisuje) {
     EXPECT_EQ(l.wyjscie, "") << opis;
     EXPECT_TRUE(l.bledy.starts_with("lotnisko: ")) << l.bledy;
     EXPECT_EQ(std::count(l.bledy.begin(), l.bledy.end(), '\n'), 1) << l.bledy;
-    EXPECT_TRUE(fs::is_empty(k.sciezka)) << opis;
+    EXPECT_TRUE(fs::is_empty(k.sciezka())) << opis;
   }
 }
 

@@ -1,7 +1,6 @@
 #include "wspolne/opcje_ustawien.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "katalog_testu.h"
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
 #include "wspolne/ustawienia.h"
@@ -122,9 +122,7 @@ TEST(OpcjeUstawienTest, RepeatsAreRefusedAndEndsMayMoveTogether) {
 // A scenario file is the base; each option given on the command line
 // overrides its value, wherever the option stands.
 TEST(OpcjeUstawienTest, OptionsOverrideTheScenarioFile) {
-  char wzor[] = "/tmp/opcje_ustawien_testXXXXXX";
-  ASSERT_NE(mkdtemp(wzor), nullptr);
-  std::filesystem::path katalog = wzor;
+  KatalogTestu katalog("opcje_ustawien_test");
   std::string plik = (katalog / "s.toml").string();
   std::ofstream(plik) << "pasy = 3\nbramy = 7\nkolowanie = 2\n";
   std::ofstream(katalog / "zly.toml") << "pasy = 3\nbramy = 0\n";
@@ -148,7 +146,7 @@ TEST(OpcjeUstawienTest, OptionsOverrideTheScenarioFile) {
   // A bad value in the file is refused even when an option overrides it.
   Odczyt zly = odczytaj(
       {"--scenariusz", (katalog / "zly.toml").string(), "--bramy", "5"});
-  EXPECT_EQ(zly.blad.rfind("opcja --scenariusz: " + katalog.string() +
+  EXPECT_EQ(zly.blad.rfind("opcja --scenariusz: " + katalog.sciezka().string() +
                                "/zly.toml:2: bramy: liczba bram",
                            0),
             0u)

@@ -1,13 +1,13 @@
 #include "wspolne/scenariusz.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "katalog_testu.h"
 #include "wspolne/bledy.h"
 
 namespace lotnisko {
@@ -137,13 +137,6 @@ TEST(ScenariuszTest, BadFilesAreRefusedWithTheirLine) {
 
 class PlikScenariuszaTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char wzor[] = "/tmp/scenariusz_testXXXXXX";
-    ASSERT_NE(mkdtemp(wzor), nullptr);
-    katalog = wzor;
-  }
-  void TearDown() override { fs::remove_all(katalog); }
-
   std::string odmowaPliku(const std::string& sciezka) {
     Parametry p;
     try {
@@ -154,7 +147,7 @@ class PlikScenariuszaTest : public ::testing::Test {
     return {};
   }
 
-  fs::path katalog;
+  KatalogTestu katalog{"scenariusz_test"};
 };
 
 TEST_F(PlikScenariuszaTest, OnlyARegularFileOfAtMostAMegabyteIsRead) {
@@ -176,7 +169,7 @@ TEST_F(PlikScenariuszaTest, OnlyARegularFileOfAtMostAMegabyteIsRead) {
     const char* komunikat;
   } const przypadki[] = {
       {(katalog / "brak.toml").string(), "nie ma takiego pliku"},
-      {katalog.string(), "to jest katalog"},
+      {katalog.sciezka().string(), "to jest katalog"},
       {fifo, "nie jest zwyklym plikiem"},
       {duzy, "jest wiekszy niz megabajt"},
   };

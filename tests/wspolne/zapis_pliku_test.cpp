@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "katalog_testu.h"
 #include "wspolne/bledy.h"
 #include "wspolne/przerwanie.h"
 
@@ -31,13 +31,7 @@ constexpr uid_t NIKT = 65534;
 
 class ZapisPlikuTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char wzor[] = "/tmp/zapis_pliku_testXXXXXX";
-    ASSERT_NE(mkdtemp(wzor), nullptr);
-    katalog = wzor;
-    fs::permissions(katalog, fs::perms(0755));
-  }
-  void TearDown() override { fs::remove_all(katalog); }
+  void SetUp() override { fs::permissions(katalog, fs::perms(0755)); }
 
   std::string sciezka(const std::string& nazwa) const {
     return (katalog / nazwa).string();
@@ -65,7 +59,7 @@ class ZapisPlikuTest : public ::testing::Test {
     return nazwy;
   }
 
-  fs::path katalog;
+  KatalogTestu katalog{"zapis_pliku_test"};
 };
 
 // The reason ZapisPliku refuses the path, or "" when it writes it whole.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "opcje.h"
+#include "terminal_testu.h"
 #include "test_w_katalogu.h"
 #include "wspolne/proces.h"
 #include "wspolne/sha256.h"
@@ -978,54 +979,55 @@ TEST_F(ProgramTest, StoppedDuringTheRunsLeavesNoFile) {
   }
 }
 
-std::size_t liczbaPlikow(const fs::path& katalog) {
-  std::error_code blad;
-  std::size_t n = 0;
-  for (fs::directory_iterator i(katalog, blad), e; !blad && i != e;
-       i.increment(blad))
-    ++n;
-  return n;
-}
-
-// A second Ctrl-C while the runs under way get their half second ends the
+// A second Ctrl-C while the runs under way get their moment ends the
 // program at once, before any row is kept: it says so in one line, rather
 // than leave the promise of the first interrupt unkept without a word.
+// The first signal goes once the progress shows the runs have begun, the
+// second once the program says runs are under way; a try whose interrupt
+// came before any run started ends at once, and starts again.
 TEST_F(ProgramTest, SecondInterruptSaysInOneLineThatNothingWasKept) {
-  int wyjscie[2], bledy[2];
-  ASSERT_EQ(pipe2(wyjscie, O_CLOEXEC), 0);
-  ASSERT_EQ(pipe2(bledy, O_CLOEXEC), 0);
-  // Runs of millions of minutes are still going after half a second.
-  pid_t pid = uruchomWTle(
-      {"-n", "100", "-b", "1", "-j", "2", "--startow", "2147483647",
-       "--limit-czasu", "16000000", "--csv", sciezka("w.csv"), "--bez-postepu"},
-      wyjscie[1], bledy[1]);
-  close(wyjscie[1]);
-  close(bledy[1]);
-  ASSERT_GT(pid, 0);
-  // The runs are under way once both threads of runs are there.
-  struct timespec chwila {
-    0, 10'000'000
-  };
-  fs::path watki = "/proc/" + std::to_string(pid) + "/task";
-  for (int i = 0; i < 1000 && liczbaPlikow(watki) < 3; ++i)
-    nanosleep(&chwila, nullptr);
-  kill(pid, SIGINT);
-  // A signal sent again before the first is taken would merge with it.
-  for (int i = 0; i < 10; ++i) nanosleep(&chwila, nullptr);
-  kill(pid, SIGINT);
-  std::string tekst;
-  char bufor[256];
-  for (ssize_t n; (n = read(bledy[0], bufor, sizeof bufor)) > 0;)
-    tekst.append(bufor, static_cast<std::size_t>(n));
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  close(wyjscie[0]);
-  close(bledy[0]);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
-  EXPECT_EQ(tekst,
-            "lotnisko-eksperyment: przerwano ponownie; nie zapisano plikow, "
-            "gotowe przebiegi nie zostaly zachowane\n");
-  EXPECT_TRUE(plikiW(katalog).empty());
+  const std::string wToku =
+      "lotnisko-eksperyment: przerwano; przebiegi w toku maja chwile na "
+      "koniec (ponowne przerwanie konczy od razu, bez nich)\n";
+  bool sprawdzone = false;
+  for (int proba = 0; proba < 20 && !sprawdzone; ++proba) {
+    int wyjscie[2];
+    ASSERT_EQ(pipe2(wyjscie, O_CLOEXEC), 0);
+    TerminalTestu terminal;
+    ASSERT_TRUE(terminal.otworz());
+    // Busy runs of millions of minutes take seconds each.
+    pid_t pid = uruchomWTle({"-n", "100", "-b", "1", "-j", "2", "--startow",
+                             "2147483647", "--limit-czasu", "16000000",
+                             "--na-godzine", "60", "--csv", sciezka("w.csv")},
+                            wyjscie[1], terminal.podrzedny);
+    close(wyjscie[1]);
+    terminal.zamknijPodrzedny();
+    ASSERT_GT(pid, 0);
+    std::string tekst;
+    EXPECT_TRUE(terminal.czekajNaPostep(tekst, 0));
+    kill(pid, SIGINT);
+    sprawdzone = terminal.czytajAz(tekst, [&](const std::string& t) {
+      return t.find(wToku) != std::string::npos;
+    });
+    if (sprawdzone) kill(pid, SIGINT);
+    tekst += terminal.reszta();
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    close(wyjscie[0]);
+    if (sprawdzone) {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+      EXPECT_EQ(tekst.substr(tekst.find(wToku) + wToku.size()),
+                "lotnisko-eksperyment: przerwano ponownie; nie zapisano "
+                "plikow, gotowe przebiegi nie zostaly zachowane\n")
+          << tekst;
+    } else {
+      EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 130) << tekst;
+      fs::remove(katalog / "w.csv.przerwany");
+      fs::remove(katalog / "w.csv.przerwany.sha256");
+    }
+    EXPECT_TRUE(plikiW(katalog).empty()) << tekst;
+  }
+  EXPECT_TRUE(sprawdzone);
 }
 
 // A thread the system will not start is an error like others, not a crash:

@@ -1,13 +1,13 @@
 #ifndef LOTNISKO_LICZNIK_FAZ_H_
 #define LOTNISKO_LICZNIK_FAZ_H_
 
-#include <lotnisko/pula_wezlow.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory_resource>
 #include <set>
+
+#include "pula_wezlow.h"
 
 namespace lotnisko {
 

@@ -1,7 +1,8 @@
-#include <lotnisko/licznik_faz.h>
-#include <lotnisko/samolot.h>
+#include "licznik_faz.h"
 
 #include <utility>
+
+#include "samolot.h"
 
 namespace lotnisko {
 

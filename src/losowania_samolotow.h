@@ -2,6 +2,7 @@
 #define LOTNISKO_LOSOWANIA_SAMOLOTOW_H_
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -52,6 +53,7 @@ class LosowaniaSamolotow {
   const LosowaniaSamolotu& nowySamolot();
   // Sum number `ktora` of `s`, as Crand's norm adds its twelve draws.
   double suma(LosowaniaSamolotu& s, std::size_t ktora) {
+    assert(s.poKolei || ktora < s.sumy.size());
     return s.poKolei ? sumaPoKolei(s.stan) : s.sumy[ktora];
   }
   // One draw of a generator whose state is `stan`, as Crand::rnd.

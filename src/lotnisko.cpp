@@ -123,8 +123,8 @@ bool Lotnisko::ktosWFazie(int faza) const {
   return licznik.ileWFazie(faza) > 0;
 }
 
-void Lotnisko::zglosNaPasie(RodzajZdarzenia r, const Samolot* s) {
-  if (obserwator != nullptr) powiadom(r, s, pasy.numerPasa(s));
+void Lotnisko::zglosNaPasie(RodzajZdarzenia rodzaj, const Samolot* samolot) {
+  if (obserwator != nullptr) powiadom(rodzaj, samolot, pasy.numerPasa(samolot));
 }
 
 template <class Dzialanie>

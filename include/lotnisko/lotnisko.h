@@ -131,7 +131,7 @@ class Lotnisko {
   void zglos(RodzajZdarzenia r, const Samolot* s, int pas = 0) {
     if (obserwator != nullptr) powiadom(r, s, pas);
   }
-  void zglosNaPasie(RodzajZdarzenia r, const Samolot* s);
+  void zglosNaPasie(RodzajZdarzenia rodzaj, const Samolot* samolot);
   void powiadom(RodzajZdarzenia r, const Samolot* s, int pas,
                 PrzyczynaKatastrofy przyczyna = PrzyczynaKatastrofy::PASY);
   void rozbil(const Samolot* s);

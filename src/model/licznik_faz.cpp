@@ -1,5 +1,6 @@
 #include "licznik_faz.h"
 
+#include <cassert>
 #include <utility>
 
 #include "samolot.h"
@@ -46,6 +47,7 @@ LicznikFaz::Wpis<std::int64_t> LicznikFaz::wgOdliczania(Samolot* s) {
 }
 
 Samolot* LicznikFaz::pierwszyKonczacy(int faza) const {
+  assert(odliczana(faza));
   const auto& zbior = konczace[static_cast<std::size_t>(faza)];
   return zbior.empty() ? nullptr : zbior.begin()->samolot;
 }

@@ -118,9 +118,9 @@ class SzybkiPrzebieg {
       glowa = 0;
     }
     void clear() { assign(0, T{}); }
-    void usunPierwsze(std::size_t n) {
-      assert(n <= size());
-      glowa += n;
+    void usunPierwsze(std::size_t ile) {
+      assert(ile <= size());
+      glowa += ile;
       if (glowa >= 16 && 2 * glowa >= el.size()) {
         el.erase(el.begin(), el.begin() + static_cast<std::ptrdiff_t>(glowa));
         glowa = 0;

@@ -71,7 +71,8 @@ class Lotnisko {
   Samolot* minPaliwo();
   int ladujSamolotem(Samolot* s);
 
-  // What the airport looks like now.
+  // What the airport looks like now. The aircraft and the runways are
+  // read through the library's own headers (src/model/), as its tests do.
   using ListaSamolotow = std::list<std::unique_ptr<Samolot>>;
   const ListaSamolotow& samolotyNaLiscie() const { return samoloty; }
   const PasyStartowe& pasyStartowe() const { return pasy; }
@@ -180,11 +181,11 @@ class Lotnisko {
   int zajeteBramy = 0;
   float samolotowNaGodzine = 1.0f;
   Parametry reguly;  // the aircraft refer to it for their draws
-  // The index and the runways live in the library only; the airport owns
-  // them and reaches them by the names below.
+  // The index and the runways live in the library only: owned here and
+  // reached by the names below. The index outlives the aircraft, which
+  // count themselves in it.
   std::unique_ptr<LicznikFaz> wlasnyLicznik;
   std::unique_ptr<PasyStartowe> wlasnePasy;
-  // Outlives the aircraft, which count themselves in it.
   LicznikFaz& licznik = *wlasnyLicznik;
   PasyStartowe& pasy = *wlasnePasy;
   ListaSamolotow samoloty;  // every aircraft, crashed ones too

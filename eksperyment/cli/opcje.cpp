@@ -271,7 +271,9 @@ void czytajCele(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
 }
 
 // Merging reads the runs from files: options that shape runs have no
-// meaning there, and silently ignoring one would mislead.
+// meaning there, and silently ignoring one would mislead. The list keeps
+// the order the first fault is named in; the rows of the options agree
+// (no POLACZ among their modes), which the table's test checks.
 void sprawdzPolaczenie(const CLI::App& app, Opcje& o, const TekstyOpcji& t) {
   o.polacz = t.polacz;
   if (app.count("--polacz") == 0) return;
@@ -295,6 +297,8 @@ void sprawdzPolaczenie(const CLI::App& app, Opcje& o, const TekstyOpcji& t) {
 }
 
 // Submitted to Slurm, the tasks make the slices and the merge the files.
+// The options refused here are the rows without SLURM among their modes;
+// what each job receives is read from the rows.
 void czytajSlurma(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   const bool slurm = app.count("--slurm") != 0;
   for (const char* opcja : {"--katalog", "--sbatch"})
@@ -319,6 +323,34 @@ void czytajSlurma(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   o.opcjePolaczenia = opcjeDla(app, POLACZENIE);
 }
 
+// The steps run in this order for two reasons: each reads what the ones
+// before it set, and with several faults the first one refused is the
+// one the user is told of.
+// - The merge first: given --polacz, an option of runs is the fault, and
+//   the points of a merge are not checked (sprawdzPunkty).
+// - Targets, the best point and a precision before the runs: each sets the
+//   runs a point may take (o.maksPrzebiegow), and czytajDokladnosc refuses
+//   --maks-przebiegow only when neither a target nor a choice took it.
+// - The set-up and the sweeps before the points they make are checked.
+// - The runs before Slurm: an array has at most -n tasks; the level before
+//   the choice is given it.
+Opcje czytajKroki(const CLI::App& app, const TekstyOpcji& t) {
+  Opcje o;
+  sprawdzPolaczenie(app, o, t);
+  o.parametry = t.ustawienia.czytaj(app);
+  czytajCele(app, t, o);
+  czytajWybor(app, t, o);
+  czytajDokladnosc(app, t, o);
+  czytajPrzebiegi(app, t, o);
+  czytajOpcjePrzegladu(app, t, o);
+  sprawdzPunkty(t, o);
+  czytajWyniki(app, t, o);
+  czytajPoziomy(app, t, o);
+  if (o.najlepszy) o.najlepszy->wybor.ufnosc = o.ufnosc;
+  czytajSlurma(app, t, o);
+  return o;
+}
+
 }  // namespace
 
 std::optional<Opcje> czytajOpcje(int argc, const char* const* argv,
@@ -334,19 +366,7 @@ std::optional<Opcje> czytajOpcje(int argc, const char* const* argv,
     wyjscie << "lotnisko-eksperyment " << wersja() << '\n';
     return {};
   }
-  Opcje o;
-  sprawdzPolaczenie(app, o, t);
-  o.parametry = t.ustawienia.czytaj(app);
-  czytajCele(app, t, o);
-  czytajWybor(app, t, o);
-  czytajDokladnosc(app, t, o);
-  czytajPrzebiegi(app, t, o);
-  czytajOpcjePrzegladu(app, t, o);
-  sprawdzPunkty(t, o);
-  czytajWyniki(app, t, o);
-  czytajPoziomy(app, t, o);
-  if (o.najlepszy) o.najlepszy->wybor.ufnosc = o.ufnosc;
-  czytajSlurma(app, t, o);
+  Opcje o = czytajKroki(app, t);
   if (t.ustawienia.pokazScenariusz()) {
     wyjscie << tekstScenariusza(o.parametry);
     return {};

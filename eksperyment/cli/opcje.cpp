@@ -319,8 +319,8 @@ void czytajSlurma(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
       "--slurm", t.slurm, 1, o.przebiegi, "liczba zadan (najwyzej -n)"));
   o.katalog = t.katalog;
   o.sbatch = slowa(t.sbatch);
-  o.opcjeZadan = opcjeDla(app, ZADANIE);
-  o.opcjePolaczenia = opcjeDla(app, POLACZENIE);
+  o.opcjeZadan = opcjeDla(app, tabela::ZADANIE);
+  o.opcjePolaczenia = opcjeDla(app, tabela::POLACZENIE);
 }
 
 // The steps run in this order for two reasons: each reads what the ones

@@ -12,6 +12,8 @@ namespace lotnisko {
 
 namespace {
 
+using namespace tabela;
+
 // Studies that show what each option of a decision is for.
 constexpr const char* PRZYKLADY =
     "Przyklady badan:\n"
@@ -377,7 +379,8 @@ void dodajOpcjeEksperymentu(CLI::App& app, TekstyOpcji& t) {
   app.footer(STOPKA);
 }
 
-std::vector<std::string> opcjeDla(const CLI::App& app, Odbiorcy odbiorca) {
+std::vector<std::string> opcjeDla(const CLI::App& app,
+                                  tabela::Odbiorcy odbiorca) {
   std::vector<std::string> wynik;
   for (const CLI::Option* o : app.get_options()) {
     std::string nazwa = o->get_name();

@@ -11,6 +11,11 @@
 
 namespace lotnisko {
 
+// The options of lotnisko-eksperyment, one row each (tabelaOpcji()): the
+// parser and --help are built from the rows, and the rows say which modes
+// and studies take an option and which jobs of a Slurm submission receive
+// it. The rows are made once and live for the program.
+
 // The command line of lotnisko-eksperyment as written, before any value is
 // checked: CLI11 fills it in through the table below. The choice of the
 // best point's texts are its base, so that their rows can name them.
@@ -44,9 +49,13 @@ struct TekstyOpcji : TekstyNajlepszego {
   std::string sbatch;
 };
 
+// The columns of a row, named for the table: tabela::ZADANIE, ...
+namespace tabela {
+
 // Who receives an option given with --slurm: each task of the array, the
-// merge after it, both, or neither (the submission's own options, and
-// those the submission refuses).
+// merge after it, both, or neither (the submission's own options, the
+// progress, and the plot and the page, which the merge writes in
+// --katalog). An option --slurm refuses keeps the receivers it would have.
 enum Odbiorcy : unsigned {
   NIKT = 0,
   ZADANIE = 1,
@@ -73,6 +82,8 @@ enum Badania : unsigned {
   NAJLEPSZY = 4,   // --najlepszy
 };
 
+}  // namespace tabela
+
 // How CLI11 takes the option.
 enum class Rodzaj {
   Wartosc,     // one value, given once
@@ -95,9 +106,9 @@ struct OpisOpcji {
   std::string grupa;    // its section of --help
   Rodzaj rodzaj = Rodzaj::Wartosc;
   PoleTekstu pole;  // where CLI11 keeps what was written
-  unsigned tryby = KAZDY;
-  unsigned badania = WSZYSTKIE;
-  unsigned odbiorcy = ZADANIE;
+  unsigned tryby = tabela::KAZDY;
+  unsigned badania = tabela::WSZYSTKIE;
+  unsigned odbiorcy = tabela::ZADANIE;
 };
 
 // The cores of this machine: the threads when -j is not given.
@@ -116,7 +127,8 @@ void dodajOpcjeEksperymentu(CLI::App& app, TekstyOpcji& t);
 
 // The options given on the command line whose rows `odbiorca` receives,
 // each as "--name=value" (a flag as "--name"), in the order of --help.
-std::vector<std::string> opcjeDla(const CLI::App& app, Odbiorcy odbiorca);
+std::vector<std::string> opcjeDla(const CLI::App& app,
+                                  tabela::Odbiorcy odbiorca);
 
 }  // namespace lotnisko
 

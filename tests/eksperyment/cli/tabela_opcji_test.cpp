@@ -21,6 +21,8 @@ namespace lotnisko {
 
 namespace {
 
+using namespace tabela;
+
 using Slowa = std::vector<std::string>;
 
 // A value each option takes, by long name; a set-up option stands for

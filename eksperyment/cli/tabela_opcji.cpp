@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <thread>
+#include <type_traits>
 
 #include "badania/najlepszy/wybor_z_wierszy.h"
 #include "miary/miary.h"

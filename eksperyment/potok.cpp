@@ -1,5 +1,6 @@
 #include "potok.h"
 
+#include <string>
 #include <vector>
 
 #include "opcje.h"
@@ -65,6 +66,11 @@ void przeprowadzPotok(Zrodlo& zrodlo, const Zamowienie& zamowienie,
     zbierzIZapisz(zrodlo, zebrane, zamowienie, pliki, wyjscie);
   } catch (const Przerwanie&) {
     throw Przerwanie{zrodlo.poPrzerwaniu(zebrane.csv(), zebrane.oddane())};
+  } catch (const BladWykonania& b) {
+    // A failed output (a full disk, gnuplot) must not cost the finished
+    // runs: they are kept as after an interrupt.
+    throw BladWykonania(std::string(b.what()) + "; " +
+                        zrodlo.poPrzerwaniu(zebrane.csv(), zebrane.oddane()));
   }
   zrodlo.poZakonczeniu();
 }

@@ -102,7 +102,12 @@ constexpr std::size_t BUFOR = 1 << 20;
 int zapisz(int plik, std::string_view tresc) {
   while (!tresc.empty()) {
     ssize_t n = write(plik, tresc.data(), tresc.size());
-    if (n < 0 && errno == EINTR) continue;
+    // A pipe whose reader does not read blocks the write: an interrupt
+    // ends the wait, as it ends the program.
+    if (n < 0 && errno == EINTR) {
+      sprawdzPrzerwanie();
+      continue;
+    }
     if (n < 0) return errno;
     tresc.remove_prefix(static_cast<std::size_t>(n));
   }
@@ -213,7 +218,13 @@ void ZapisPliku::przygotujWMiejscu(const std::string& sciezka,
 // would open it.
 int ZapisPliku::otworzWMiejscu() const {
   if (standardowy >= 0) return fcntl(standardowy, F_DUPFD_CLOEXEC, 0);
-  return open(cel.c_str(), O_WRONLY | O_CLOEXEC);
+  // A FIFO opens only once it has a reader: an interrupt ends the wait.
+  for (int i = 0; i < 1000; ++i) {
+    int otwarty = open(cel.c_str(), O_WRONLY | O_CLOEXEC);
+    if (otwarty >= 0 || errno != EINTR) return otwarty;
+    sprawdzPrzerwanie();
+  }
+  return -1;
 }
 
 ZapisPliku::~ZapisPliku() {
@@ -324,6 +335,7 @@ void ZapisPliku::oproznij() {
   int blad = zapisz(plik, czekajace);
   if (blad == 0) wysylaj(czekajace.size());
   czekajace.clear();
+  niepelny = niepelny || blad != 0;
   if (blad != 0) niepowodzenie(blad);
 }
 
@@ -368,9 +380,14 @@ void ZapisPliku::zamknijWMiejscu() {
 
 void ZapisPliku::zatwierdz() {
   if (!wMiejscu) umiesc(cel);
+  umieszczony = true;
 }
 
 void ZapisPliku::zatwierdzJako(const fs::path& inna) {
+  if (umieszczony)
+    throw BladWykonania(cel.string() + ": juz zapisany na swoim miejscu");
+  if (niepelny)
+    throw BladWykonania(cel.string() + ": nie zapisano go w calosci");
   if (pisany) zamknij();
   if (wMiejscu)
     throw BladWykonania(cel.string() +

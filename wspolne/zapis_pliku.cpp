@@ -220,9 +220,9 @@ int ZapisPliku::otworzWMiejscu() const {
   if (standardowy >= 0) return fcntl(standardowy, F_DUPFD_CLOEXEC, 0);
   // A FIFO opens only once it has a reader: an interrupt ends the wait.
   for (int i = 0; i < 1000; ++i) {
+    sprawdzPrzerwanie();
     int otwarty = open(cel.c_str(), O_WRONLY | O_CLOEXEC);
     if (otwarty >= 0 || errno != EINTR) return otwarty;
-    sprawdzPrzerwanie();
   }
   return -1;
 }

@@ -102,14 +102,11 @@ constexpr std::size_t BUFOR = 1 << 20;
 int zapisz(int plik, std::string_view tresc) {
   while (!tresc.empty()) {
     ssize_t n = write(plik, tresc.data(), tresc.size());
+    if (n < 0 && errno != EINTR) return errno;
+    if (n > 0) tresc.remove_prefix(static_cast<std::size_t>(n));
     // A pipe whose reader does not read blocks the write: an interrupt
-    // ends the wait, as it ends the program.
-    if (n < 0 && errno == EINTR) {
-      sprawdzPrzerwanie();
-      continue;
-    }
-    if (n < 0) return errno;
-    tresc.remove_prefix(static_cast<std::size_t>(n));
+    // ends the wait (EINTR, or a part written), as it ends the program.
+    if (!tresc.empty()) sprawdzPrzerwanie();
   }
   return 0;
 }
@@ -332,10 +329,13 @@ void ZapisPliku::dopisz(std::string_view kawalek) {
 }
 
 void ZapisPliku::oproznij() {
+  // Not whole until the piece is: an interrupt may cut it short.
+  bool byl = niepelny;
+  niepelny = true;
   int blad = zapisz(plik, czekajace);
+  niepelny = byl || blad != 0;
   if (blad == 0) wysylaj(czekajace.size());
   czekajace.clear();
-  niepelny = niepelny || blad != 0;
   if (blad != 0) niepowodzenie(blad);
 }
 

@@ -69,6 +69,9 @@ class ZapisPliku {
   // Written in place (a pipe, a device, standard output): there is no
   // whole-or-nothing, and nothing can be kept beside it.
   bool pisanyWMiejscu() const { return wMiejscu; }
+  // The program's own standard output ("-", /dev/stdout, or the file it is
+  // redirected to): whatever else the program prints there mixes with it.
+  bool naStandardowymWyjsciu() const { return standardowy == 1; }
 
  private:
   void naStandardoweWyjscie();

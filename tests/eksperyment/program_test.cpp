@@ -1507,6 +1507,45 @@ TEST_F(ProgramTest, ADashWritesTheFileToStandardOutput) {
   EXPECT_EQ(plikiW(katalog), std::vector<std::string>{"w.json"});
 }
 
+// Standard output named any way ("-", /dev/stdout) gets the file alone,
+// even with rows past a megabyte written while the runs go: the table goes
+// to standard error, where it cannot cut a row in two.
+TEST_F(ProgramTest, StandardOutputByAnyNameGetsTheFileAlone) {
+  struct Przypadek {
+    const char* opcja;
+    const char* nazwa;
+  };
+  const Przypadek przypadki[] = {
+      {"--csv", "-"},
+      {"--csv", "/dev/stdout"},
+      {"--json", "/dev/stdout"},
+  };
+  for (const Przypadek& p : przypadki) {
+    WynikProcesu w = uruchom({"-n", "5000", "-b", "1", "-j", "3", p.opcja,
+                              p.nazwa, "--bez-postepu"});
+    ASSERT_EQ(w.status, 0) << w.bledy;
+    EXPECT_NE(w.bledy.find("punkt 1/1 (przebiegi: 5000"), std::string::npos)
+        << p.nazwa;
+    if (std::string(p.opcja) == "--json") {
+      EXPECT_NO_THROW(nlohmann::json::parse(w.wyjscie)) << w.wyjscie;
+      continue;
+    }
+    std::istringstream s(w.wyjscie);
+    std::string naglowek, linia;
+    std::getline(s, naglowek);
+    auto przecinki = [](const std::string& l) {
+      return std::count(l.begin(), l.end(), ',');
+    };
+    std::size_t wiersze = 0;
+    while (std::getline(s, linia)) {
+      ++wiersze;
+      ASSERT_EQ(przecinki(linia), przecinki(naglowek))
+          << wiersze << ": " << linia;
+    }
+    EXPECT_EQ(wiersze, 5000u) << p.nazwa;
+  }
+}
+
 }  // namespace
 
 }  // namespace lotnisko

@@ -297,14 +297,15 @@ TEST(LotniskoProgramTest, PlikPonadLimitRozmiaruJestJakPelnyDysk) {
 // files fail: never a bare system error number.
 TEST(LotniskoProgramTest, ZaMaloOtwartychPlikowMowiPrzyczyneSlowami) {
   int nieudane = 0;
-  for (int limit = 4; limit <= 12; ++limit) {
+  for (int limit = 4; limit <= 16; ++limit) {
     Katalog k;
     Wynik w = wykonaj(
         k, "/bin/sh",
         {"-c", "ulimit -n " + std::to_string(limit) + " && exec \"$0\" \"$@\"",
          PROGRAM_LOTNISKO, "--przebieg", "3", "--bez-sladu", "--zdarzenia",
          k / "z.csv", "--samoloty", k / "s.csv", "--strona", k / "s.html"});
-    if (w.status == 0) continue;
+    // 127: too few for the loader, the program never ran.
+    if (w.status == 0 || w.status == 127) continue;
     ++nieudane;
     EXPECT_EQ(w.status, 1) << limit << ": " << w.bledy;
     EXPECT_NE(w.bledy.find("za duzo otwartych plikow"), std::string::npos)

@@ -1,5 +1,6 @@
 #include "potok.h"
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ void przeprowadzPotok(Zrodlo& zrodlo, const Zamowienie& zamowienie,
     // A failed output (a full disk, gnuplot) must not cost the finished
     // runs: they are kept as after an interrupt.
     throw BladWykonania(std::string(b.what()) + "; " +
+                        zrodlo.poPrzerwaniu(zebrane.csv(), zebrane.oddane()));
+  } catch (const std::bad_alloc&) {
+    throw BladWykonania("za malo pamieci; " +
                         zrodlo.poPrzerwaniu(zebrane.csv(), zebrane.oddane()));
   }
   zrodlo.poZakonczeniu();

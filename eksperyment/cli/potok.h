@@ -32,7 +32,8 @@ struct Zamowienie {
 // The experiment's one flow: every row of `zrodlo` to the summaries (and
 // the --csv file), then the table on `wyjscie` and the files asked for,
 // all put in place at the end or none. An interrupt is thrown on as
-// Przerwanie saying what the source left.
+// Przerwanie saying what the source left; a failure (BladWykonania) too,
+// its reason followed by what the source left.
 void przeprowadzPotok(Zrodlo& zrodlo, const Zamowienie& zamowienie,
                       PlikiEksperymentu& pliki, std::ostream& wyjscie);
 

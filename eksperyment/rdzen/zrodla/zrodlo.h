@@ -40,9 +40,9 @@ class Zrodlo {
   // when not asked for, or when a slice's rows cannot choose alone.
   virtual std::optional<WynikNajlepszego> najlepszy() const { return {}; }
 
-  // After an interrupt, with the --csv temporary file `csv` (nullptr
-  // without --csv) and the run numbers handed on: what is left, for the
-  // message after "przerwano; ".
+  // After an interrupt or a failure, with the --csv temporary file `csv`
+  // (nullptr without --csv) and the run numbers handed on: what is left,
+  // for the message after "przerwano; " or the failure's reason.
   virtual std::string poPrzerwaniu(ZapisPliku* /*csv*/,
                                    const Oddane& /*oddane*/) const {
     return Przerwanie{}.opis;

@@ -89,7 +89,7 @@ void przeprowadz(const Plan& plan, const Wykonanie& wykonanie,
     if (postep) postep(gotowe + wykonane);
   };
   Wykonawca& w = wykonanie.wykonawca;
-  w.wykonajBloki(reszta.przebiegi, rozmiarBloku(reszta, w.ileWatkow()), zadanie,
+  w.wykonajBloki(reszta.przebiegi, rozmiarBloku(reszta, w.ileNaRaz()), zadanie,
                  pilnuj, stop);
 }
 

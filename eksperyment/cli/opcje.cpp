@@ -129,7 +129,9 @@ void opcjePrzebiegow(CLI::App& app, Teksty& t) {
              "(domyslnie: z zegara, wypisany na wyjsciu)",
              g);
   dodajOpcje(app, "-j,--watki", t.watki, "N",
-             "liczba watkow (domyslnie: wszystkie rdzenie, tu " +
+             "liczba watkow, najwyzej 1024; pracuje naraz najwyzej tyle, "
+             "ile procesorow, a mniej, gdy przebiegi do limitu czasu nie "
+             "zmieszcza sie w pamieci (domyslnie: wszystkie rdzenie, tu " +
                  std::to_string(rdzenie()) +
                  "; w zadaniu Slurm SLURM_CPUS_PER_TASK)",
              g);

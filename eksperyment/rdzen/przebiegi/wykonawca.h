@@ -20,8 +20,8 @@ namespace lotnisko {
 // The runs keep the processors busy: more threads than they can run at
 // once only take turns, and a thread put aside in the middle of a block
 // holds back the rows of every block after it. So at most `naRaz` threads
-// (twice the processors this process may use, unless told) work on blocks
-// at once; the others wait, each woken alone, for their turn.
+// (the processors this process may use, unless told) work at once, each to
+// the end of the work; the others wait for a place and end with the work.
 class Wykonawca {
  public:
   using Zadanie = std::function<void(std::size_t indeks)>;

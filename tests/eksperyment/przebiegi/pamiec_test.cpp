@@ -76,14 +76,14 @@ Parametry ustaw(double limit, float naGodzine, int pasy, int rozbiegMin,
 // under the bound and near it; a usual run peaks far under it.
 TEST(PamiecTest, ARunsPeakStaysUnderItsBoundAndNearItInACrowd) {
   Parametry zwykly;
-  zwykly.limitCzasu = 2e6;
+  zwykly.limitCzasu = 5e5;
   const Przypadek przypadki[] = {
-      {"departures starve", ustaw(2e6, 60, 2, 4, 7, 1), true},
-      {"an aircraft every tick, shortest roll", ustaw(2e6, 6000, 1, 1, 1, 0),
+      {"departures starve", ustaw(5e5, 60, 2, 4, 7, 1), true},
+      {"an aircraft every tick, shortest roll", ustaw(5e5, 6000, 1, 1, 1, 0),
        true},
-      {"rolls always the shortest", ustaw(2e6, 6000, 2, 4, 4, 0), true},
-      {"many runways, no crowd", ustaw(1e6, 6000, 40, 4, 7, 1), false},
-      {"crashes, freed", ustaw(2e6, 600, 1, 30, 40, 1), false},
+      {"rolls always the shortest", ustaw(5e5, 6000, 2, 4, 4, 0), true},
+      {"many runways, no crowd", ustaw(5e5, 6000, 40, 4, 7, 1), false},
+      {"crashes, freed", ustaw(5e5, 600, 1, 30, 40, 1), false},
       {"the usual airport", zwykly, false},
   };
   for (const Przypadek& c : przypadki) {

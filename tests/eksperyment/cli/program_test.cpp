@@ -645,6 +645,16 @@ TEST_F(ProgramTest, ExperimentTooBigForMemoryIsRefusedAtOnce) {
 // that fit, says so, and its rows are those of one thread. More threads
 // than the option allows are refused alike.
 TEST_F(ProgramTest, ThreadsAreBoundedByTheirRunsMemoryAndByTheOption) {
+  for (const char* watki : {"1025", "0"}) {
+    WynikProcesu w = uruchom({"-n", "3", "-j", watki});
+    EXPECT_EQ(w.status, 2);
+    EXPECT_EQ(w.bledy, std::string("lotnisko-eksperyment: opcja --watki: zla "
+                                   "wartosc '") +
+                           watki + "': liczba watkow musi byc w [1, 1024]\n");
+  }
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer needs more address space than that";
+#endif
   auto wPamieci = [&](const char* kb, const char* watki, const char* csv) {
     return uruchomProces(
         {"/bin/sh", "-c", std::string("ulimit -v ") + kb + " && exec \"$@\"",
@@ -669,13 +679,6 @@ TEST_F(ProgramTest, ThreadsAreBoundedByTheirRunsMemoryAndByTheOption) {
   WynikProcesu jeden = wPamieci("unlimited", "1", "c.csv");
   ASSERT_EQ(jeden.status, 0) << jeden.bledy;
   EXPECT_EQ(czytaj("b.csv"), czytaj("c.csv"));
-  for (const char* watki : {"1025", "0"}) {
-    WynikProcesu w = uruchom({"-n", "3", "-j", watki});
-    EXPECT_EQ(w.status, 2);
-    EXPECT_EQ(w.bledy, std::string("lotnisko-eksperyment: opcja --watki: zla "
-                                   "wartosc '") +
-                           watki + "': liczba watkow musi byc w [1, 1024]\n");
-  }
 }
 
 // Slices that are not one whole experiment: the first or the last missing,

@@ -75,6 +75,10 @@ Parametry ustaw(double limit, float naGodzine, int pasy, int rozbiegMin,
 // landings, or every tick brings an aircraft to the shortest roll) peak
 // under the bound and near it; a usual run peaks far under it.
 TEST(PamiecTest, ARunsPeakStaysUnderItsBoundAndNearItInACrowd) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer keeps freed storage and shadows every "
+                  "byte: its peaks are not the engine's";
+#endif
   Parametry zwykly;
   zwykly.limitCzasu = 5e5;
   const Przypadek przypadki[] = {

@@ -83,7 +83,9 @@ std::vector<OpisOpcji> wierszePrzebiegow() {
        "(domyslnie: z zegara, wypisany na wyjsciu)",
        PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::baza, TUTAJ | SLURM},
       {"-j,--watki", "N",
-       "liczba watkow (domyslnie: wszystkie rdzenie, tu " +
+       "liczba watkow, najwyzej 1024; pracuje naraz najwyzej tyle, ile "
+       "procesorow, a mniej, gdy przebiegi do limitu czasu nie zmieszcza sie "
+       "w pamieci (domyslnie: wszystkie rdzenie, tu " +
            std::to_string(rdzenie()) + "; w zadaniu Slurm SLURM_CPUS_PER_TASK)",
        PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::watki, TUTAJ | SLURM},
       {"--przeglad", "NAZWA=OD:DO:KROK|NAZWA=A,B,...",

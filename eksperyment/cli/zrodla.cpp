@@ -112,16 +112,32 @@ std::string naglowek(const Opcje& o, const Manifest& m, const Plan& p) {
   return s.str();
 }
 
-// Refused before any run: summaries that could not fit in memory.
-void sprawdzPamiec(const Plan& p) {
-  std::uint64_t potrzeba =
+// The threads that fit in memory beside the summaries, each with the
+// largest run of any point; fewer than asked are said on `bledy`, as the
+// results do not depend on them. Refused before any run when not one fits.
+unsigned watkiPrzebiegow(const Opcje& o, std::ostream& bledy) {
+  Plan p = planuj(punktyPlanu(o.plan, o.parametry), 0,
+                  zakresCzesci(o.czesc, o.przebiegi));
+  std::uint64_t stale =
       Zestawienie::najwiecejBajtow(p.punkty.size(), p.przebiegi);
+  std::uint64_t naWatek = 0;
+  for (const Parametry& punkt : p.punkty)
+    naWatek = std::max(naWatek, najwiecejBajtowPrzebiegu(punkt));
   std::uint64_t jest = pamiecDostepna();
-  if (potrzeba > jest)
-    throw BladWejscia("eksperyment moze potrzebowac " +
-                      tekstRozmiaru(potrzeba) + " pamieci, a dostepne jest " +
-                      tekstRozmiaru(jest) +
-                      " (mniej przebiegow lub punktow, albo --czesc)");
+  unsigned watki = watkiWPamieci(o.watki, stale, naWatek, jest);
+  if (watki == 0)
+    throw BladWejscia(
+        "eksperyment moze potrzebowac " + tekstRozmiaru(stale) +
+        " pamieci na podsumowania i " + tekstRozmiaru(naWatek) +
+        " na kazdy watek (przebieg do limitu czasu), a dostepne jest " +
+        tekstRozmiaru(jest) +
+        " (mniej przebiegow lub punktow, --czesc albo krotszy --limit-czasu)");
+  if (watki < o.watki)
+    bledy << "lotnisko-eksperyment: liczba watkow " << watki << " zamiast "
+          << o.watki << ": kazdy moze potrzebowac " << tekstRozmiaru(naWatek)
+          << " pamieci (przebieg do limitu czasu), a dostepne jest "
+          << tekstRozmiaru(jest) << "\n";
+  return watki;
 }
 
 Przebiegi przebiegi(const Opcje& o, const Manifest& m) {
@@ -146,9 +162,10 @@ WybraneZrodlo zPrzebiegow(const Opcje& o, const PlikiWyjscia::Plik& csv,
   Wznowienie wznowienie(
       csv.wMiejscu() ? std::filesystem::path{} : csv.sciezka(), o.wznow,
       polecenie);
-  Manifest m = manifestPrzebiegow(o, polecenie, wznowienie.baza());
-  Przebiegi p = przebiegi(o, m);
-  sprawdzPamiec(p.plan);
+  Opcje wPamieci = o;
+  wPamieci.watki = watkiPrzebiegow(o, bledy);
+  Manifest m = manifestPrzebiegow(wPamieci, polecenie, wznowienie.baza());
+  Przebiegi p = przebiegi(wPamieci, m);
   const Wyniki& w = p.eksperyment;
   wznowienie.oczekuj(w.punkty, w.baza, w.wszystkie);
   return {std::make_unique<ZrodloPrzebiegow>(

@@ -71,7 +71,7 @@ TEST_F(ProgramTest, SameOptionsGiveIdenticalFilesOnAnyThreadCount) {
       "-n",           "40", "-b", "123", "--przeglad", "na-godzine=6,10",
       "--bez-postepu"};
   std::vector<WynikProcesu> wyniki;
-  for (const char* watki : {"1", "3"}) {
+  for (const char* watki : {"1", "3", "200"}) {
     std::vector<std::string> a = opcje;
     a.insert(a.end(),
              {"-j", watki, "--csv", sciezka(std::string(watki) + ".csv"),
@@ -80,11 +80,17 @@ TEST_F(ProgramTest, SameOptionsGiveIdenticalFilesOnAnyThreadCount) {
     ASSERT_EQ(wyniki.back().status, 0) << wyniki.back().bledy;
   }
   std::string csv = czytaj("1.csv");
-  EXPECT_EQ(csv, czytaj("3.csv"));
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 2 * 40);
-  EXPECT_EQ(bezPolecenia(czytaj("1.json")), bezPolecenia(czytaj("3.json")));
-  EXPECT_EQ(podsumowania(czytaj("1.json")), podsumowania(czytaj("3.json")));
+  for (const char* watki : {"3", "200"}) {
+    std::string inne = watki;
+    EXPECT_EQ(csv, czytaj(inne + ".csv"));
+    EXPECT_EQ(bezPolecenia(czytaj("1.json")),
+              bezPolecenia(czytaj(inne + ".json")));
+    EXPECT_EQ(podsumowania(czytaj("1.json")),
+              podsumowania(czytaj(inne + ".json")));
+  }
   EXPECT_EQ(tabela(wyniki[0].wyjscie), tabela(wyniki[1].wyjscie));
+  EXPECT_EQ(tabela(wyniki[0].wyjscie), tabela(wyniki[2].wyjscie));
 }
 
 // One version everywhere: --version, the first line printed and the
@@ -631,6 +637,48 @@ TEST_F(ProgramTest, ExperimentTooBigForMemoryIsRefusedAtOnce) {
       << w.bledy;
   EXPECT_TRUE(w.wyjscie.empty());
   EXPECT_TRUE(plikiW(katalog).empty());
+}
+
+// Every thread may hold a run as large as its time limit lets it grow
+// (about 1.2 GB at 16e6 minutes): under a 1 GB address space not even one
+// fits, and the experiment is refused; under 4 GB it runs on the threads
+// that fit, says so, and its rows are those of one thread. More threads
+// than the option allows are refused alike.
+TEST_F(ProgramTest, ThreadsAreBoundedByTheirRunsMemoryAndByTheOption) {
+  for (const char* watki : {"1025", "0"}) {
+    WynikProcesu w = uruchom({"-n", "3", "-j", watki});
+    EXPECT_EQ(w.status, 2);
+    EXPECT_EQ(w.bledy, std::string("lotnisko-eksperyment: opcja --watki: zla "
+                                   "wartosc '") +
+                           watki + "': liczba watkow musi byc w [1, 1024]\n");
+  }
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer needs more address space than that";
+#endif
+  auto wPamieci = [&](const char* kb, const char* watki, const char* csv) {
+    return uruchomProces(
+        {"/bin/sh", "-c", std::string("ulimit -v ") + kb + " && exec \"$@\"",
+         "sh", PROGRAM_EKSPERYMENT, "-n", "30", "-b", "1", "-j", watki,
+         "--limit-czasu", "16e6", "--bez-postepu", "--csv", sciezka(csv)},
+        "");
+  };
+  WynikProcesu zaMalo = wPamieci("1000000", "1", "a.csv");
+  EXPECT_EQ(zaMalo.status, 2) << zaMalo.bledy;
+  EXPECT_NE(zaMalo.bledy.find("GB na kazdy watek (przebieg do limitu czasu)"),
+            std::string::npos)
+      << zaMalo.bledy;
+  EXPECT_TRUE(plikiW(katalog).empty());
+  WynikProcesu mniej = wPamieci("4000000", "8", "b.csv");
+  ASSERT_EQ(mniej.status, 0) << mniej.bledy;
+  // Three on a machine of 4 GB or more; fewer on a smaller one.
+  EXPECT_EQ(mniej.bledy.rfind("lotnisko-eksperyment: liczba watkow ", 0), 0u)
+      << mniej.bledy;
+  EXPECT_NE(mniej.bledy.find(" zamiast 8: kazdy moze potrzebowac"),
+            std::string::npos)
+      << mniej.bledy;
+  WynikProcesu jeden = wPamieci("unlimited", "1", "c.csv");
+  ASSERT_EQ(jeden.status, 0) << jeden.bledy;
+  EXPECT_EQ(czytaj("b.csv"), czytaj("c.csv"));
 }
 
 // Slices that are not one whole experiment: the first or the last missing,

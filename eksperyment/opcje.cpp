@@ -69,6 +69,7 @@ struct Teksty {
   std::vector<std::string> cele;
   std::vector<std::string> polacz;
   bool wznow = false;
+  bool bezSumyKontrolnej = false;
   bool bezPostepu = false;
   bool wersja = false;
   std::string slurm;
@@ -299,6 +300,10 @@ void opcjaWznowienia(CLI::App& app, Teksty& t) {
                "jak bez przerwy i usun PLIK.csv.przerwany; pozostale opcje "
                "takie jak w przerwanym poleceniu")
       ->group("Przebiegi");
+  app.add_flag("--bez-sumy-kontrolnej", t.bezSumyKontrolnej,
+               "przy --wznow i --polacz: wczytaj tez plik CSV bez sumy "
+               "kontrolnej PLIK.sha256 (inaczej odrzucony), z ostrzezeniem")
+      ->group("Przebiegi");
 }
 
 void przygotuj(CLI::App& app, Teksty& t) {
@@ -515,6 +520,10 @@ void czytajWyniki(const CLI::App& app, const Teksty& t, Opcje& o) {
   o.miara = znajdzMiare(t.miara.substr(0, t.miara.find(',')));
   o.bezPostepu = t.bezPostepu;
   o.wznow = t.wznow;
+  o.bezSumyKontrolnej = t.bezSumyKontrolnej;
+  if (o.bezSumyKontrolnej && !o.wznow && t.polacz.empty())
+    throw BladWejscia(
+        "opcja --bez-sumy-kontrolnej dotyczy tylko --wznow i --polacz");
   // The kept rows lie beside the CSV file.
   if (o.wznow && o.csv.empty())
     throw BladWejscia(

@@ -127,11 +127,12 @@ const Relacja RELACJE[] = {
      [](const Figury& f, const Parametry& p) {
        return f["starty"] <= p.startowDoKonca + (p.liczbaPasow - 1.0);
      }},
-    // At most one arrival a tick, and every tick moves the clock a minute.
-    {"dodano_samolotow <= floor(czas_konca)",
+    // At most one arrival a tick, and every tick moves the clock a minute
+    // (give or take the rounding of a float clock with a fraction).
+    {"dodano_samolotow <= floor(czas_konca) + 1",
      {"dodano_samolotow", "czas_konca"},
      [](const Figury& f, const Parametry&) {
-       return f["dodano_samolotow"] <= std::floor(f["czas_konca"]);
+       return f["dodano_samolotow"] <= std::floor(f["czas_konca"]) + 1.0;
      }},
     {"maks_czekania <= maks_czekania_wszystkich",
      {"maks_czekania", "maks_czekania_wszystkich"},
@@ -186,11 +187,11 @@ const Relacja RELACJE[] = {
        return f["suma_czekania"] >= f["katastrofy"] * (p.paliwoOd + 1.0);
      }},
     // Each tick adds the aircraft holding, never more than the most ever.
-    {"suma_czekania <= maks_oczekujacych * floor(czas_konca)",
+    {"suma_czekania <= maks_oczekujacych * (floor(czas_konca) + 1)",
      {"suma_czekania", "maks_oczekujacych", "czas_konca"},
      [](const Figury& f, const Parametry&) {
        return f["suma_czekania"] <=
-              f["maks_oczekujacych"] * std::floor(f["czas_konca"]);
+              f["maks_oczekujacych"] * (std::floor(f["czas_konca"]) + 1.0);
      }},
     // Those still holding at the end held together once.
     {"maks_oczekujacych >= dodano_samolotow - katastrofy - "

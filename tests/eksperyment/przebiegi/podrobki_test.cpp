@@ -207,16 +207,17 @@ std::vector<Podrobka> podrobki() {
       jedna(
           "more holding than the most holding each minute",
           [=](Tabela& t) { t.ustaw(C, "maks_oczekujacych", 2); },
-          relacja("suma_czekania <= maks_oczekujacych * floor(czas_konca)")),
+          relacja(
+              "suma_czekania <= maks_oczekujacych * (floor(czas_konca) + 1)")),
       jedna(
           "more arrivals than minutes",
           [=](Tabela& t) {
-            double n = std::floor(t.liczba(C, "czas_konca")) + 1;
+            double n = std::floor(t.liczba(C, "czas_konca")) + 2;
             t.ustaw(C, "samolotow_na_liscie", n - t.liczba(C, "starty"));
             t.ustaw(C, "dodano_samolotow", n);
             t.sredniaZSumy(C);
           },
-          relacja("dodano_samolotow <= floor(czas_konca)")),
+          relacja("dodano_samolotow <= floor(czas_konca) + 1")),
       jedna(
           "more take-offs than the last ticks allow",
           [=](Tabela& t) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <string_view>
+#include <unordered_map>
 
 #include "wspolne/liczby.h"
 #include "wyniki/miary.h"
@@ -12,14 +14,24 @@ namespace lotnisko {
 
 namespace {
 
+// Where each figure is in a row, by key: built once, read by every row of
+// every file, so a long merge does not search the table for each figure.
+const std::unordered_map<std::string_view, std::size_t>& indeksy() {
+  static const auto mapa = [] {
+    std::unordered_map<std::string_view, std::size_t> m;
+    for (std::size_t i = 0; i < miary().size(); ++i) m[miary()[i].klucz] = i;
+    return m;
+  }();
+  return mapa;
+}
+
 // The figures of one row, by key.
 class Figury {
  public:
   explicit Figury(std::span<const double> w) : wiersz(w) {}
 
   double operator[](const char* klucz) const {
-    const Miara* m = znajdzMiare(klucz);
-    return wiersz[static_cast<std::size_t>(m - miary().data())];
+    return wiersz[indeksy().at(klucz)];
   }
 
  private:

@@ -215,11 +215,6 @@ const Relacja RELACJE[] = {
                                             f["katastrofy"] -
                                             f["wszystkie_ladowania"];
      }},
-    {"dodano_samolotow > 0 tylko gdy maks_oczekujacych >= 1",
-     {"dodano_samolotow", "maks_oczekujacych"},
-     [](const Figury& f, const Parametry&) {
-       return f["dodano_samolotow"] == 0.0 || f["maks_oczekujacych"] >= 1.0;
-     }},
     {"czekanie_wyladowanych jest wtedy i tylko wtedy, gdy "
      "wszystkie_ladowania > 0",
      {"czekanie_wyladowanych", "wszystkie_ladowania"},

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "opcje.h"
+#include "cli/opcje.h"
 #include "test_w_katalogu.h"
 #include "wspolne/bledy.h"
 #include "wspolne/proces.h"

@@ -16,10 +16,10 @@
 #include <thread>
 #include <vector>
 
+#include "miary/miary.h"
 #include "plan/przeglad.h"
 #include "przebiegi/przeprowadzenie.h"
-#include "wyjscie/wyniki_csv.h"
-#include "wyniki/miary.h"
+#include "wyniki/wyniki_csv.h"
 
 namespace lotnisko {
 

@@ -102,6 +102,11 @@ std::vector<OpisOpcji> wierszePrzebiegow() {
        "jak bez przerwy i usun PLIK.csv.przerwany; pozostale opcje "
        "takie jak w przerwanym poleceniu",
        PRZEBIEGI, Rodzaj::Flaga, &TekstyOpcji::wznow, TUTAJ},
+      {"--bez-sumy-kontrolnej", "",
+       "przy --wznow i --polacz: wczytaj tez plik CSV bez sumy kontrolnej "
+       "PLIK.sha256 (inaczej odrzucony), z ostrzezeniem",
+       PRZEBIEGI, Rodzaj::Flaga, &TekstyOpcji::bezSumyKontrolnej,
+       TUTAJ | POLACZ},
       {"", "", "", "Lotnisko", Rodzaj::Ustawienia, {}, TUTAJ | SLURM},
   };
 }

@@ -161,7 +161,7 @@ WybraneZrodlo zPrzebiegow(const Opcje& o, const PlikiWyjscia::Plik& csv,
   // Rows written in place (a pipe, standard output) leave nothing to keep.
   Wznowienie wznowienie(
       csv.wMiejscu() ? std::filesystem::path{} : csv.sciezka(), o.wznow,
-      polecenie);
+      polecenie, o.bezSumyKontrolnej);
   Opcje wPamieci = o;
   wPamieci.watki = watkiPrzebiegow(o, bledy);
   Manifest m = manifestPrzebiegow(wPamieci, polecenie, wznowienie.baza());
@@ -175,7 +175,7 @@ WybraneZrodlo zPrzebiegow(const Opcje& o, const PlikiWyjscia::Plik& csv,
 
 WybraneZrodlo zPlikow(const Opcje& o, std::vector<std::string> polecenie,
                       std::ostream& wyjscie) {
-  auto zrodlo = std::make_unique<ZrodloPlikow>(o.polacz);
+  auto zrodlo = std::make_unique<ZrodloPlikow>(o.polacz, o.bezSumyKontrolnej);
   const Wyniki& w = zrodlo->eksperyment();
   sprawdzOsie(o.wykres, o.osie, w.plan);
   if (!o.cele.empty())

@@ -18,10 +18,12 @@ namespace lotnisko {
 // whole experiment would have made. Owns the rows read.
 class ZrodloPlikow : public Zrodlo {
  public:
-  // Reads and merges the files. Throws BladWejscia ("opcja --polacz: ...")
-  // when one cannot be read or they are not one experiment, and Przerwanie
+  // Reads and merges the files, each checked against its digest (unless
+  // bezSumyKontrolnej lets one lack it) and a few of its rows run again.
+  // Throws BladWejscia ("opcja --polacz: ...") when one cannot be read, a
+  // row is not its run's or they are not one experiment, and Przerwanie
   // once an interrupt has come.
-  explicit ZrodloPlikow(const std::vector<std::string>& pliki);
+  ZrodloPlikow(const std::vector<std::string>& pliki, bool bezSumyKontrolnej);
 
   const Wyniki& eksperyment() const override { return wyniki; }
   std::vector<bool> oddaj(const Zestawienie& zestawienie,

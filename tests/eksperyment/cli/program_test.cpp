@@ -185,8 +185,8 @@ void zapiszPlik(const fs::path& plik, const std::string& tekst, bool skrot) {
 }
 
 // The CSV file has a digest beside it that sha256sum -c takes; --polacz
-// refuses a file that does not match it or rows that cannot be, and warns
-// of a file without one.
+// refuses a file that does not match it, rows that cannot be and a file
+// without one, unless told to read it anyway (then it warns).
 TEST_F(ProgramTest, MergeChecksTheDigestBesideEachCsv) {
   WynikProcesu w = uruchom({"-n", "4", "-b", "1", "--csv", sciezka("a.csv")});
   ASSERT_EQ(w.status, 0) << w.bledy;
@@ -207,18 +207,28 @@ TEST_F(ProgramTest, MergeChecksTheDigestBesideEachCsv) {
     int skrot;  // 0 none, 1 the file's own, 2 the original file's
     int status;
     std::string bledy;
+    bool bezSumy = false;  // --bez-sumy-kontrolnej
   };
   const Przypadek przypadki[] = {
       {csv, 1, 0, ""},
       {zmieniony, 2, 2, "'" + sciezka("b.csv") + "' nie zgadza sie z suma"},
-      {csv, 0, 0, "uwaga: '" + sciezka("b.csv") + "' nie ma sumy kontrolnej"},
+      {csv, 0, 2,
+       "opcja --polacz: '" + sciezka("b.csv") + "' nie ma sumy kontrolnej '" +
+           sciezka("b.csv.sha256") +
+           "', wiec nic nie swiadczy, ze jego wiersze sa niezmienione; aby "
+           "wczytac go mimo to, podaj --bez-sumy-kontrolnej\n"},
+      {csv, 0, 0, "uwaga: '" + sciezka("b.csv") + "' nie ma sumy kontrolnej",
+       true},
+      {zmieniony, 0, 2, "punkt 1 ma inne ustawienia", true},
       {podrobiony, 1, 2, ":2: niemozliwy wiersz: nie zachodzi starty <="},
   };
   for (const Przypadek& p : przypadki) {
     fs::remove(katalog / "b.csv.sha256");
     zapiszPlik(katalog / "b.csv", p.skrot == 2 ? csv : p.tekst, p.skrot != 0);
     if (p.skrot == 2) zapiszPlik(katalog / "b.csv", p.tekst, false);
-    WynikProcesu m = uruchom({"--polacz", sciezka("b.csv")});
+    std::vector<std::string> a = {"--polacz", sciezka("b.csv")};
+    if (p.bezSumy) a.push_back("--bez-sumy-kontrolnej");
+    WynikProcesu m = uruchom(a);
     EXPECT_EQ(m.status, p.status) << m.bledy;
     EXPECT_NE(m.bledy.find(p.bledy), std::string::npos) << m.bledy;
     if (p.bledy.empty()) {
@@ -707,11 +717,10 @@ TEST_F(ProgramTest, MergeRefusesSlicesThatAreNotOneWholeExperiment) {
   // The sweep's file without its last point: rows come by run number, the
   // points of each in turn, so every third row goes.
   std::istringstream przeglad(czytaj("przeglad.csv"));
-  std::ofstream uciety(katalog / "uciety.csv");
-  std::string linia;
+  std::string uciety, linia;
   for (int i = 0; std::getline(przeglad, linia); ++i)
-    if (i == 0 || i % 3 != 0) uciety << linia << '\n';
-  uciety.close();
+    if (i == 0 || i % 3 != 0) uciety += linia + '\n';
+  zapiszPlik(katalog / "uciety.csv", uciety, true);
   struct Przypadek {
     std::vector<std::string> pliki;
     std::string powod;
@@ -745,7 +754,7 @@ TEST_F(ProgramTest, BadInputEndsWithOneLineStatus2AndNoFile) {
   fs::create_directory(katalog / "wejscie");
   fs::create_directory(katalog / "wyjscie");
   std::string wejscie = sciezka("wejscie/"), wyjscie = sciezka("wyjscie/");
-  std::ofstream(wejscie + "zly.csv") << "a,b\n1,2\n";
+  zapiszPlik(wejscie + "zly.csv", "a,b\n1,2\n", true);
   std::ofstream(wejscie + "zly.toml") << "pasy = 3\nwiatr = 1\n";
   std::ofstream(wejscie + "paliwo.toml") << "pasy = 3\npaliwo-od = 150\n";
   struct Przypadek {

@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "badania/cele/tabela_celow.h"
-#include "badania/najlepszy/tabela_najlepszego.h"
 #include "statystyka/clopper_pearson.h"
 #include "statystyka/granice.h"
 #include "wspolne/liczby.h"
@@ -205,12 +203,9 @@ void wypiszPunkt(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
 
 void wypiszTabele(std::ostream& wyjscie, const Wyniki& wyniki,
                   const Podsumowanie& podsumowanie) {
-  // With targets the question is the verdicts, one line a point; a list
-  // of figures asks for their summaries too.
-  if (podsumowanie.cele) {
-    wypiszCele(wyjscie, wyniki, podsumowanie, *podsumowanie.cele);
-    if (podsumowanie.pokazane.wszystkie()) return;
-  }
+  const Sekcje& sekcje = podsumowanie.sekcje;
+  wyjscie << sekcje.tabelaPrzed;
+  if (sekcje.bezPunktow) return;
   if (podsumowanie.jednostronnie)
     wyjscie << "granice jednostronne, kazda z ufnoscia "
             << tekstProcentu(podsumowanie.ufnosc)
@@ -219,9 +214,7 @@ void wypiszTabele(std::ostream& wyjscie, const Wyniki& wyniki,
     wyjscie << '\n';
     wypiszPunkt(wyjscie, wyniki, podsumowanie, i);
   }
-  if (podsumowanie.najlepszy)
-    wypiszNajlepszego(wyjscie, wyniki, *podsumowanie.najlepszy,
-                      podsumowanie.ufnosc);
+  wyjscie << sekcje.tabelaPo;
 }
 
 }  // namespace lotnisko

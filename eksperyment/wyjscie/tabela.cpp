@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "statystyka/clopper_pearson.h"
 #include "statystyka/granice.h"
 #include "wspolne/liczby.h"
 
@@ -132,13 +131,10 @@ void wypiszBraki(std::ostream& s, const Podsumowanie& p,
 // exact bound all the same, 0.3% at most for none in 1000 runs at 95%.
 void wypiszUdzialStalej(std::ostream& s, const Podsumowanie& p,
                         const PodsumowaniePunktu& punkt) {
-  std::size_t k = punkt.zKatastrofa, n = punkt.przebiegi;
-  bool zadnej = k == 0;
-  double g = zadnej ? gornaGranicaUdzialu(k, n, p.ufnosc)
-                    : dolnaGranicaUdzialu(k, n, p.ufnosc);
   s << "  " << UDZIAL_Z_KATASTROFA << " (dokladnie, Clopper-Pearson): "
-    << (zadnej ? "najwyzej " : "co najmniej ") << procentKrotko(g)
-    << "% z ufnoscia " << tekstProcentu(p.ufnosc) << "%\n";
+    << (punkt.zKatastrofa == 0 ? "najwyzej " : "co najmniej ")
+    << procentKrotko(punkt.granicaStalegoUdzialu) << "% z ufnoscia "
+    << tekstProcentu(p.ufnosc) << "%\n";
 }
 
 // Under the table, for each figure whose runs (or pairs) all have one

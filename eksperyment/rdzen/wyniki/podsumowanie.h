@@ -34,6 +34,9 @@ struct PodsumowaniePunktu {
   // interval (a figure of the summaries, not a column of the runs).
   std::size_t zKatastrofa = 0;
   Statystyka udzialZKatastrofa{};
+  // With crashes in no run or in every run: the share's one-sided exact
+  // bound (granicaStalegoUdzialu).
+  double granicaStalegoUdzialu = 0.0;
 };
 
 // What a summary is asked for: the level of every interval, the levels of

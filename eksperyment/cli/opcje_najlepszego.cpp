@@ -13,8 +13,6 @@ namespace lotnisko {
 
 namespace {
 
-constexpr const char* GRUPA = "Wybor najlepszego punktu";
-
 bool podana(const CLI::App& app, const char* opcja) {
   const CLI::Option* o = app.get_option_no_throw(opcja);
   return o != nullptr && o->count() != 0;
@@ -63,34 +61,6 @@ double strefa(const CLI::App& app, const std::string& tekst) {
 }
 
 }  // namespace
-
-void dodajOpcjeNajlepszego(CLI::App& app, TekstyNajlepszego& t) {
-  dodajOpcje(
-      app, "--najlepszy", t.najlepszy, "min:MIARA|max:MIARA",
-      "wybierz punkt przegladu o najmniejszej (min) albo najwiekszej (max) "
-      "sredniej miary procedura Kima i Nelsona: po przebiegach wstepnych "
-      "kolejne przebiegi tylko punktow w grze, az zostanie jeden; z "
-      "prawdopodobienstwem co najmniej --ufnosc wybrany punkt jest w strefie "
-      "--strefa od najlepszego, o ile srednie przebiegow sa w przyblizeniu "
-      "normalne (te same numery przebiegow wiaza punkty w pary, na co "
-      "procedura pozwala); najwiecej przebiegow punktu daje "
-      "--maks-przebiegow, z --czesc kazda czesc robi swoja czesc wszystkich "
-      "--maks-przebiegow (podaj wiec przystepne), a wybiera --polacz "
-      "(domyslnie: nie)",
-      GRUPA);
-  dodajOpcje(app, "--strefa", t.strefa, "DELTA",
-             "przy --najlepszy: strefa obojetnosci, roznica srednich w "
-             "jednostkach miary, ponizej ktorej punkty sa rownie dobre; "
-             "wymagana",
-             GRUPA);
-  dodajOpcje(app, "--przebiegi-wstepne", t.wstepne, "N0",
-             "przy --najlepszy: przebiegi kazdego punktu przed pierwszym "
-             "odrzuceniem; Kim i Nelson zalecaja co najmniej 10, wiecej "
-             "ustala wariancje i zaweza granice kosztem przebiegow punktow "
-             "wyraznie gorszych (domyslnie " +
-                 std::to_string(DOMYSLNE_PRZEBIEGI_WSTEPNE) + ")",
-             GRUPA);
-}
 
 std::optional<ZadanieNajlepszego> czytajNajlepszy(const CLI::App& app,
                                                   const TekstyNajlepszego& t) {

@@ -9,16 +9,13 @@
 
 namespace lotnisko {
 
-// The options of choosing the best point as written, before any check.
+// The options of choosing the best point as written, before any check
+// (--najlepszy, --strefa, --przebiegi-wstepne: rows of tabela_opcji.h).
 struct TekstyNajlepszego {
   std::string najlepszy;
   std::string strefa;
   std::string wstepne = std::to_string(DOMYSLNE_PRZEBIEGI_WSTEPNE);
 };
-
-// --najlepszy, --strefa and --przebiegi-wstepne, with the procedure's
-// assumptions in their help.
-void dodajOpcjeNajlepszego(CLI::App& app, TekstyNajlepszego& t);
 
 // The choice the options ask for (none without --najlepszy), its level and
 // most runs left to the caller. Throws BladWejscia naming the option: a

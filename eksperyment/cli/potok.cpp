@@ -1,5 +1,7 @@
 #include "cli/potok.h"
 
+#include <new>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -77,6 +79,14 @@ void przeprowadzPotok(Zrodlo& zrodlo, Badanie& badanie,
     zbierzIZapisz(zrodlo, badanie, zebrane, zamowienie, pliki, wyjscie);
   } catch (const Przerwanie&) {
     throw Przerwanie{zrodlo.poPrzerwaniu(zebrane.csv(), zebrane.oddane())};
+  } catch (const BladWykonania& b) {
+    // A failed output (a full disk, gnuplot) must not cost the finished
+    // runs: they are kept as after an interrupt.
+    throw BladWykonania(std::string(b.what()) + "; " +
+                        zrodlo.poPrzerwaniu(zebrane.csv(), zebrane.oddane()));
+  } catch (const std::bad_alloc&) {
+    throw BladWykonania("za malo pamieci; " +
+                        zrodlo.poPrzerwaniu(zebrane.csv(), zebrane.oddane()));
   }
   zrodlo.poZakonczeniu();
 }

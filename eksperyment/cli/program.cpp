@@ -102,8 +102,12 @@ int dzialaj(int argc, const char* const* argv, std::ostream& wyjscie,
   if (o->slurm != 0) return wyslijEksperyment(*o, wyjscie);
   PlikiEksperymentu pliki = otworzPliki(*o);
   std::vector<std::string> polecenie(argv, argv + argc);
-  // A file on standard output leaves the table to standard error.
-  std::ostream& tabela = o->csv == "-" || o->json == "-" ? bledy : wyjscie;
+  // A file on standard output ("-", /dev/stdout or the file it goes to)
+  // leaves the table to standard error: the two would cut each other's
+  // lines.
+  bool zajete =
+      pliki.csv.naStandardowymWyjsciu() || pliki.json.naStandardowymWyjsciu();
+  std::ostream& tabela = zajete ? bledy : wyjscie;
   WybraneZrodlo wybrane =
       wybierzZrodlo(*o, pliki.csv, polecenie, tabela, bledy);
   przeprowadzPotok(*wybrane.zrodlo, *wybrane.badanie,

@@ -198,7 +198,8 @@ std::string powodSbatch(const WynikProcesu& w) {
 std::string wyslij(const std::vector<std::string>& argumenty) {
   WynikProcesu w = uruchomProces(argumenty, "");
   if (!w.uruchomiony)
-    throw BladWykonania("nie mozna uruchomic programu sbatch");
+    throw BladWykonania("nie mozna uruchomic programu sbatch: " +
+                        opisBledu(w.blad));
   if (w.status != 0) throw BladWykonania("sbatch: " + powodSbatch(w));
   return numerZadania(w.wyjscie);
 }

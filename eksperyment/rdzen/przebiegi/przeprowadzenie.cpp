@@ -62,31 +62,41 @@ void przeprowadz(const Plan& plan, const Wykonanie& wykonanie,
   auto numer = [&](std::size_t i) {
     return reszta.pierwszy + static_cast<std::uint32_t>(i);
   };
+  std::atomic<std::size_t> oddane{0};
   auto oddaj = [&](const BlokWierszy& blok) {
     for (std::size_t k = 0; k < blok.ile(); ++k)
       wykonanie.odbiorca(numer(blok.od() + k), reszta.aktywne, blok.wiersze(k),
                          blok.csv(k));
+    oddane.fetch_add(blok.ile(), std::memory_order_relaxed);
   };
   Porzadek porzadek(OKNO, oddaj, stop);
   std::atomic<bool> utnij{false};
+  std::atomic<unsigned> wToku{0};
   auto zadanie = [&](std::size_t od, std::size_t po) {
     if (!porzadek.czekaj(po - 1)) return;
     BlokWierszy& blok = porzadek.wez();
     blok.zacznij(od, po, reszta.aktywne.size(), wykonanie.csv);
+    wToku.fetch_add(1);
     for (std::size_t i = od; i < po && !przerwane(stop); ++i)
       if (!wykonajNumer(reszta, numer(i), blok, &utnij)) break;
+    wToku.fetch_sub(1);
     blok.zamknij();
     porzadek.przyjmij(blok);
   };
   // The executor calls this every quarter of a second: the second call
   // that finds the interrupt cuts the runs still going.
   bool widziany = false;
-  auto pilnuj = [&](std::size_t wykonane) {
-    if (stop != nullptr && stop->load()) {
-      if (widziany) utnij.store(true);
+  auto pilnuj = [&](std::size_t) {
+    if (przerwane(stop)) {
+      if (widziany)
+        utnij.store(true);
+      else if (wToku.load() > 0 && wykonanie.przyDokanczaniu)
+        wykonanie.przyDokanczaniu();
       widziany = true;
     }
-    if (postep) postep(gotowe + wykonane);
+    // After an interrupt the progress stands still where it stopped.
+    if (postep && !przerwane(stop))
+      postep(gotowe + oddane.load(std::memory_order_relaxed));
   };
   Wykonawca& w = wykonanie.wykonawca;
   w.wykonajBloki(reszta.przebiegi, rozmiarBloku(reszta, w.ileWatkow()), zadanie,

@@ -28,6 +28,10 @@ struct Wykonanie {
   // The rows go to a CSV file: their cells are made on the threads that
   // run them, and come with them.
   bool csv = false;
+  // Called once, from the calling thread, when an interrupt finds runs
+  // under way: they get their moment to end, and a second interrupt now
+  // would drop them.
+  std::function<void()> przyDokanczaniu{};
 };
 
 // Makes every run of the plan on the executor's threads and hands the
@@ -41,7 +45,7 @@ struct Wykonanie {
 // and not handed on, nor is any after it: what was handed on is the
 // results of the plan's first run numbers, whole. An exception from the
 // odbiorca stops the runs and comes out here. `postep`, if given, hears
-// how many run numbers are done.
+// how many run numbers are handed on: what an interrupt would keep.
 void przeprowadz(const Plan& plan, const Wykonanie& wykonanie,
                  const Wykonawca::Postep& postep = {});
 

@@ -52,10 +52,11 @@ class Wznowienie {
   // Once every run is in: throws BladWejscia for a kept row no run took.
   void sprawdzKoniec() const;
 
-  // After an interrupt: keeps the rows of `oddane` that went to the --csv
-  // temporary file `csv` (nullptr without --csv) beside the --csv file,
-  // unless the rows kept before hold as much, and says what is left and
-  // how to go on, for the message after "przerwano; ".
+  // After an interrupt or a failure: keeps the rows of `oddane` that went
+  // to the --csv temporary file `csv` (nullptr without --csv) beside the
+  // --csv file, unless the rows kept before hold as much, and says what is
+  // left and how to go on, for the message after "przerwano; " or the
+  // failure's reason.
   std::string poPrzerwaniu(ZapisPliku* csv, const Oddane& oddane) const;
 
   // The experiment is whole: the kept rows are removed, and `bledy` told.

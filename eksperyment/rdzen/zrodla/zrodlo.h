@@ -32,9 +32,9 @@ class Zrodlo {
                                   const Zestawienie& zestawienie,
                                   const Odbiorca& odbiorca) = 0;
 
-  // After an interrupt, with the --csv temporary file `csv` (nullptr
-  // without --csv) and the run numbers handed on: what is left, for the
-  // message after "przerwano; ".
+  // After an interrupt or a failure, with the --csv temporary file `csv`
+  // (nullptr without --csv) and the run numbers handed on: what is left,
+  // for the message after "przerwano; " or the failure's reason.
   virtual std::string poPrzerwaniu(ZapisPliku* /*csv*/,
                                    const Oddane& /*oddane*/) const {
     return Przerwanie{}.opis;

@@ -37,6 +37,14 @@ std::vector<bool> ZrodloPrzebiegow::oddaj(Badanie& badanie,
   Wykonawca wykonawca(p.watki);
   Wykonanie wykonanie{wykonawca, odbiorca, &przerwano(),
                       wznowienie.zachowane(&przerwano()), p.csv};
+  // Said at once, so that whoever pressed Ctrl-C knows why nothing ends
+  // yet, and what a second one would cost.
+  wykonanie.przyDokanczaniu = [this] {
+    bledy << (p.postep ? "\n" : "")
+          << "lotnisko-eksperyment: przerwano; przebiegi w toku maja chwile "
+             "na koniec (ponowne przerwanie konczy od razu, bez nich)\n"
+          << std::flush;
+  };
   std::vector<bool> dokladne =
       badanie.przeprowadz({p.plan, zestawienie, wykonanie, bledy, p.postep});
   sprawdzPrzerwanie();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "cli/opcje.h"
+#include "terminal_testu.h"
 #include "test_w_katalogu.h"
 #include "wspolne/proces.h"
 #include "wspolne/sha256.h"
@@ -885,45 +886,107 @@ TEST_F(ProgramTest, MissingGnuplotIsAnErrorBeforeAnyRunAndLeavesNoFile) {
   EXPECT_TRUE(plikiW(katalog).empty());
 }
 
-// Every text is made before any file is written: a failing gnuplot, or an
-// interrupt while it draws, leaves none of the files; the interrupt keeps
-// the rows of every run, to go on from.
-TEST_F(ProgramTest, FailureOrInterruptAfterTheRunsLeavesNoFile) {
+// Every text is made before any file is written: a failing output (a
+// gnuplot that fails or cannot start, a full disk for the report or the
+// page), or an interrupt while gnuplot draws, leaves none of the files, but
+// keeps the rows of every run and says how to go on; going on then makes
+// the files.
+TEST_F(ProgramTest, FailureOrInterruptAfterTheRunsKeepsTheRows) {
   fs::create_directory(katalog / "wyjscie");
   std::string wyjscie = sciezka("wyjscie/");
+  const char* rysuje = "cat > /dev/null\nprintf '<svg></svg>'\n";
   struct Przypadek {
     const char* gnuplot;
+    const char* przed;               // shell commands before the program
+    std::vector<std::string> opcje;  // beside the CSV, the plot and a report
     int status;
     const char* komunikat;
   };
   const Przypadek przypadki[] = {
-      {"echo 'linia 1: blad' >&2\nexit 1\n", 1,
-       "gnuplot nie narysowal wykresu: linia 1: blad"},
-      {"kill -INT $PPID\nprintf '<svg></svg>'\n", 130, "przerwano"},
+      {"echo 'linia 1: blad' >&2\nexit 1\n",
+       "",
+       {},
+       1,
+       "gnuplot nie narysowal wykresu: linia 1: blad; gotowe przebiegi 1..3 "
+       "zachowano w"},
+      {rysuje,
+       "",
+       {"--json=/dev/full"},
+       1,
+       "/dev/full: brak miejsca na dysku; gotowe przebiegi 1..3 zachowano w"},
+      {rysuje,
+       "",
+       {"--strona", "/dev/full"},
+       1,
+       "/dev/full: brak miejsca na dysku; gotowe przebiegi 1..3 zachowano w"},
+      // Too few open files for gnuplot's pipes: gnuplot is there.
+      {rysuje,
+       "ulimit -n 8 && ",
+       {},
+       1,
+       "nie mozna uruchomic programu gnuplot: za duzo otwartych plikow"},
+      {"kill -INT $PPID\nprintf '<svg></svg>'\n",
+       "",
+       {},
+       130,
+       "przerwano; gotowe przebiegi 1..3 zachowano w"},
       // Ctrl-C reaches gnuplot too, and ends it: still an interrupt.
-      {"kill -INT $PPID\nkill -INT $$\n", 130, "przerwano"},
+      {"kill -INT $PPID\nkill -INT $$\n", "", {}, 130, "przerwano"},
       // A gnuplot that goes on drawing is stopped at once.
-      {"kill -INT $PPID\nexec sleep 20\n", 130, "przerwano"},
+      {"kill -INT $PPID\nexec sleep 20\n", "", {}, 130, "przerwano"},
+      // A closed terminal is an interrupt too.
+      {"kill -HUP $PPID\nexec sleep 20\n", "", {}, 130, "przerwano"},
+  };
+  const std::vector<std::string> opcje = {"-n",
+                                          "3",
+                                          "--bez-postepu",
+                                          "--csv",
+                                          wyjscie + "w.csv",
+                                          "--wykres",
+                                          wyjscie + "w.svg"};
+  auto uruchomZ = [&](const std::string& przed,
+                      const std::vector<std::string>& dalsze) {
+    std::vector<std::string> a = {"sh",
+                                  "-c",
+                                  przed + "exec \"$0\" \"$@\"",
+                                  "env",
+                                  "PATH=" + sciezka("bin"),
+                                  PROGRAM_EKSPERYMENT,
+                                  "-b",
+                                  "1"};
+    a.insert(a.end(), opcje.begin(), opcje.end());
+    a.insert(a.end(), dalsze.begin(), dalsze.end());
+    if (std::ranges::none_of(dalsze, [](const std::string& o) {
+          return o.starts_with("--json");
+        }))
+      a.push_back("--json=" + wyjscie + "w.json");
+    return uruchomProces(a, "");
   };
   for (const Przypadek& p : przypadki) {
     gnuplot(p.gnuplot);
-    WynikProcesu w = uruchomProces(
-        {"env", "PATH=" + sciezka("bin"), PROGRAM_EKSPERYMENT, "-n", "3", "-b",
-         "1", "--bez-postepu", "--csv", wyjscie + "w.csv", "--json",
-         wyjscie + "w.json", "--wykres", wyjscie + "w.svg"},
-        "");
+    WynikProcesu w = uruchomZ(p.przed, p.opcje);
     EXPECT_EQ(w.status, p.status) << p.gnuplot << w.bledy;
     EXPECT_NE(w.bledy.find(p.komunikat), std::string::npos) << w.bledy;
-    if (p.status == 130) {
-      EXPECT_EQ(plikiW(katalog / "wyjscie"),
-                (std::vector<std::string>{"w.csv.przerwany",
-                                          "w.csv.przerwany.sha256"}));
-      std::string zachowane = czytaj("wyjscie/w.csv.przerwany");
-      EXPECT_EQ(std::count(zachowane.begin(), zachowane.end(), '\n'), 4);
-      fs::remove(katalog / "wyjscie/w.csv.przerwany");
-      fs::remove(katalog / "wyjscie/w.csv.przerwany.sha256");
-    }
-    EXPECT_TRUE(plikiW(katalog / "wyjscie").empty()) << p.gnuplot;
+    EXPECT_EQ(w.bledy.find("zainstalowany"), std::string::npos) << w.bledy;
+    EXPECT_NE(w.bledy.find("aby dokonczyc, uruchom to samo polecenie z opcja "
+                           "--wznow"),
+              std::string::npos)
+        << w.bledy;
+    EXPECT_EQ(
+        plikiW(katalog / "wyjscie"),
+        (std::vector<std::string>{"w.csv.przerwany", "w.csv.przerwany.sha256"}))
+        << p.gnuplot;
+    std::string zachowane = czytaj("wyjscie/w.csv.przerwany");
+    EXPECT_EQ(std::count(zachowane.begin(), zachowane.end(), '\n'), 4);
+    gnuplot(rysuje);
+    WynikProcesu dalej = uruchomZ("", {"--wznow"});
+    EXPECT_EQ(dalej.status, 0) << dalej.bledy;
+    EXPECT_EQ(
+        plikiW(katalog / "wyjscie"),
+        (std::vector<std::string>{"w.csv", "w.csv.sha256", "w.json", "w.svg"}))
+        << p.gnuplot;
+    fs::remove_all(katalog / "wyjscie");
+    fs::create_directory(katalog / "wyjscie");
   }
 }
 
@@ -978,54 +1041,55 @@ TEST_F(ProgramTest, StoppedDuringTheRunsLeavesNoFile) {
   }
 }
 
-std::size_t liczbaPlikow(const fs::path& katalog) {
-  std::error_code blad;
-  std::size_t n = 0;
-  for (fs::directory_iterator i(katalog, blad), e; !blad && i != e;
-       i.increment(blad))
-    ++n;
-  return n;
-}
-
-// A second Ctrl-C while the runs under way get their half second ends the
+// A second Ctrl-C while the runs under way get their moment ends the
 // program at once, before any row is kept: it says so in one line, rather
 // than leave the promise of the first interrupt unkept without a word.
+// The first signal goes once the progress shows the runs have begun, the
+// second once the program says runs are under way; a try whose interrupt
+// came before any run started ends at once, and starts again.
 TEST_F(ProgramTest, SecondInterruptSaysInOneLineThatNothingWasKept) {
-  int wyjscie[2], bledy[2];
-  ASSERT_EQ(pipe2(wyjscie, O_CLOEXEC), 0);
-  ASSERT_EQ(pipe2(bledy, O_CLOEXEC), 0);
-  // Runs of millions of minutes are still going after half a second.
-  pid_t pid = uruchomWTle(
-      {"-n", "100", "-b", "1", "-j", "2", "--startow", "2147483647",
-       "--limit-czasu", "16000000", "--csv", sciezka("w.csv"), "--bez-postepu"},
-      wyjscie[1], bledy[1]);
-  close(wyjscie[1]);
-  close(bledy[1]);
-  ASSERT_GT(pid, 0);
-  // The runs are under way once both threads of runs are there.
-  struct timespec chwila {
-    0, 10'000'000
-  };
-  fs::path watki = "/proc/" + std::to_string(pid) + "/task";
-  for (int i = 0; i < 1000 && liczbaPlikow(watki) < 3; ++i)
-    nanosleep(&chwila, nullptr);
-  kill(pid, SIGINT);
-  // A signal sent again before the first is taken would merge with it.
-  for (int i = 0; i < 10; ++i) nanosleep(&chwila, nullptr);
-  kill(pid, SIGINT);
-  std::string tekst;
-  char bufor[256];
-  for (ssize_t n; (n = read(bledy[0], bufor, sizeof bufor)) > 0;)
-    tekst.append(bufor, static_cast<std::size_t>(n));
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  close(wyjscie[0]);
-  close(bledy[0]);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
-  EXPECT_EQ(tekst,
-            "lotnisko-eksperyment: przerwano ponownie; nie zapisano plikow, "
-            "gotowe przebiegi nie zostaly zachowane\n");
-  EXPECT_TRUE(plikiW(katalog).empty());
+  const std::string wToku =
+      "lotnisko-eksperyment: przerwano; przebiegi w toku maja chwile na "
+      "koniec (ponowne przerwanie konczy od razu, bez nich)\n";
+  bool sprawdzone = false;
+  for (int proba = 0; proba < 20 && !sprawdzone; ++proba) {
+    int wyjscie[2];
+    ASSERT_EQ(pipe2(wyjscie, O_CLOEXEC), 0);
+    TerminalTestu terminal;
+    ASSERT_TRUE(terminal.otworz());
+    // Busy runs of millions of minutes take seconds each.
+    pid_t pid = uruchomWTle({"-n", "100", "-b", "1", "-j", "2", "--startow",
+                             "2147483647", "--limit-czasu", "16000000",
+                             "--na-godzine", "60", "--csv", sciezka("w.csv")},
+                            wyjscie[1], terminal.podrzedny);
+    close(wyjscie[1]);
+    terminal.zamknijPodrzedny();
+    ASSERT_GT(pid, 0);
+    std::string tekst;
+    EXPECT_TRUE(terminal.czekajNaPostep(tekst, 0));
+    kill(pid, SIGINT);
+    sprawdzone = terminal.czytajAz(tekst, [&](const std::string& t) {
+      return t.find(wToku) != std::string::npos;
+    });
+    if (sprawdzone) kill(pid, SIGINT);
+    tekst += terminal.reszta();
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    close(wyjscie[0]);
+    if (sprawdzone) {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+      EXPECT_EQ(tekst.substr(tekst.find(wToku) + wToku.size()),
+                "lotnisko-eksperyment: przerwano ponownie; nie zapisano "
+                "plikow, gotowe przebiegi nie zostaly zachowane\n")
+          << tekst;
+    } else {
+      EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 130) << tekst;
+      fs::remove(katalog / "w.csv.przerwany");
+      fs::remove(katalog / "w.csv.przerwany.sha256");
+    }
+    EXPECT_TRUE(plikiW(katalog).empty()) << tekst;
+  }
+  EXPECT_TRUE(sprawdzone);
 }
 
 // A thread the system will not start is an error like others, not a crash:
@@ -1443,6 +1507,45 @@ TEST_F(ProgramTest, ADashWritesTheFileToStandardOutput) {
   EXPECT_EQ(nlohmann::json::parse(json.wyjscie)["punkty"][0]["przebiegi"], 3);
   EXPECT_NE(json.bledy.find("punkt 1/1"), std::string::npos);
   EXPECT_EQ(plikiW(katalog), std::vector<std::string>{"w.json"});
+}
+
+// Standard output named any way ("-", /dev/stdout) gets the file alone,
+// even with rows past a megabyte written while the runs go: the table goes
+// to standard error, where it cannot cut a row in two.
+TEST_F(ProgramTest, StandardOutputByAnyNameGetsTheFileAlone) {
+  struct Przypadek {
+    const char* opcja;
+    const char* nazwa;
+  };
+  const Przypadek przypadki[] = {
+      {"--csv", "-"},
+      {"--csv", "/dev/stdout"},
+      {"--json", "/dev/stdout"},
+  };
+  for (const Przypadek& p : przypadki) {
+    WynikProcesu w = uruchom({"-n", "5000", "-b", "1", "-j", "3", p.opcja,
+                              p.nazwa, "--bez-postepu"});
+    ASSERT_EQ(w.status, 0) << w.bledy;
+    EXPECT_NE(w.bledy.find("punkt 1/1 (przebiegi: 5000"), std::string::npos)
+        << p.nazwa;
+    if (std::string(p.opcja) == "--json") {
+      EXPECT_NO_THROW(nlohmann::json::parse(w.wyjscie)) << w.wyjscie;
+      continue;
+    }
+    std::istringstream s(w.wyjscie);
+    std::string naglowek, linia;
+    std::getline(s, naglowek);
+    auto przecinki = [](const std::string& l) {
+      return std::count(l.begin(), l.end(), ',');
+    };
+    std::size_t wiersze = 0;
+    while (std::getline(s, linia)) {
+      ++wiersze;
+      ASSERT_EQ(przecinki(linia), przecinki(naglowek))
+          << wiersze << ": " << linia;
+    }
+    EXPECT_EQ(wiersze, 5000u) << p.nazwa;
+  }
 }
 
 }  // namespace

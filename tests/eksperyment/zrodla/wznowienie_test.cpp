@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "terminal_testu.h"
 #include "test_w_katalogu.h"
 #include "wspolne/proces.h"
 
@@ -161,12 +162,13 @@ TEST_F(WznowienieTest, ResumedExperimentEqualsTheWholeOne) {
 }
 
 // Starts the program in `k` with its standard output on a pipe and its
-// errors in the file `bledy` (if given), after the shell commands `przed`;
-// gives its id and the pipe's reading end.
+// errors in the file `bledy` (if given) or on the descriptor `bledyNa`,
+// after the shell commands `przed`; gives its id and the pipe's reading end.
 std::pair<pid_t, int> uruchomWTle(const fs::path& k,
                                   std::vector<std::string> argumenty,
                                   const std::string& bledy = "",
-                                  const std::string& przed = "") {
+                                  const std::string& przed = "",
+                                  int bledyNa = -1) {
   argumenty.insert(argumenty.begin(),
                    {"sh", "-c", przed + "cd \"$0\" && exec \"$@\"", k.string(),
                     PROGRAM_EKSPERYMENT});
@@ -181,6 +183,7 @@ std::pair<pid_t, int> uruchomWTle(const fs::path& k,
   if (!bledy.empty())
     posix_spawn_file_actions_addopen(&akcje, 2, bledy.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (bledyNa >= 0) posix_spawn_file_actions_adddup2(&akcje, bledyNa, 2);
   pid_t pid = 0;
   if (posix_spawnp(&pid, "sh", &akcje, nullptr, argv.data(), environ) != 0)
     pid = -1;
@@ -204,48 +207,46 @@ int czekajNaKoniec(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string bledyZ(const fs::path& plik) {
-  std::ifstream s(plik);
-  std::ostringstream t;
-  t << s.rdbuf();
-  return t.str();
-}
-
 // Ctrl-C in the middle of the runs keeps the rows of every run number up to
 // the last whole one (each the row a run of that number gives) and says
-// how to go on; Ctrl-C while resuming keeps those rows and more.
+// how to go on; Ctrl-C while resuming keeps those rows and more. The
+// interrupt comes once the progress shows more runs done than were kept.
 TEST_F(WznowienieTest, InterruptKeepsTheFinishedRunsAndSaysHowToGoOn) {
   const std::vector<std::string> opcje = {
-      "-n",    "200000", "-b",           "7", "--przeglad", "pasy=1,2",
-      "--csv", "w.csv",  "--bez-postepu"};
+      "-n", "200000", "-b", "7", "--przeglad", "pasy=1,2", "--csv", "w.csv"};
   fs::create_directory(katalog / "w");
   std::string przerwany;
   for (bool wznow : {false, true}) {
     std::vector<std::string> a = opcje;
     if (wznow) a.push_back("--wznow");
     a.insert(a.end(), {"-j", "2"});
-    std::string bledy = (katalog / "bledy.txt").string();
-    auto [pid, rura] = uruchomWTle(katalog / "w", a, bledy);
+    TerminalTestu terminal;
+    ASSERT_TRUE(terminal.otworz());
+    auto [pid, rura] =
+        uruchomWTle(katalog / "w", a, "", "", terminal.podrzedny);
     ASSERT_GT(pid, 0);
-    czekajNaPierwszaLinie(rura);
-    std::this_thread::sleep_for(300ms);
+    terminal.zamknijPodrzedny();
+    std::string komunikat;
+    std::size_t zachowane = przerwany.empty() ? 0 : linie(przerwany).size() - 1;
+    EXPECT_TRUE(terminal.czekajNaPostep(komunikat, zachowane + 1));
     kill(pid, SIGINT);
+    komunikat += terminal.reszta();
     EXPECT_EQ(czekajNaKoniec(pid), 130);
     close(rura);
-    std::string komunikat = bledyZ(bledy);
     EXPECT_NE(komunikat.find("zachowano w '" +
                              (katalog / "w/w.csv.przerwany").string() + "'"),
               std::string::npos)
         << komunikat;
     EXPECT_NE(komunikat.find("\n  " + std::string(PROGRAM_EKSPERYMENT) +
                              " -n 200000 -b 7 --przeglad pasy=1,2 --csv w.csv "
-                             "--bez-postepu -j 2 --wznow\n"),
+                             "-j 2 --wznow\n"),
               std::string::npos)
         << komunikat;
     EXPECT_EQ(plikiW("w"), (std::vector<std::string>{
                                "w.csv.przerwany", "w.csv.przerwany.sha256"}));
     std::string teraz = czytaj("w/w.csv.przerwany");
     EXPECT_EQ(teraz.substr(0, przerwany.size()), przerwany);
+    EXPECT_GT(linie(teraz).size(), zachowane + 2);
     przerwany = teraz;
   }
   // Whole run numbers, each point's row that of a run of its own.

@@ -1,13 +1,14 @@
 #ifndef LOTNISKO_LICZNIK_FAZ_H_
 #define LOTNISKO_LICZNIK_FAZ_H_
 
-#include <lotnisko/pula_wezlow.h>
-
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory_resource>
 #include <set>
+
+#include "pula_wezlow.h"
 
 namespace lotnisko {
 
@@ -40,17 +41,22 @@ class LicznikFaz {
   // In list order: the order the airport took the aircraft in.
   using Zbior = std::pmr::set<Wpis<int>>;
 
+  static constexpr int LICZBA_FAZ = 12;  // Samolot's phases 0 .. 11
+
   LicznikFaz();
   LicznikFaz(const LicznikFaz&) = delete;
   LicznikFaz& operator=(const LicznikFaz&) = delete;
 
   int ileWFazie(int faza) const {
+    assert(faza >= 0 && faza < LICZBA_FAZ);
     return liczba[static_cast<std::size_t>(faza)];
   }
   // The aircraft in `faza`, in list order; none are kept for phases 0 and
   // 1 (holding ones are kept by fuel, crashed ones never move again) nor
-  // for those that count down (kept by the end of the countdown).
+  // for those that count down (kept by the end of the countdown), so no
+  // step asks for them.
   const Zbior& wFazie(int faza) const {
+    assert(faza > 1 && faza < LICZBA_FAZ && !odliczana(faza));
     return fazy[static_cast<std::size_t>(faza)];
   }
   // The holding aircraft with the least fuel, or none.
@@ -69,8 +75,12 @@ class LicznikFaz {
   Samolot* pierwszyKonczacy(int faza) const;
   // Every aircraft in `faza` counts down one minute at once, as often as
   // this says.
-  void krokWFazie(int faza) { ++kroki[static_cast<std::size_t>(faza)]; }
+  void krokWFazie(int faza) {
+    assert(odliczana(faza));
+    ++kroki[static_cast<std::size_t>(faza)];
+  }
   std::int64_t krokowWFazie(int faza) const {
+    assert(faza >= 0 && faza < LICZBA_FAZ);
     return kroki[static_cast<std::size_t>(faza)];
   }
 
@@ -87,7 +97,7 @@ class LicznikFaz {
   std::int64_t nastepneMiejsce() { return miejsca++; }
 
  private:
-  std::array<int, 12> liczba{};
+  std::array<int, LICZBA_FAZ> liczba{};
   static Wpis<int> wKolejnosci(Samolot* s);
   static Wpis<std::int64_t> wgPaliwa(Samolot* s);
   static Wpis<float> wgKonca(Samolot* s);
@@ -97,12 +107,12 @@ class LicznikFaz {
   // and given back here: cheaper than the heap, which a crowd of aircraft
   // changing phases would otherwise keep busy.
   PulaWezlow wezly;
-  std::array<Zbior, 12> fazy;
+  std::array<Zbior, LICZBA_FAZ> fazy;
   // The least fuel first; the earliest completion time first.
   std::pmr::set<Wpis<std::int64_t>> wPowietrzu;
   std::pmr::set<Wpis<float>> konce;
-  std::array<std::pmr::set<Wpis<std::int64_t>>, 12> konczace;
-  std::array<std::int64_t, 12> kroki{};
+  std::array<std::pmr::set<Wpis<std::int64_t>>, LICZBA_FAZ> konczace;
+  std::array<std::int64_t, LICZBA_FAZ> kroki{};
   std::int64_t spalone = 0;
   std::int64_t miejsca = 0;
 };

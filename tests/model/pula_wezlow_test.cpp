@@ -1,5 +1,6 @@
+#include "model/pula_wezlow.h"
+
 #include <gtest/gtest.h>
-#include <lotnisko/pula_wezlow.h>
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,8 @@
-#include <lotnisko/pasy_startowe.h>
-#include <lotnisko/samolot.h>
+#include "pasy_startowe.h"
 
 #include <algorithm>
+
+#include "samolot.h"
 
 namespace lotnisko {
 

@@ -2,12 +2,13 @@
 #define LOTNISKO_SAMOLOT_H_
 
 #include <lotnisko/crand.h>
-#include <lotnisko/licznik_faz.h>
 #include <lotnisko/parametry.h>
 
 #include <cstdint>
 
 namespace lotnisko {
+
+class LicznikFaz;
 
 // One aircraft's record: its fuel clock, its phase in the visit (0..11), the
 // countdown of its timed step on a runway or taxiway, and the completion time

@@ -1,4 +1,4 @@
-#include <lotnisko/pula_wezlow.h>
+#include "pula_wezlow.h"
 
 #include <algorithm>
 

@@ -1,4 +1,6 @@
-#include <lotnisko/samolot.h>
+#include "samolot.h"
+
+#include "licznik_faz.h"
 
 namespace lotnisko {
 

@@ -1,7 +1,9 @@
+#include "model/pasy_startowe.h"
+
 #include <gtest/gtest.h>
 #include <lotnisko/crand.h>
-#include <lotnisko/pasy_startowe.h>
-#include <lotnisko/samolot.h>
+
+#include "model/samolot.h"
 
 namespace lotnisko {
 

@@ -1,7 +1,9 @@
-#include <lotnisko/licznik_faz.h>
-#include <lotnisko/samolot.h>
+#include "licznik_faz.h"
 
+#include <cassert>
 #include <utility>
+
+#include "samolot.h"
 
 namespace lotnisko {
 
@@ -45,6 +47,7 @@ LicznikFaz::Wpis<std::int64_t> LicznikFaz::wgOdliczania(Samolot* s) {
 }
 
 Samolot* LicznikFaz::pierwszyKonczacy(int faza) const {
+  assert(odliczana(faza));
   const auto& zbior = konczace[static_cast<std::size_t>(faza)];
   return zbior.empty() ? nullptr : zbior.begin()->samolot;
 }

@@ -1,11 +1,13 @@
+#include "model/licznik_faz.h"
+
 #include <gtest/gtest.h>
 #include <lotnisko/crand.h>
-#include <lotnisko/licznik_faz.h>
 #include <lotnisko/parametry.h>
-#include <lotnisko/samolot.h>
 
 #include <memory>
 #include <vector>
+
+#include "model/samolot.h"
 
 namespace lotnisko {
 

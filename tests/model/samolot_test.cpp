@@ -1,7 +1,8 @@
+#include "model/samolot.h"
+
 #include <gtest/gtest.h>
 #include <lotnisko/crand.h>
 #include <lotnisko/parametry.h>
-#include <lotnisko/samolot.h>
 
 namespace lotnisko {
 

@@ -18,6 +18,15 @@ bool dozwolony(char z) {
   return (z >= 0x20 && z < 0x7f) || z == '\t' || z == '\r';
 }
 
+bool cyfra(char z) { return z >= '0' && z <= '9'; }
+
+// What may follow '[' or "[[" that opens a table: a key, or the ']' that
+// the parser refuses itself.
+bool poczatekKlucza(char z) {
+  return cyfra(z) || (z >= 'A' && z <= 'Z') || (z >= 'a' && z <= 'z') ||
+         std::string_view("_-\"']").find(z) != std::string_view::npos;
+}
+
 std::string szesnastkowo(char z) {
   char t[8];
   std::snprintf(t, sizeof t, "0x%02x", static_cast<unsigned char>(z));
@@ -46,12 +55,17 @@ void SitoScenariusza::znak(char z) {
   if (z == '\n') {
     ++linia_;
     kropki_ = 0;
+    poprzedni_ = z;
     return;
   }
   if (!dozwolony(z))
     odmowa("bajt " + szesnastkowo(z) +
            " poza napisem i komentarzem (klucze i liczby scenariusza pisze "
            "sie w ASCII)");
+  if (z == '[' && poprzedni_ == '\n' && otwarte_ == 0) naglowek();
+  if (z == '}' && (ostatni_ == '[' || ostatni_ == ',')) bezWartosci();
+  if (z == 'T' || z == 't') godzina();
+  if (z != ' ' && z != '\t' && z != '\r') poprzedni_ = ostatni_ = z;
   kropki_ += z == '.';
   otwarte_ += (z == '[' || z == '{') - (z == ']' || z == '}');
   otwarte_ = std::max(otwarte_, 0);
@@ -61,16 +75,46 @@ void SitoScenariusza::znak(char z) {
         "kluczy)");
 }
 
+// A table's name starts right after its brackets; anything else there
+// the parser takes for a key all the same, against its own assertion.
+void SitoScenariusza::naglowek() {
+  std::size_t j = i_ + (tekst_.substr(i_, 1) == "[");
+  while (j < tekst_.size() && (tekst_[j] == ' ' || tekst_[j] == '\t')) ++j;
+  if (j < tekst_.size() && !poczatekKlucza(tekst_[j]))
+    odmowa("naglowek tabeli bez nazwy");
+}
+
+// A '}' where an array's value or a key must come the parser takes for
+// that value, against its own assertion.
+void SitoScenariusza::bezWartosci() {
+  odmowa(std::string("'}' zaraz po '") + ostatni_ + "'");
+}
+
+// A date's 'T' is followed by the time's digits, which the parser assumes
+// without looking.
+void SitoScenariusza::godzina() {
+  auto t = tekst_.substr(0, i_);
+  bool poDacie = t.size() >= 4 && t[t.size() - 4] == '-' &&
+                 cyfra(t[t.size() - 3]) && cyfra(t[t.size() - 2]);
+  if (poDacie && (i_ >= tekst_.size() || !cyfra(tekst_[i_])))
+    odmowa("data bez godziny po 'T'");
+}
+
 // Up to the end of the line, which is read as any other.
 void SitoScenariusza::komentarz() {
   i_ = std::min(tekst_.find('\n', i_), tekst_.size());
 }
 
-// A one-line string ends at its quote or, unclosed, at the end of its line,
-// where the parser refuses it; a multi-line one at three quotes (with the
-// one or two more it may end with).
+// The parser asks whether some letters in strings are white space (in a
+// table's name, after a backslash) and has no answer for many that are
+// not ASCII, Polish ones among them; a scenario's strings are keys alone,
+// so they are kept to ASCII, and comments take any letter. A one-line string
+// ends at its quote or, unclosed, at the end of its line, where the parser
+// refuses it; a multi-line one at three quotes (with the one or two more it may
+// end with).
 void SitoScenariusza::napis(char cudzyslow) {
   bool wieloliniowy = tekst_.substr(i_, 3) == std::string(3, cudzyslow);
+  poprzedni_ = ostatni_ = cudzyslow;
   i_ += wieloliniowy ? 3 : 1;
   while (i_ < tekst_.size() && !koniecNapisu(cudzyslow, wieloliniowy))
     znakNapisu(cudzyslow, wieloliniowy);
@@ -97,6 +141,10 @@ void SitoScenariusza::znakNapisu(char cudzyslow, bool wieloliniowy) {
                   (wieloliniowy || tekst_[i_] != '\n');
   if (ucieczka) z = tekst_[i_++];
   if (z == '\n') ++linia_;
+  if (z != '\n' && !dozwolony(z))
+    odmowa("bajt " + szesnastkowo(z) +
+           " w napisie (scenariusz ma klucze i liczby w ASCII; inne litery "
+           "tylko w komentarzach)");
 }
 
 void SitoScenariusza::odmowa(const std::string& powod) const {

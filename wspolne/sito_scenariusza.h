@@ -20,12 +20,17 @@ class SitoScenariusza {
 
   // Throws BladWejscia "NAZWA:LINIA: reason" at the first line with more
   // dotted parts or open brackets than a scenario has, or with a byte that
-  // is not printable ASCII or white space outside strings and comments.
+  // is not printable ASCII or white space outside strings and comments,
+  // and at the few places where the parser's own assertions would fail
+  // (a table with no name, a date whose 'T' has no time).
   void przesiej();
 
  private:
   void krok();
   void znak(char z);
+  void naglowek();
+  void godzina();
+  void bezWartosci();
   void komentarz();
   void napis(char cudzyslow);
   bool koniecNapisu(char cudzyslow, bool wieloliniowy);
@@ -36,8 +41,10 @@ class SitoScenariusza {
   const std::string& nazwa_;
   std::size_t i_ = 0;
   int linia_ = 1;
-  int kropki_ = 0;   // on this line, outside strings
-  int otwarte_ = 0;  // brackets and braces open, across lines
+  int kropki_ = 0;         // on this line, outside strings
+  int otwarte_ = 0;        // brackets and braces open, across lines
+  char poprzedni_ = '\n';  // the last outside strings, not a space
+  char ostatni_ = '\n';    // the same across lines
 };
 
 }  // namespace lotnisko

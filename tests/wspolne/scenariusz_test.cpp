@@ -170,13 +170,31 @@ TEST(ScenariuszTest, BadFilesAreRefusedWithTheirLine) {
       {"pasy = 2\n\xc5\xbc\xc3\xb3\xc5\x82w = 1\n",
        "s.toml:2: bajt 0xc5 poza napisem"},
       {"pasy = 2 \x01\n", "s.toml:1: bajt 0x01 poza napisem"},
-      {"pasy = \"\xc5\x82\" \xff\n", "s.toml:1: bajt 0xff poza napisem"},
+      {"pasy = 2 \xff\n", "s.toml:1: bajt 0xff poza napisem"},
+      // Where the parser reaches a point it takes for unreachable, or fails
+      // its own assertions: letters in strings, a table with no name, a
+      // '}' for a value, a date with no time.
+      {"pasy = \"\xc5\x82\"\n", "s.toml:1: bajt 0xc5 w napisie"},
+      {"[\"\xc5\x82\"]\n", "s.toml:1: bajt 0xc5 w napisie"},
+      {"a = \"\"\"\\\n\n\xc5\x82\"\"\"\n", "s.toml:3: bajt 0xc5 w napisie"},
+      {"aM=40\"\xc5\x82ne\"#\n", "s.toml:1: bajt 0xc5 w napisie"},
+      {"[[[[\n", "s.toml:1: naglowek tabeli bez nazwy"},
+      {"pasy = 1\n[ ;\n", "s.toml:2: naglowek tabeli bez nazwy"},
+      {"a = [\n}\n", "s.toml:2: '}' zaraz po '['"},
+      {"a = {b = 1,}\n", "s.toml:1: '}' zaraz po ','"},
+      {"a = 1979-05-27Tx\n", "s.toml:1: data bez godziny po 'T'"},
       // What strings and comments hold is theirs, for the parser to read.
       {"pasy = 2 # [[[[[[[[[ a.a.a.a.a.a.a.a.a \xc5\x82\n"
        "\"a.a.a.a.a.a.a.a.a\" = 1\n",
        "s.toml:2: nieznany klucz 'a.a.a.a.a.a.a.a.a'"},
       {"\"[[[[[[[[[\" = 1\n", "s.toml:1: nieznany klucz '[[[[[[[[['"},
-      {"'\xc5\x82.a.a.a.a.a.a.a.a.a' = 1\n", "s.toml:1: nieznany klucz"},
+      {"'.a.a.a.a.a.a.a.a.a' = 1\n", "s.toml:1: nieznany klucz"},
+      {"# \xc5\x82\xc3\xb3"
+       "d\xc5\xba\npasy = [\n1, # \xc4\x85\n]\n",
+       "s.toml:2: pasy: zly typ"},
+      {"[[a]]\n[b]\n", "s.toml:1: nieznany klucz 'a'"},
+      {"a = [[1], {}, [], \"x\"]\n", "s.toml:1: nieznany klucz 'a'"},
+      {"a = 1979-05-27T07:32:00Z\n", "s.toml:1: nieznany klucz 'a'"},
       {"a = \"\"\"\\\n  \\\"\"\"\" # \\\"\"\"\nb = 1\n",
        "s.toml:1: nieznany klucz 'a'"},
   };

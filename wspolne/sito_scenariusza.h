@@ -9,8 +9,8 @@ namespace lotnisko {
 
 // What a scenario's text must not be when the TOML parser reads it, looked
 // for first. The parser descends once per dotted part and bracket, so a
-// long enough chain takes its stack, and a byte that is not ASCII outside a
-// string reaches a point it takes for unreachable. The sieve reads strings
+// long enough chain takes its stack, and a letter that is not ASCII outside
+// a comment may reach a point it takes for unreachable. The sieve reads strings
 // ("...", '...', """...""", '''...''') and comments as TOML does, so a '#',
 // a dot or a bracket in quotes counts for nothing. It only reads the text
 // and the name, which the caller owns and keeps while it runs.
@@ -20,9 +20,9 @@ class SitoScenariusza {
 
   // Throws BladWejscia "NAZWA:LINIA: reason" at the first line with more
   // dotted parts or open brackets than a scenario has, or with a byte that
-  // is not printable ASCII or white space outside strings and comments,
-  // and at the few places where the parser's own assertions would fail
-  // (a table with no name, a date whose 'T' has no time).
+  // is not printable ASCII or white space outside comments, and at the few
+  // places where the parser's own assertions would fail (a table with no
+  // name, a '}' for a value, a date whose 'T' has no time).
   void przesiej();
 
  private:

@@ -64,7 +64,7 @@ void SitoScenariusza::znak(char z) {
            "sie w ASCII)");
   if (z == '[' && poprzedni_ == '\n' && otwarte_ == 0) naglowek();
   if (z == '}' && (ostatni_ == '[' || ostatni_ == ',')) bezWartosci();
-  if (z == 'T' || z == 't') godzina();
+  if (z == '-' || z == ':') data(z);
   if (z != ' ' && z != '\t' && z != '\r') poprzedni_ = ostatni_ = z;
   kropki_ += z == '.';
   otwarte_ += (z == '[' || z == '{') - (z == ']' || z == '}');
@@ -90,14 +90,13 @@ void SitoScenariusza::bezWartosci() {
   odmowa(std::string("'}' zaraz po '") + ostatni_ + "'");
 }
 
-// A date's 'T' is followed by the time's digits, which the parser assumes
-// without looking.
-void SitoScenariusza::godzina() {
-  auto t = tekst_.substr(0, i_);
-  bool poDacie = t.size() >= 4 && t[t.size() - 4] == '-' &&
-                 cyfra(t[t.size() - 3]) && cyfra(t[t.size() - 2]);
-  if (poDacie && (i_ >= tekst_.size() || !cyfra(tekst_[i_])))
-    odmowa("data bez godziny po 'T'");
+// A date or a time is no value of a scenario, and the parser reads their
+// shapes against assertions a bad one fails: refused at a '-' right after
+// a digit (a year, or a key no scenario has) or at any ':'.
+void SitoScenariusza::data(char z) {
+  bool poCyfrze = i_ >= 2 && cyfra(tekst_[i_ - 2]);
+  if (z == ':' || poCyfrze)
+    odmowa("data lub godzina (scenariusz ma same liczby)");
 }
 
 // Up to the end of the line, which is read as any other.

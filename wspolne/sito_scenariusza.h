@@ -22,14 +22,14 @@ class SitoScenariusza {
   // dotted parts or open brackets than a scenario has, or with a byte that
   // is not printable ASCII or white space outside comments, and at the few
   // places where the parser's own assertions would fail (a table with no
-  // name, a '}' for a value, a date whose 'T' has no time).
+  // name, a '}' for a value, a date or a time).
   void przesiej();
 
  private:
   void krok();
   void znak(char z);
   void naglowek();
-  void godzina();
+  void data(char z);
   void bezWartosci();
   void komentarz();
   void napis(char cudzyslow);

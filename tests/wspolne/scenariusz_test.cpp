@@ -182,7 +182,9 @@ TEST(ScenariuszTest, BadFilesAreRefusedWithTheirLine) {
       {"pasy = 1\n[ ;\n", "s.toml:2: naglowek tabeli bez nazwy"},
       {"a = [\n}\n", "s.toml:2: '}' zaraz po '['"},
       {"a = {b = 1,}\n", "s.toml:1: '}' zaraz po ','"},
-      {"a = 1979-05-27Tx\n", "s.toml:1: data bez godziny po 'T'"},
+      {"a = 1979-05-27Tx\n", "s.toml:1: data lub godzina"},
+      {"k=[1979-09-75 11b\n", "s.toml:1: data lub godzina"},
+      {"pasy = 07:32:00\n", "s.toml:1: data lub godzina"},
       // What strings and comments hold is theirs, for the parser to read.
       {"pasy = 2 # [[[[[[[[[ a.a.a.a.a.a.a.a.a \xc5\x82\n"
        "\"a.a.a.a.a.a.a.a.a\" = 1\n",
@@ -194,7 +196,8 @@ TEST(ScenariuszTest, BadFilesAreRefusedWithTheirLine) {
        "s.toml:2: pasy: zly typ"},
       {"[[a]]\n[b]\n", "s.toml:1: nieznany klucz 'a'"},
       {"a = [[1], {}, [], \"x\"]\n", "s.toml:1: nieznany klucz 'a'"},
-      {"a = 1979-05-27T07:32:00Z\n", "s.toml:1: nieznany klucz 'a'"},
+      {"a-1 = -1\nb = 1e-5\nc = -0.5e-3\n", "s.toml:1: nieznany klucz 'a-1'"},
+      {"pasy=19B9-05-2\" 1\t7:30\n", "s.toml:1: data lub godzina"},
       {"a = \"\"\"\\\n  \\\"\"\"\" # \\\"\"\"\nb = 1\n",
        "s.toml:1: nieznany klucz 'a'"},
   };

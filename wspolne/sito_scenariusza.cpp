@@ -27,6 +27,11 @@ bool poczatekKlucza(char z) {
          std::string_view("_-\"']").find(z) != std::string_view::npos;
 }
 
+// Outside strings and comments TOML has keys, numbers and these alone;
+// anything else there the parser reads into a bad value, against its own
+// assertions.
+constexpr std::string_view SKLADNIA = " \t\r=.,[]{}+:";
+
 std::string szesnastkowo(char z) {
   char t[8];
   std::snprintf(t, sizeof t, "0x%02x", static_cast<unsigned char>(z));
@@ -62,6 +67,8 @@ void SitoScenariusza::znak(char z) {
     odmowa("bajt " + szesnastkowo(z) +
            " poza napisem i komentarzem (klucze i liczby scenariusza pisze "
            "sie w ASCII)");
+  if (!poczatekKlucza(z) && SKLADNIA.find(z) == std::string_view::npos)
+    odmowa(std::string("znak '") + z + "' poza napisem (TOML go tam nie zna)");
   if (z == '[' && poprzedni_ == '\n' && otwarte_ == 0) naglowek();
   if (z == '}' && (ostatni_ == '[' || ostatni_ == ',')) bezWartosci();
   if (z == '-' || z == ':') data(z);

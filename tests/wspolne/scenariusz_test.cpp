@@ -180,6 +180,8 @@ TEST(ScenariuszTest, BadFilesAreRefusedWithTheirLine) {
       {"aM=40\"\xc5\x82ne\"#\n", "s.toml:1: bajt 0xc5 w napisie"},
       {"[[[[\n", "s.toml:1: naglowek tabeli bez nazwy"},
       {"pasy = 1\n[ ;\n", "s.toml:2: naglowek tabeli bez nazwy"},
+      {"[ =\n", "s.toml:1: naglowek tabeli bez nazwy"},
+      {"n=3oi^----@m 3]\n", "s.toml:1: znak '^' poza napisem"},
       {"a = [\n}\n", "s.toml:2: '}' zaraz po '['"},
       {"a = {b = 1,}\n", "s.toml:1: '}' zaraz po ','"},
       {"a = 1979-05-27Tx\n", "s.toml:1: data lub godzina"},

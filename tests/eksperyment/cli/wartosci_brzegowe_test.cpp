@@ -8,6 +8,7 @@
 
 #include "test_w_katalogu.h"
 #include "wspolne/proces.h"
+#include "wspolne/sha256.h"
 
 namespace lotnisko {
 
@@ -66,7 +67,10 @@ TEST_F(WartosciBrzegoweTest, EdgeValuesReadBackFromEveryFileWrittenWithThem) {
     EXPECT_EQ(czytaj("r.csv"), czytaj("w.csv")) << opis;
 
     std::string cale = czytaj("w.csv");
-    std::ofstream(sciezka("w.csv.przerwany")) << pierwszyWiersz(cale);
+    std::string zachowane = pierwszyWiersz(cale);
+    std::ofstream(sciezka("w.csv.przerwany")) << zachowane;
+    std::ofstream(sciezka("w.csv.przerwany.sha256"))
+        << sha256(zachowane) << "  w.csv.przerwany\n";
     a.push_back("--wznow");
     WynikProcesu w = uruchom(a);
     EXPECT_EQ(w.status, 0) << opis << w.bledy;

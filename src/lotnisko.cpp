@@ -8,6 +8,7 @@
 
 #include "okno_katastrof.h"
 #include "petla_przebiegu.h"
+#include "proces_przylotow.h"
 #include "stale.h"
 
 namespace lotnisko {
@@ -15,6 +16,7 @@ namespace lotnisko {
 Lotnisko::Lotnisko(const Parametry& p, std::ostream* wyjscie)
     : pasy(p.liczbaPasow),
       okno(std::make_unique<OknoKatastrof>()),
+      przyloty(std::make_unique<ProcesPrzylotow>()),
       slad(wyjscie) {
   ustawParametry(p);
 }
@@ -31,14 +33,13 @@ void Lotnisko::ustawParametry(const Parametry& p) {
   reguly = p;
   liczniki = licznikiNaStart(p);
   okno->zacznij(p);
-  czasNowegoSamolotu = czasTeraz + nastepnyPrzylot();
+  przyloty->zacznij(p);
+  nastepnyPrzylot(czasTeraz);
 }
 
-// Arrivals are a Poisson stream: the rate per hour, widened to double, over
-// sixty minutes gives the rate per minute.
-float Lotnisko::nastepnyPrzylot() {
-  double naMinute = static_cast<double>(samolotowNaGodzine) / MINUT_W_GODZINIE;
-  return static_cast<float>(generator.nowySamolotPo(naMinute));
+// Arrivals are a Poisson stream drawn by the airport's generator.
+void Lotnisko::nastepnyPrzylot(float od) {
+  czasNowegoSamolotu = przyloty->nastepny(od, generator.rnd());
 }
 
 void Lotnisko::symulacja() {
@@ -357,7 +358,7 @@ int Lotnisko::warunkiCzasowe() {
   piszLinie("L(C): czas teraz ", czasTeraz);
   piszLinie("L(C): czasNowegoSamolotu ", czasNowegoSamolotu);
   if (czasTeraz >= czasNowegoSamolotu) {
-    czasNowegoSamolotu = czasTeraz + nastepnyPrzylot();
+    nastepnyPrzylot(czasTeraz);
     dodajSamolot();
   }
   if (slad != nullptr)

@@ -58,9 +58,9 @@ void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
   okno.zacznij(p);
   maksOczekujacych = 0;
   czasTeraz = 0.0f;
-  naMinute = static_cast<double>(p.samolotowNaGodzine) / MINUT_W_GODZINIE;
+  przyloty.zacznij(p);
   stanPrzylotow = Crand::ZIARNO_ZEGAROWE;
-  czasNowegoSamolotu = czasTeraz + nastepnyPrzylot();
+  nastepnyPrzylot(czasTeraz);
 }
 
 // The airport's ten steps, in their order; landings and their rolls are
@@ -264,7 +264,7 @@ void SzybkiPrzebieg::zaladowaneNaPasy() {
 void SzybkiPrzebieg::warunkiCzasowe() {
   przesunCzas();
   if (czasTeraz >= czasNowegoSamolotu) {
-    czasNowegoSamolotu = czasTeraz + nastepnyPrzylot();
+    nastepnyPrzylot(czasTeraz);
     przylot();
   }
   while (czasTeraz > obslugi.top().koniec) {
@@ -315,9 +315,8 @@ int SzybkiPrzebieg::porcjaObslugi(Rekord& s, Suma ktora) {
       p.obslugaMin);
 }
 
-float SzybkiPrzebieg::nastepnyPrzylot() {
-  double u = losowania.rnd(stanPrzylotow);
-  return static_cast<float>(Crand::poPrzerwieZ(u, naMinute));
+void SzybkiPrzebieg::nastepnyPrzylot(float od) {
+  czasNowegoSamolotu = przyloty.nastepny(od, losowania.rnd(stanPrzylotow));
 }
 
 // --- Records and lists -----------------------------------------------------

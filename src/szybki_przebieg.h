@@ -13,6 +13,7 @@
 #include "losowania_samolotow.h"
 #include "okno_katastrof.h"
 #include "petla_przebiegu.h"
+#include "proces_przylotow.h"
 
 namespace lotnisko {
 
@@ -145,7 +146,7 @@ class SzybkiPrzebieg {
   void warunkiCzasowe();
   void przesunCzas();
   void przylot();
-  float nastepnyPrzylot();
+  void nastepnyPrzylot(float od);
   // The normal draws of an aircraft, from its sums in their order.
   enum Suma : std::size_t { LADOWANIE, PORCJA_1, PORCJA_2, START };
   int rozbieg(Rekord& s, Suma ktora);
@@ -187,7 +188,7 @@ class SzybkiPrzebieg {
   int teraz = 0;                   // ticks so far, the one in progress included
   float czasTeraz = 0.0f;
   float czasNowegoSamolotu = 0.0f;
-  double naMinute = 0.0;  // arrivals a minute
+  ProcesPrzylotow przyloty;
   int zajetePasy = 0;
   int zajeteBramy = 0;
   int zajeteMiejsca = 0;

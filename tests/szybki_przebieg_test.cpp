@@ -152,6 +152,22 @@ const Uklad UKLADY[] = {
        p.limitCzasu = 6000.0;
        p.paliwoDo = 1500;
      }},
+    // The day's demand: banks, a closed sky, a scaled day.
+    {"dzienZeSzczytami",
+     [](Parametry& p) {
+       p.samolotowNaGodzine = 5.0f;
+       p.przyloty = {{60, 16.0}, {180, 5.0}, {660, 14.0}, {780, 5.0}};
+     }},
+    {"ciszaPotemTlok",
+     [](Parametry& p) {
+       p.przyloty = {{0, 0.0}, {120, 40.0}, {240, 2.0}};
+       p.limitCzasu = 3000.0;
+     }},
+    {"dzienSkalowany",
+     [](Parametry& p) {
+       p.przyloty = {{90, 12.5}, {400, 3.0}};
+       p.skalaPrzylotow = 1.3;
+     }},
     {"ciasno",
      [](Parametry& p) {
        p.liczbaPasow = 3;

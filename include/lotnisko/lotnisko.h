@@ -18,6 +18,7 @@
 namespace lotnisko {
 
 class OknoKatastrof;
+class ProcesPrzylotow;
 
 // The airport: its set-up, counters, runways and every aircraft in the
 // system. One tick, symulacja(), is ten steps in a fixed order; the order
@@ -109,7 +110,7 @@ class Lotnisko {
   friend class LotniskoTest;
 
   void ustawParametry(const Parametry& p);
-  float nastepnyPrzylot();
+  void nastepnyPrzylot(float od);
   void przejdzDoBramy(Samolot* s);
   void przejdzDoPlacuPostojowego(Samolot* s);
   void sprawzCzyNieCzekalWiecej(const Samolot* s);
@@ -212,6 +213,7 @@ class Lotnisko {
   LicznikiRaportu liczniki;
   // Lives in the library only: the public header knows it by name.
   std::unique_ptr<OknoKatastrof> okno;
+  std::unique_ptr<ProcesPrzylotow> przyloty;
   float czasTeraz = 0.0f;
   float czasNowegoSamolotu = 0.0f;
   std::ostream* slad;

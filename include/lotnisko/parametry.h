@@ -2,8 +2,18 @@
 #define LOTNISKO_PARAMETRY_H_
 
 #include <string>
+#include <vector>
 
 namespace lotnisko {
+
+// From minute `od` of the run (0: its start) until the next period,
+// `naGodzine` arrivals an hour; 0 closes the sky.
+struct OkresPrzylotow {
+  int od = 0;
+  double naGodzine = 0.0;
+
+  bool operator==(const OkresPrzylotow&) const = default;
+};
 
 // The airport's set-up, the rules of its traffic and the rule that ends a
 // run. The defaults are the airport the program simulates: 2 runways, 25
@@ -16,6 +26,11 @@ struct Parametry {
   int liczbaBram = 25;
   int liczbaMiejsc = 5;
   float samolotowNaGodzine = 8.4f;
+  // The day's demand: the rate of each period, in the order of their
+  // minutes; before the first one, samolotowNaGodzine. Every rate is
+  // multiplied by skalaPrzylotow, so one day can be swept busier.
+  std::vector<OkresPrzylotow> przyloty;
+  double skalaPrzylotow = 1.0;
   int startowDoKonca = 100;
   // A set-up that can never reach its take-offs stops here, unfinished.
   double limitCzasu = 1'000'000.0;

@@ -60,6 +60,7 @@ std::string bladRegul(const Parametry& p) {
 // A rate above this many an hour is a typo: the stands and runways of any
 // airport would be full in a minute.
 constexpr double NAJWIECEJ_NA_GODZINE = 1'000'000.0;
+constexpr int MINUT_DOBY = 24 * 60;
 
 std::string bladOkresu(const OkresPrzylotow& o, int poprzedni) {
   std::string ktory = "okres przylotow od minuty " + std::to_string(o.od);
@@ -76,6 +77,12 @@ std::string bladDnia(const Parametry& p) {
   double s = p.skalaPrzylotow;
   if (!(s > 0.0 && s <= NAJWIECEJ_NA_GODZINE))
     return "skala przylotow musi byc w (0, 1000000], jest " + tekst(s);
+  if (p.poczatekDnia < 0 || p.poczatekDnia >= MINUT_DOBY)
+    return "poczatek dnia musi byc w [00:00, 23:59], jest minuta " +
+           std::to_string(p.poczatekDnia);
+  if (p.koniecDnia < 0 || p.koniecDnia > NAJWIEKSZY_LIMIT_CZASU)
+    return "koniec dnia musi byc w [0, 16000000] minut, jest " +
+           std::to_string(p.koniecDnia);
   int poprzedni = -1;
   for (const OkresPrzylotow& o : p.przyloty) {
     std::string blad = bladOkresu(o, poprzedni);

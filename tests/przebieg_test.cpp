@@ -228,6 +228,30 @@ TEST(PrzebiegTest, NieukonczonyStajeNaLimicieCzasu) {
   EXPECT_GT(w.sumaStartow, 0);
 }
 
+// A day is complete at its horizon whatever its take-offs; take-offs that
+// come first still end it, and a time limit before the horizon leaves it
+// unfinished. The same run number is the same day up to where it stops.
+TEST(PrzebiegTest, DzienKonczySieNaHoryzoncie) {
+  Parametry dzien;
+  dzien.startowDoKonca = 1'000'000;
+  dzien.koniecDnia = 1440;
+  Parametry krotki = dzien;
+  krotki.startowDoKonca = 20;
+  Parametry zLimitem = dzien;
+  zLimitem.limitCzasu = 600.0;
+  for (std::uint32_t numer = 1; numer <= 50; ++numer) {
+    WynikPrzebiegu w = przebiegNumer(dzien, numer);
+    EXPECT_TRUE(w.ukonczony) << numer;
+    EXPECT_GE(w.czasKonca, 1440.0f) << numer;
+    EXPECT_GT(w.sumaStartow, 20) << numer;
+    WynikPrzebiegu k = przebiegNumer(krotki, numer);
+    EXPECT_TRUE(k.ukonczony);
+    EXPECT_GE(k.sumaStartow, 20);
+    EXPECT_LT(k.czasKonca, w.czasKonca);
+    EXPECT_FALSE(przebiegNumer(zLimitem, numer).ukonczony) << numer;
+  }
+}
+
 TEST(PrzebiegTest, NiepoprawnyUkladNieRusza) {
   Parametry p;
   p.startowDoKonca = 1'000'000;

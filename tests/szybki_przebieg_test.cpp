@@ -163,6 +163,13 @@ const Uklad UKLADY[] = {
        p.przyloty = {{0, 0.0}, {120, 40.0}, {240, 2.0}};
        p.limitCzasu = 3000.0;
      }},
+    {"dzienDoHoryzontu",
+     [](Parametry& p) {
+       p.samolotowNaGodzine = 5.0f;
+       p.przyloty = {{60, 16.0}, {180, 5.0}, {720, 14.0}, {840, 5.0}};
+       p.startowDoKonca = 1'000'000;
+       p.koniecDnia = 1140;
+     }},
     {"dzienSkalowany",
      [](Parametry& p) {
        p.przyloty = {{90, 12.5}, {400, 3.0}};

@@ -31,6 +31,12 @@ struct Parametry {
   // multiplied by skalaPrzylotow, so one day can be swept busier.
   std::vector<OkresPrzylotow> przyloty;
   double skalaPrzylotow = 1.0;
+  // The clock time of minute 0, in minutes after midnight; it names the
+  // hours of the day and moves nothing.
+  int poczatekDnia = 0;
+  // A day of this many minutes: the run ends with the tick that reaches it,
+  // complete whatever its take-offs. 0: no such day.
+  int koniecDnia = 0;
   int startowDoKonca = 100;
   // A set-up that can never reach its take-offs stops here, unfinished.
   double limitCzasu = 1'000'000.0;

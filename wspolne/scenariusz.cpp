@@ -8,9 +8,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "wspolne/bledy.h"
+#include "wspolne/dzien.h"
+#include "wspolne/liczby.h"
 #include "wspolne/ustawienia.h"
 
 namespace lotnisko {
@@ -44,13 +47,81 @@ std::string liczbaWezla(const toml::node& w, const Ustawienie& u, double& x) {
   return {};
 }
 
+std::string nazwyKluczy() {
+  std::string nazwy = nazwyUstawien();
+  for (const UstawienieDnia& u : ustawieniaDnia())
+    nazwy += ", " + std::string(u.klucz);
+  return nazwy;
+}
+
+// A value of the day as the text its option takes: a string as it is, a
+// number in its shortest digits.
+std::optional<std::string> tekstWezla(const toml::node& w) {
+  if (auto t = w.as_string()) return t->get();
+  if (auto c = w.as_integer()) return std::to_string(c->get());
+  if (auto r = w.as_floating_point()) return tekstLiczby(r->get());
+  return std::nullopt;
+}
+
+std::string tekstPola(const std::string& nazwa, const toml::table& t,
+                      const char* pole) {
+  const toml::node* w = t.get(pole);
+  if (w == nullptr)
+    blad(nazwa, t.source(),
+         std::string("przyloty: brak klucza '") + pole + "'");
+  auto tekst = tekstWezla(*w);
+  if (!tekst) blad(nazwa, w->source(), std::string(pole) + ": zly typ");
+  return *tekst;
+}
+
+// One table [[przyloty]]: od = "06:00" (or minutes), na-godzine = 16.
+OkresPrzylotow okresZTabeli(const std::string& nazwa, const toml::node& w,
+                            int poczatekDnia) {
+  const toml::table* t = w.as_table();
+  if (t == nullptr)
+    blad(nazwa, w.source(), "przyloty: oczekiwano tabel [[przyloty]]");
+  for (auto&& [klucz, pole] : *t)
+    if (klucz.str() != "od" && klucz.str() != "na-godzine")
+      blad(nazwa, klucz.source(),
+           "przyloty: nieznany klucz '" + std::string(klucz.str()) +
+               "' (sa: od, na-godzine)");
+  OkresPrzylotow o;
+  std::string powod = czytajOkres(
+      tekstPola(nazwa, *t, "od") + "=" + tekstPola(nazwa, *t, "na-godzine"),
+      poczatekDnia, o);
+  if (!powod.empty()) blad(nazwa, t->source(), "przyloty: " + powod);
+  return o;
+}
+
+void czytajOkresy(const std::string& nazwa, const toml::array& a,
+                  Parametry& p) {
+  p.przyloty.clear();
+  for (const toml::node& w : a) {
+    p.przyloty.push_back(okresZTabeli(nazwa, w, p.poczatekDnia));
+    std::string powod = bladWartosci(p);
+    if (!powod.empty()) blad(nazwa, w.source(), "przyloty: " + powod);
+  }
+}
+
+void czytajDnia(const std::string& nazwa, const UstawienieDnia& u,
+                const toml::node& w, Parametry& p) {
+  if (u.rodzaj == RodzajUstawienia::PROFIL && w.as_array() != nullptr)
+    return czytajOkresy(nazwa, *w.as_array(), p);
+  auto tekst = tekstWezla(w);
+  std::string powod = tekst ? u.ustaw(p, *tekst) : "zly typ";
+  if (!powod.empty())
+    blad(nazwa, w.source(), std::string(u.klucz) + ": " + powod);
+}
+
 void czytajPare(const std::string& nazwa, const toml::key& klucz,
                 const toml::node& w, Parametry& p) {
   const Ustawienie* u = ustawienieKlucza(klucz.str());
+  if (u == nullptr && znajdzUstawienieDnia(klucz.str()) != nullptr)
+    return czytajDnia(nazwa, *znajdzUstawienieDnia(klucz.str()), w, p);
   if (u == nullptr)
     blad(nazwa, klucz.source(),
          "nieznany klucz '" + std::string(klucz.str()) +
-             "' (sa: " + nazwyUstawien() + ")");
+             "' (sa: " + nazwyKluczy() + ")");
   double x = 0.0;
   std::string powod = liczbaWezla(w, *u, x);
   if (powod.empty()) powod = bladUstawienia(*u, x);
@@ -130,6 +201,24 @@ std::string tekstWartosci(const Ustawienie& u, double x) {
   return s;
 }
 
+// The day's values that are not their defaults, the periods last as
+// tables (TOML wants every plain key before them).
+std::string tekstDnia(const Parametry& p) {
+  std::string s;
+  for (const UstawienieDnia& u : ustawieniaDnia()) {
+    std::string t = u.tekst(p);
+    if (t.empty() || u.rodzaj == RodzajUstawienia::PROFIL) continue;
+    bool liczba = u.rodzaj == RodzajUstawienia::LICZBA ||
+                  t.find(':') == std::string::npos;
+    s += std::string(u.klucz) + " = " + (liczba ? t : "\"" + t + "\"") +
+         "  # " + u.opis + "\n";
+  }
+  for (const OkresPrzylotow& o : p.przyloty)
+    s += "[[przyloty]]\nod = \"" + tekstZegara(p.poczatekDnia + o.od) +
+         "\"\nna-godzine = " + tekstLiczby(o.naGodzine) + "\n";
+  return s;
+}
+
 }  // namespace
 
 void czytajScenariusz(std::string_view tekst, const std::string& nazwa,
@@ -137,11 +226,16 @@ void czytajScenariusz(std::string_view tekst, const std::string& nazwa,
   toml::table tabela = parsuj(tekst, nazwa);
   Parametry nowe = p;
   LinieKluczy gdzie;
+  // The start of the day first: the file's clock times are read on it.
+  if (const toml::node* w = tabela.get("poczatek"))
+    czytajDnia(nazwa, ustawieniaDnia()[0], *w, nowe);
   for (auto&& [klucz, wezel] : tabela) {
-    czytajPare(nazwa, klucz, wezel, nowe);
+    if (klucz.str() != "poczatek") czytajPare(nazwa, klucz, wezel, nowe);
     gdzie[std::string(klucz.str())] =
         static_cast<int>(klucz.source().begin.line);
   }
+  if (gdzie.contains("koniec") && !gdzie.contains("startow"))
+    nowe.startowDoKonca = BEZ_LIMITU_STARTOW;
   p = nowe;
   if (linie != nullptr) *linie = std::move(gdzie);
 }
@@ -164,7 +258,7 @@ std::string tekstScenariusza(const Parametry& p) {
     s += opcjaUstawienia(u).substr(2) + " = " +
          tekstWartosci(u, u.odczytaj(p)) + "  # " + u.opis + " [" +
          u.jednostka + "]\n";
-  return s;
+  return s + tekstDnia(p);
 }
 
 }  // namespace lotnisko

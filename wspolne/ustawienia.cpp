@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "wspolne/dzien.h"
 #include "wspolne/liczby.h"
 
 namespace lotnisko {
@@ -68,6 +69,59 @@ const Ustawienie USTAWIENIA[] = {
      [](Parametry& p, double x) { p.kolowanie = calkowita(x); }},
 };
 
+std::string ustawPoczatek(Parametry& p, std::string_view t) {
+  auto m = czytajZegar(t);
+  if (!m) return "poczatek dnia musi byc GG:MM, od 00:00 do 23:59";
+  p.poczatekDnia = *m;
+  return {};
+}
+
+std::string ustawKoniec(Parametry& p, std::string_view t) {
+  auto m = czytajPore(t, p.poczatekDnia);
+  if (!m || *m < 1) return "koniec dnia musi byc GG:MM albo liczba minut od 1";
+  p.koniecDnia = *m;
+  return bladWartosci(p);
+}
+
+std::string ustawSkale(Parametry& p, std::string_view t) {
+  auto x = czytajRzeczywista(t);
+  if (!x) return "skala przylotow musi byc liczba";
+  p.skalaPrzylotow = *x;
+  return bladWartosci(p);
+}
+
+std::string ustawProfil(Parametry& p, std::string_view t) {
+  std::string blad = czytajProfil(t, p.poczatekDnia, p.przyloty);
+  return blad.empty() ? bladWartosci(p) : blad;
+}
+
+const UstawienieDnia USTAWIENIA_DNIA[] = {
+    {"poczatek", "GG:MM", "godzina minuty 0 przebiegu", RodzajUstawienia::PORA,
+     ustawPoczatek,
+     [](const Parametry& p) {
+       return p.poczatekDnia == 0 ? std::string() : tekstZegara(p.poczatekDnia);
+     }},
+    {"koniec", "GG:MM|MIN",
+     "koniec dnia (od minuty 0): przebieg konczy sie tu ukonczony",
+     RodzajUstawienia::PORA, ustawKoniec,
+     [](const Parametry& p) {
+       return p.koniecDnia == 0 ? std::string() : std::to_string(p.koniecDnia);
+     }},
+    {"skala-przylotow", "X", "mnoznik kazdego tempa przylotow",
+     RodzajUstawienia::LICZBA, ustawSkale,
+     [](const Parametry& p) {
+       return p.skalaPrzylotow == 1.0 ? std::string()
+                                      : tekstLiczby(p.skalaPrzylotow);
+     }},
+    {"przyloty", "GG:MM=X,...",
+     "przyloty na godzine od danej pory do nastepnej (przed pierwsza: "
+     "na-godzine)",
+     RodzajUstawienia::PROFIL, ustawProfil,
+     [](const Parametry& p) {
+       return tekstProfilu(p.przyloty, p.poczatekDnia);
+     }},
+};
+
 bool wZakresieInt(double x) {
   return x >= std::numeric_limits<int>::min() &&
          x <= std::numeric_limits<int>::max();
@@ -76,6 +130,14 @@ bool wZakresieInt(double x) {
 }  // namespace
 
 std::span<const Ustawienie> ustawienia() { return USTAWIENIA; }
+
+std::span<const UstawienieDnia> ustawieniaDnia() { return USTAWIENIA_DNIA; }
+
+const UstawienieDnia* znajdzUstawienieDnia(std::string_view klucz) {
+  for (const UstawienieDnia& u : USTAWIENIA_DNIA)
+    if (klucz == u.klucz) return &u;
+  return nullptr;
+}
 
 const Ustawienie* znajdzUstawienie(std::string_view nazwa) {
   std::string klucz(nazwa);

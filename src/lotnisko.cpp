@@ -10,6 +10,7 @@
 #include "petla_przebiegu.h"
 #include "proces_przylotow.h"
 #include "stale.h"
+#include "zamkniecia_pasow.h"
 
 namespace lotnisko {
 
@@ -17,6 +18,7 @@ Lotnisko::Lotnisko(const Parametry& p, std::ostream* wyjscie)
     : pasy(p.liczbaPasow),
       okno(std::make_unique<OknoKatastrof>()),
       przyloty(std::make_unique<ProcesPrzylotow>()),
+      zamkniecia(std::make_unique<ZamknieciaPasow>()),
       slad(wyjscie) {
   ustawParametry(p);
 }
@@ -34,6 +36,7 @@ void Lotnisko::ustawParametry(const Parametry& p) {
   liczniki = licznikiNaStart(p);
   okno->zacznij(p);
   przyloty->zacznij(p);
+  zamkniecia->zacznij(p);
   nastepnyPrzylot(czasTeraz);
 }
 
@@ -44,6 +47,7 @@ void Lotnisko::nastepnyPrzylot(float od) {
 
 void Lotnisko::symulacja() {
   okno->nowyTakt();
+  pasy.zamknij(zamkniecia->pasow(czasTeraz));
   zuzyjPaliwo();
   pilneLadowania();
   usunWystartowaneSamoloty();

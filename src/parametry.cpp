@@ -73,6 +73,15 @@ std::string bladOkresu(const OkresPrzylotow& o, int poprzedni) {
   return {};
 }
 
+std::string bladZamkniecia(const Zamkniecie& z) {
+  std::string ktore = "zamkniecie od minuty " + std::to_string(z.od);
+  if (z.od < 0 || z.koniec <= z.od || z.koniec > NAJWIEKSZY_LIMIT_CZASU)
+    return ktore + ": musi konczyc sie po poczatku, w [0, 16000000] minut";
+  if (z.pasy < 1 || z.pasy > 1'000'000)
+    return ktore + ": zamyka od 1 do 1000000 pasow";
+  return {};
+}
+
 std::string bladDnia(const Parametry& p) {
   double s = p.skalaPrzylotow;
   if (!(s > 0.0 && s <= NAJWIECEJ_NA_GODZINE))
@@ -89,6 +98,8 @@ std::string bladDnia(const Parametry& p) {
     if (!blad.empty()) return blad;
     poprzedni = o.od;
   }
+  for (const Zamkniecie& z : p.zamkniecia)
+    if (std::string blad = bladZamkniecia(z); !blad.empty()) return blad;
   return {};
 }
 

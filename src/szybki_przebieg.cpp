@@ -59,6 +59,8 @@ void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
   maksOczekujacych = 0;
   czasTeraz = 0.0f;
   przyloty.zacznij(p);
+  zamkniecia.zacznij(p);
+  zamknietePasy = 0;
   stanPrzylotow = Crand::ZIARNO_ZEGAROWE;
   nastepnyPrzylot(czasTeraz);
 }
@@ -69,6 +71,7 @@ void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
 void SzybkiPrzebieg::takt() {
   ++teraz;
   okno.nowyTakt();
+  zamknietePasy = zamkniecia.pasow(czasTeraz);
   if (!wPowietrzu.empty()) {
     zuzyjPaliwo();
     if (wolnePasy() > 0 && ktosLaduje(true)) laduj(true);

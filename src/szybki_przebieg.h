@@ -14,6 +14,7 @@
 #include "okno_katastrof.h"
 #include "petla_przebiegu.h"
 #include "proces_przylotow.h"
+#include "zamkniecia_pasow.h"
 
 namespace lotnisko {
 
@@ -158,7 +159,7 @@ class SzybkiPrzebieg {
   static bool przed(Pozycja a, Pozycja b) { return a.numer < b.numer; }
   template <class Lista>
   void wstawOdKonca(Lista& lista, typename Lista::value_type x);
-  int wolnePasy() const { return p.liczbaPasow - zajetePasy; }
+  int wolnePasy() const { return p.liczbaPasow - zamknietePasy - zajetePasy; }
   int naLiscie() const { return licz.dodanoSamolotow - licz.sumaStartow; }
 
   Parametry p;
@@ -189,6 +190,8 @@ class SzybkiPrzebieg {
   float czasTeraz = 0.0f;
   float czasNowegoSamolotu = 0.0f;
   ProcesPrzylotow przyloty;
+  ZamknieciaPasow zamkniecia;
+  int zamknietePasy = 0;  // in the tick in progress
   int zajetePasy = 0;
   int zajeteBramy = 0;
   int zajeteMiejsca = 0;

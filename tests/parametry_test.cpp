@@ -107,6 +107,16 @@ const Przypadek BLEDNE[] = {
        p.przyloty = {{60, NIE_LICZBA}};
      },
      "sa nan"},
+    {"zamkniecie konczy sie przed poczatkiem",
+     [](Parametry& p) {
+       p.zamkniecia = {{100, 100, 1}};
+     },
+     "zamkniecie od minuty 100: musi konczyc"},
+    {"zamkniecie zera pasow",
+     [](Parametry& p) {
+       p.zamkniecia = {{100, 200, 0}};
+     },
+     "od 1 do"},
     {"paliwo od ujemne", [](Parametry& p) { p.paliwoOd = -1; }, "paliwo od"},
     {"paliwo do ponad milion", [](Parametry& p) { p.paliwoDo = 1'000'001; },
      "paliwo do"},

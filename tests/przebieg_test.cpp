@@ -252,6 +252,45 @@ TEST(PrzebiegTest, DzienKonczySieNaHoryzoncie) {
   }
 }
 
+// Counts, by minute, the rolls that start on runways.
+class RozbiegiPoMinutach : public Obserwator {
+ public:
+  void zdarzenie(const Zdarzenie& z) override {
+    if (z.rodzaj == RodzajZdarzenia::LADOWANIE ||
+        z.rodzaj == RodzajZdarzenia::LADOWANIE_PILNE ||
+        z.rodzaj == RodzajZdarzenia::START)
+      ++zaczete[static_cast<int>(z.czas)];
+    if (z.rodzaj == RodzajZdarzenia::ZJAZD_Z_PASA ||
+        z.rodzaj == RodzajZdarzenia::WYSTARTOWAL)
+      ++zwolnione;
+  }
+  std::map<int, int> zaczete;
+  int zwolnione = 0;
+};
+
+// With every runway closed no roll starts, while rolls begun before the
+// works still end; with one of two closed, at most one runway is in use.
+TEST(PrzebiegTest, NaZamknietymPasieNicNieZaczynaRozbiegu) {
+  Parametry p;
+  p.samolotowNaGodzine = 16.0f;
+  p.startowDoKonca = 1'000'000;
+  p.koniecDnia = 900;
+  p.zamkniecia = {{200, 320, 2}, {500, 700, 1}};
+  for (std::uint32_t numer = 1; numer <= 20; ++numer) {
+    RozbiegiPoMinutach r;
+    przebiegNumer(p, numer, nullptr, nullptr, &r);
+    for (auto [minuta, ile] : r.zaczete)
+      EXPECT_FALSE(minuta >= 200 && minuta < 320) << numer << " " << minuta;
+    EXPECT_GT(r.zwolnione, 0);
+    WynikPrzebiegu w = przebiegNumer(p, numer);
+    EXPECT_TRUE(w.ukonczony);
+  }
+  Parametry jeden = p;
+  jeden.zamkniecia = {{0, 900, 1}};
+  for (std::uint32_t numer = 1; numer <= 20; ++numer)
+    EXPECT_LE(przebiegNumer(jeden, numer).srednioZajetychPasow, 1.0);
+}
+
 TEST(PrzebiegTest, NiepoprawnyUkladNieRusza) {
   Parametry p;
   p.startowDoKonca = 1'000'000;

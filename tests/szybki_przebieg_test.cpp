@@ -170,6 +170,20 @@ const Uklad UKLADY[] = {
        p.startowDoKonca = 1'000'000;
        p.koniecDnia = 1140;
      }},
+    // Works: one runway of two, then both, overlapping; more closed than
+    // there are runways.
+    {"pasyZamkniete",
+     [](Parametry& p) {
+       p.samolotowNaGodzine = 12.0f;
+       p.zamkniecia = {{100, 250, 1}, {200, 260, 1}, {400, 430, 5}};
+     }},
+    {"dzienZZamknieciem",
+     [](Parametry& p) {
+       p.przyloty = {{60, 16.0}, {180, 5.0}};
+       p.zamkniecia = {{120, 200, 1}};
+       p.startowDoKonca = 1'000'000;
+       p.koniecDnia = 720;
+     }},
     {"dzienSkalowany",
      [](Parametry& p) {
        p.przyloty = {{90, 12.5}, {400, 3.0}};

@@ -1,5 +1,6 @@
 #include "wspolne/dzien.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "wspolne/liczby.h"
@@ -74,19 +75,65 @@ std::string czytajOkres(std::string_view tekst, int poczatekDnia,
   return {};
 }
 
-std::string czytajProfil(std::string_view tekst, int poczatekDnia,
-                         std::vector<OkresPrzylotow>& okresy) {
-  std::vector<OkresPrzylotow> nowe;
+namespace {
+
+// Items separated by commas, each read by `czytaj`, in place of `lista`.
+template <class T, class Czytaj>
+std::string czytajListe(std::string_view tekst, std::vector<T>& lista,
+                        Czytaj czytaj) {
+  std::vector<T> nowe;
   while (!tekst.empty()) {
     std::size_t przecinek = std::min(tekst.find(','), tekst.size());
-    OkresPrzylotow o;
-    std::string blad = czytajOkres(tekst.substr(0, przecinek), poczatekDnia, o);
+    T x;
+    std::string blad = czytaj(tekst.substr(0, przecinek), x);
     if (!blad.empty()) return blad;
-    nowe.push_back(o);
+    nowe.push_back(x);
     tekst.remove_prefix(std::min(przecinek + 1, tekst.size()));
   }
-  okresy = std::move(nowe);
+  lista = std::move(nowe);
   return {};
+}
+
+}  // namespace
+
+std::string czytajProfil(std::string_view tekst, int poczatekDnia,
+                         std::vector<OkresPrzylotow>& okresy) {
+  return czytajListe(tekst, okresy, [&](std::string_view t, OkresPrzylotow& o) {
+    return czytajOkres(t, poczatekDnia, o);
+  });
+}
+
+std::string czytajZamkniecie(std::string_view tekst, int poczatekDnia,
+                             Zamkniecie& z) {
+  std::string cale = "zamkniecie '" + std::string(tekst) + "'";
+  std::size_t rowna = tekst.find('='), minus = tekst.find('-');
+  if (rowna == std::string_view::npos || minus > rowna)
+    return cale + " nie ma postaci OD-DO=PASY";
+  auto od = czytajPore(tekst.substr(0, minus), poczatekDnia);
+  auto koniec =
+      czytajPore(tekst.substr(minus + 1, rowna - minus - 1), poczatekDnia);
+  auto pasy = czytajCalkowita(tekst.substr(rowna + 1));
+  if (!od || !koniec) return cale + ": pora musi byc GG:MM albo liczba minut";
+  if (!pasy || *pasy < 1 || *pasy > 1'000'000)
+    return cale + ": pasy to liczba calkowita od 1 do 1000000";
+  z = {*od, *koniec, static_cast<int>(*pasy)};
+  return {};
+}
+
+std::string czytajZamkniecia(std::string_view tekst, int poczatekDnia,
+                             std::vector<Zamkniecie>& zamkniecia) {
+  return czytajListe(tekst, zamkniecia, [&](std::string_view t, Zamkniecie& z) {
+    return czytajZamkniecie(t, poczatekDnia, z);
+  });
+}
+
+std::string tekstZamkniec(const std::vector<Zamkniecie>& zamkniecia,
+                          int poczatekDnia) {
+  std::string t;
+  for (const Zamkniecie& z : zamkniecia)
+    t += (t.empty() ? "" : ",") + tekstZegara(poczatekDnia + z.od) + "-" +
+         tekstZegara(poczatekDnia + z.koniec) + "=" + std::to_string(z.pasy);
+  return t;
 }
 
 std::string tekstProfilu(const std::vector<OkresPrzylotow>& okresy,

@@ -63,50 +63,79 @@ std::optional<std::string> tekstWezla(const toml::node& w) {
   return std::nullopt;
 }
 
+// A list of the day given as tables ([[przyloty]], [[zamkniecie]]): the
+// keys of each, and what goes before each in the text its option takes.
+struct PoleTabeli {
+  const char* klucz;
+  const char* przed;
+};
+struct Tabele {
+  const char* klucz;
+  std::vector<PoleTabeli> pola;
+};
+const Tabele TABELE[] = {
+    {"przyloty", {{"od", ""}, {"na-godzine", "="}}},
+    {"zamkniecie", {{"od", ""}, {"do", "-"}, {"pasy", "="}}},
+};
+
 std::string tekstPola(const std::string& nazwa, const toml::table& t,
-                      const char* pole) {
+                      const char* tabela, const char* pole) {
   const toml::node* w = t.get(pole);
   if (w == nullptr)
     blad(nazwa, t.source(),
-         std::string("przyloty: brak klucza '") + pole + "'");
+         std::string(tabela) + ": brak klucza '" + pole + "'");
   auto tekst = tekstWezla(*w);
-  if (!tekst) blad(nazwa, w->source(), std::string(pole) + ": zly typ");
+  if (!tekst)
+    blad(nazwa, w->source(), std::string(tabela) + ": " + pole + ": zly typ");
   return *tekst;
 }
 
-// One table [[przyloty]]: od = "06:00" (or minutes), na-godzine = 16.
-OkresPrzylotow okresZTabeli(const std::string& nazwa, const toml::node& w,
-                            int poczatekDnia) {
+// One table as the text of one item of the option.
+std::string tekstTabeli(const std::string& nazwa, const Tabele& opis,
+                        const toml::node& w) {
   const toml::table* t = w.as_table();
   if (t == nullptr)
-    blad(nazwa, w.source(), "przyloty: oczekiwano tabel [[przyloty]]");
+    blad(nazwa, w.source(),
+         std::string(opis.klucz) + ": oczekiwano tabel [[" + opis.klucz + "]]");
   for (auto&& [klucz, pole] : *t)
-    if (klucz.str() != "od" && klucz.str() != "na-godzine")
+    if (std::none_of(
+            opis.pola.begin(), opis.pola.end(),
+            [&](const PoleTabeli& p) { return klucz.str() == p.klucz; }))
       blad(nazwa, klucz.source(),
-           "przyloty: nieznany klucz '" + std::string(klucz.str()) +
-               "' (sa: od, na-godzine)");
-  OkresPrzylotow o;
-  std::string powod = czytajOkres(
-      tekstPola(nazwa, *t, "od") + "=" + tekstPola(nazwa, *t, "na-godzine"),
-      poczatekDnia, o);
-  if (!powod.empty()) blad(nazwa, t->source(), "przyloty: " + powod);
-  return o;
+           std::string(opis.klucz) + ": nieznany klucz '" +
+               std::string(klucz.str()) + "'");
+  std::string tekst;
+  for (const PoleTabeli& p : opis.pola)
+    tekst += p.przed + tekstPola(nazwa, *t, opis.klucz, p.klucz);
+  return tekst;
 }
 
-void czytajOkresy(const std::string& nazwa, const toml::array& a,
-                  Parametry& p) {
-  p.przyloty.clear();
+// Each table is checked alone, at its line; the whole list then, as its
+// order may be wrong, at the line of the first.
+void czytajTabele(const std::string& nazwa, const UstawienieDnia& u,
+                  const toml::array& a, Parametry& p) {
+  const Tabele* opis = nullptr;
+  for (const Tabele& t : TABELE)
+    if (std::string_view(t.klucz) == u.klucz) opis = &t;
+  if (opis == nullptr)
+    blad(nazwa, a.source(), std::string(u.klucz) + ": zly typ");
+  std::string lista;
   for (const toml::node& w : a) {
-    p.przyloty.push_back(okresZTabeli(nazwa, w, p.poczatekDnia));
-    std::string powod = bladWartosci(p);
-    if (!powod.empty()) blad(nazwa, w.source(), "przyloty: " + powod);
+    std::string tekst = tekstTabeli(nazwa, *opis, w);
+    Parametry sam = p;
+    std::string powod = u.ustaw(sam, tekst);
+    if (!powod.empty())
+      blad(nazwa, w.source(), std::string(u.klucz) + ": " + powod);
+    lista += (lista.empty() ? "" : ",") + tekst;
   }
+  std::string powod = u.ustaw(p, lista);
+  if (!powod.empty())
+    blad(nazwa, a.source(), std::string(u.klucz) + ": " + powod);
 }
 
 void czytajDnia(const std::string& nazwa, const UstawienieDnia& u,
                 const toml::node& w, Parametry& p) {
-  if (u.rodzaj == RodzajUstawienia::PROFIL && w.as_array() != nullptr)
-    return czytajOkresy(nazwa, *w.as_array(), p);
+  if (w.as_array() != nullptr) return czytajTabele(nazwa, u, *w.as_array(), p);
   auto tekst = tekstWezla(w);
   std::string powod = tekst ? u.ustaw(p, *tekst) : "zly typ";
   if (!powod.empty())
@@ -207,7 +236,9 @@ std::string tekstDnia(const Parametry& p) {
   std::string s;
   for (const UstawienieDnia& u : ustawieniaDnia()) {
     std::string t = u.tekst(p);
-    if (t.empty() || u.rodzaj == RodzajUstawienia::PROFIL) continue;
+    if (t.empty() || u.rodzaj == RodzajUstawienia::PROFIL ||
+        u.rodzaj == RodzajUstawienia::ZAMKNIECIA)
+      continue;
     bool liczba = u.rodzaj == RodzajUstawienia::LICZBA ||
                   t.find(':') == std::string::npos;
     s += std::string(u.klucz) + " = " + (liczba ? t : "\"" + t + "\"") +
@@ -216,6 +247,10 @@ std::string tekstDnia(const Parametry& p) {
   for (const OkresPrzylotow& o : p.przyloty)
     s += "[[przyloty]]\nod = \"" + tekstZegara(p.poczatekDnia + o.od) +
          "\"\nna-godzine = " + tekstLiczby(o.naGodzine) + "\n";
+  for (const Zamkniecie& z : p.zamkniecia)
+    s += "[[zamkniecie]]\nod = \"" + tekstZegara(p.poczatekDnia + z.od) +
+         "\"\ndo = \"" + tekstZegara(p.poczatekDnia + z.koniec) +
+         "\"\npasy = " + std::to_string(z.pasy) + "\n";
   return s;
 }
 

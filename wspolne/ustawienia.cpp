@@ -95,6 +95,11 @@ std::string ustawProfil(Parametry& p, std::string_view t) {
   return blad.empty() ? bladWartosci(p) : blad;
 }
 
+std::string ustawZamkniecia(Parametry& p, std::string_view t) {
+  std::string blad = czytajZamkniecia(t, p.poczatekDnia, p.zamkniecia);
+  return blad.empty() ? bladWartosci(p) : blad;
+}
+
 const UstawienieDnia USTAWIENIA_DNIA[] = {
     {"poczatek", "GG:MM", "godzina minuty 0 przebiegu", RodzajUstawienia::PORA,
      ustawPoczatek,
@@ -119,6 +124,12 @@ const UstawienieDnia USTAWIENIA_DNIA[] = {
      RodzajUstawienia::PROFIL, ustawProfil,
      [](const Parametry& p) {
        return tekstProfilu(p.przyloty, p.poczatekDnia);
+     }},
+    {"zamkniecie", "OD-DO=PASY,...",
+     "pasy zamkniete od pory do pory (bez niej): tylu mniej mozna dac",
+     RodzajUstawienia::ZAMKNIECIA, ustawZamkniecia,
+     [](const Parametry& p) {
+       return tekstZamkniec(p.zamkniecia, p.poczatekDnia);
      }},
 };
 

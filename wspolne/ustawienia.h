@@ -26,12 +26,14 @@ struct Ustawienie {
 std::span<const Ustawienie> ustawienia();
 
 // What a value of the day is, beside the numbers above: a clock time, a
-// number that is no column of its own, or a profile of rates by period.
-enum class RodzajUstawienia { PORA, LICZBA, PROFIL };
+// number that is no column of its own, a profile of rates by period, or
+// runways closed for periods.
+enum class RodzajUstawienia { PORA, LICZBA, PROFIL, ZAMKNIECIA };
 
 // One value of the day's set-up. It travels as the text an option takes
 // ("05:00", "1.2", "06:00=16,08:00=5"); a scenario file may also give a
-// profile as tables [[przyloty]]. Its key is its option without the dashes.
+// list as tables ([[przyloty]], [[zamkniecie]]). Its key is its option without
+// the dashes.
 struct UstawienieDnia {
   const char* klucz;
   const char* wzor;  // the option's value, for the help: "GG:MM"

@@ -19,6 +19,7 @@ namespace lotnisko {
 
 class OknoKatastrof;
 class ProcesPrzylotow;
+class ZamknieciaPasow;
 
 // The airport: its set-up, counters, runways and every aircraft in the
 // system. One tick, symulacja(), is ten steps in a fixed order; the order
@@ -214,6 +215,7 @@ class Lotnisko {
   // Lives in the library only: the public header knows it by name.
   std::unique_ptr<OknoKatastrof> okno;
   std::unique_ptr<ProcesPrzylotow> przyloty;
+  std::unique_ptr<ZamknieciaPasow> zamkniecia;
   float czasTeraz = 0.0f;
   float czasNowegoSamolotu = 0.0f;
   std::ostream* slad;

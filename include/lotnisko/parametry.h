@@ -15,6 +15,17 @@ struct OkresPrzylotow {
   bool operator==(const OkresPrzylotow&) const = default;
 };
 
+// Runways closed for works from minute `od` until minute `koniec` (not
+// included): that many fewer can be given; one already taken is left to end
+// its roll.
+struct Zamkniecie {
+  int od = 0;
+  int koniec = 0;
+  int pasy = 0;
+
+  bool operator==(const Zamkniecie&) const = default;
+};
+
 // The airport's set-up, the rules of its traffic and the rule that ends a
 // run. The defaults are the airport the program simulates: 2 runways, 25
 // gates, 5 parking stands, 8.4 arrivals an hour, a run of 100 take-offs.
@@ -37,6 +48,7 @@ struct Parametry {
   // A day of this many minutes: the run ends with the tick that reaches it,
   // complete whatever its take-offs. 0: no such day.
   int koniecDnia = 0;
+  std::vector<Zamkniecie> zamkniecia;  // may overlap: they add up
   int startowDoKonca = 100;
   // A set-up that can never reach its take-offs stops here, unfinished.
   double limitCzasu = 1'000'000.0;

@@ -109,7 +109,8 @@ TEST(OpcjeUstawienTest, BadValuesAreRefusedNamingTheOptionAndTheValue) {
 // the day, whatever their order on the line; a bad one names its option.
 TEST(OpcjeUstawienTest, TheDayIsGivenOnTheCommandLine) {
   Odczyt o = odczytaj({"--przyloty", "06:00=16,08:00=5", "--koniec", "23:00",
-                       "--poczatek", "05:00", "--skala-przylotow", "1.2"});
+                       "--poczatek", "05:00", "--skala-przylotow", "1.2",
+                       "--zamkniecie", "14:00-15:30=1,100-160=2"});
   ASSERT_EQ(o.blad, "");
   EXPECT_EQ(o.parametry.poczatekDnia, 300);
   EXPECT_EQ(o.parametry.koniecDnia, 1080);
@@ -123,7 +124,9 @@ TEST(OpcjeUstawienTest, TheDayIsGivenOnTheCommandLine) {
   for (auto [opcja, wartosc] :
        {std::pair{"--przyloty", "06:00=16,05:00=5"},
         std::pair{"--przyloty", "06:00"}, std::pair{"--poczatek", "5"},
-        std::pair{"--koniec", "0"}, std::pair{"--skala-przylotow", "0"}}) {
+        std::pair{"--koniec", "0"}, std::pair{"--skala-przylotow", "0"},
+        std::pair{"--zamkniecie", "10-5=1"},
+        std::pair{"--zamkniecie", "10-20"}}) {
     std::string blad = odczytaj({opcja, wartosc}).blad;
     EXPECT_EQ(blad.rfind(std::string("opcja ") + opcja, 0), 0u)
         << opcja << " " << wartosc << ": " << blad;

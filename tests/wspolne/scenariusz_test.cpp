@@ -79,6 +79,7 @@ TEST(ScenariuszTest, ThePrintedSetUpReadsBackToTheSameSetUp) {
        [](Parametry& p) {
          p.poczatekDnia = 22 * 60 + 30;
          p.przyloty = {{0, 2.0}, {95, 4.0}, {3000, 6.0}};
+         p.zamkniecia = {{10, 100, 1}, {50, 2000, 3}};
        }},
   };
   for (const Przypadek& c : przypadki) {
@@ -178,7 +179,7 @@ TEST(ScenariuszTest, BadFilesAreRefusedWithTheirLine) {
       {"skala-przylotow = -1.0\n", "s.toml:1: skala-przylotow: skala"},
       {"[[przyloty]]\nod = \"06:00\"\nna-godzine = 3\n[[przyloty]]\n"
        "od = \"05:00\"\nna-godzine = 3\n",
-       "s.toml:4: przyloty: okres przylotow od minuty 300: okresy musza isc"},
+       "s.toml:1: przyloty: okres przylotow od minuty 300: okresy musza isc"},
       {"[[przyloty]]\nod = \"6:7\"\nna-godzine = 3\n",
        "s.toml:1: przyloty: okres '6:7=3': pora musi byc"},
       {"[[przyloty]]\nod = 60\n",
@@ -187,6 +188,14 @@ TEST(ScenariuszTest, BadFilesAreRefusedWithTheirLine) {
        "s.toml:1: przyloty: okres '60=duzo': przyloty na godzine to nie"},
       {"[[przyloty]]\nod = 60\ntempo = 3\n",
        "s.toml:3: przyloty: nieznany klucz 'tempo'"},
+      {"[[zamkniecie]]\nod = \"14:00\"\ndo = \"13:00\"\npasy = 1\n",
+       "s.toml:1: zamkniecie: zamkniecie od minuty 840: musi konczyc"},
+      {"[[zamkniecie]]\nod = 10\ndo = 20\npasy = 1.5\n",
+       "s.toml:1: zamkniecie: zamkniecie '10-20=1.5': pasy to liczba"},
+      {"[[zamkniecie]]\nod = 10\ndo = 20\n",
+       "s.toml:1: zamkniecie: brak klucza 'pasy'"},
+      {"[[zamkniecie]]\nod = 10\ndo = 20\npasy = 1\nbramy = 2\n",
+       "s.toml:5: zamkniecie: nieznany klucz 'bramy'"},
       {"[[przyloty]]\nod = 60\nna-godzine = -3\n",
        "s.toml:1: przyloty: okres przylotow od minuty 60: przyloty na godzine"},
   };

@@ -60,7 +60,7 @@ void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
   czasTeraz = 0.0f;
   przyloty.zacznij(p);
   zamkniecia.zacznij(p);
-  zamknietePasy = 0;
+  otwartePasy = p.liczbaPasow;
   stanPrzylotow = Crand::ZIARNO_ZEGAROWE;
   nastepnyPrzylot(czasTeraz);
 }
@@ -71,7 +71,8 @@ void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
 void SzybkiPrzebieg::takt() {
   ++teraz;
   okno.nowyTakt();
-  zamknietePasy = zamkniecia.pasow(czasTeraz);
+  if (zamkniecia.sa())
+    otwartePasy = p.liczbaPasow - zamkniecia.pasow(czasTeraz);
   if (!wPowietrzu.empty()) {
     zuzyjPaliwo();
     if (wolnePasy() > 0 && ktosLaduje(true)) laduj(true);

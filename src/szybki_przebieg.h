@@ -159,7 +159,7 @@ class SzybkiPrzebieg {
   static bool przed(Pozycja a, Pozycja b) { return a.numer < b.numer; }
   template <class Lista>
   void wstawOdKonca(Lista& lista, typename Lista::value_type x);
-  int wolnePasy() const { return p.liczbaPasow - zamknietePasy - zajetePasy; }
+  int wolnePasy() const { return otwartePasy - zajetePasy; }
   int naLiscie() const { return licz.dodanoSamolotow - licz.sumaStartow; }
 
   Parametry p;
@@ -191,7 +191,7 @@ class SzybkiPrzebieg {
   float czasNowegoSamolotu = 0.0f;
   ProcesPrzylotow przyloty;
   ZamknieciaPasow zamkniecia;
-  int zamknietePasy = 0;  // in the tick in progress
+  int otwartePasy = 0;  // runways not closed in the tick in progress
   int zajetePasy = 0;
   int zajeteBramy = 0;
   int zajeteMiejsca = 0;

@@ -14,6 +14,7 @@ class ZamknieciaPasow {
  public:
   void zacznij(const Parametry& p) { zamkniecia = p.zamkniecia; }
 
+  bool sa() const { return !zamkniecia.empty(); }
   // Closed at the clock time `czas`; 0 at once for a day without works.
   int pasow(float czas) const {
     return zamkniecia.empty() ? 0 : zamknieteW(czas);

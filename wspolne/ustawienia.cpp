@@ -185,6 +185,9 @@ std::string bladUstawienia(const Ustawienie& u, double x) {
 std::string ostrzezenieUstawien(const Parametry& p) {
   constexpr double NAJWIECEJ_NA_GODZINE = 60.0;
   double naGodzine = dziesietnie(p.samolotowNaGodzine);
+  for (const OkresPrzylotow& o : p.przyloty)
+    naGodzine = std::max(naGodzine, o.naGodzine);
+  if (p.skalaPrzylotow != 1.0) naGodzine *= p.skalaPrzylotow;
   if (naGodzine <= NAJWIECEJ_NA_GODZINE) return {};
   return "przyloty na godzine " + tekstLiczby(naGodzine) +
          " to ponad 60: lotnisko przyjmuje najwyzej jeden przylot na "

@@ -224,3 +224,21 @@ TEST(OpcjeUstawienTest, AFuelRangeFromTheFileNamesTheFileAndLine) {
 }  // namespace
 
 }  // namespace lotnisko
+
+namespace lotnisko {
+
+// A period busier than one arrival a minute, or a scale that makes one, is
+// capped as the base rate is, and the warning says so.
+TEST(OpcjeUstawienTest, ABusyPeriodWarnsAsABusyRateDoes) {
+  Parametry p;
+  EXPECT_EQ(ostrzezenieUstawien(p), "");
+  p.przyloty = {{60, 70.0}};
+  EXPECT_NE(ostrzezenieUstawien(p).find("przyloty na godzine 70"),
+            std::string::npos);
+  p.przyloty = {{60, 40.0}};
+  EXPECT_EQ(ostrzezenieUstawien(p), "");
+  p.skalaPrzylotow = 2.0;
+  EXPECT_NE(ostrzezenieUstawien(p).find("80"), std::string::npos);
+}
+
+}  // namespace lotnisko

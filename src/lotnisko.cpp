@@ -361,7 +361,13 @@ int Lotnisko::warunkiCzasowe() {
   przesunCzas();
   piszLinie("L(C): czas teraz ", czasTeraz);
   piszLinie("L(C): czasNowegoSamolotu ", czasNowegoSamolotu);
-  if (czasTeraz >= czasNowegoSamolotu) {
+  if (reguly.wszystkiePrzyloty) {
+    while (czasTeraz >= czasNowegoSamolotu) {
+      czasNowegoSamolotu =
+          przyloty->poPrzylocie(czasNowegoSamolotu, generator.rnd());
+      dodajSamolot();
+    }
+  } else if (czasTeraz >= czasNowegoSamolotu) {
     nastepnyPrzylot(czasTeraz);
     dodajSamolot();
   }

@@ -20,6 +20,12 @@ void ProcesPrzylotow::zacznij(const Parametry& p) {
         {static_cast<double>(o.od), o.naGodzine * skala / MINUT_W_GODZINIE});
 }
 
+float ProcesPrzylotow::poPrzylocie(float poprzedni, double u) const {
+  float t = nastepny(poprzedni, u);
+  float tuz = std::nextafter(poprzedni, std::numeric_limits<float>::infinity());
+  return t < tuz ? tuz : t;
+}
+
 // Inversion, period by period: ln u (below 0) is used up by the rate of
 // each period over its length until what is left falls inside one. The
 // interval within a period is drawn as the constant rate draws it.

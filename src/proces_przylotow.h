@@ -19,6 +19,11 @@ class ProcesPrzylotow {
  public:
   void zacznij(const Parametry& p);
 
+  // The next arrival drawn from the exact time of the one before, always
+  // later than it: where the clock's float cannot tell them apart, by its
+  // least step, so that a tick's arrivals come to an end.
+  float poPrzylocie(float poprzedni, double u) const;
+
   // The time of the next arrival, drawn with u from the time `od`.
   float nastepny(float od, double u) const {
     if (okresy.empty())

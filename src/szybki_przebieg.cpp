@@ -267,7 +267,13 @@ void SzybkiPrzebieg::zaladowaneNaPasy() {
 
 void SzybkiPrzebieg::warunkiCzasowe() {
   przesunCzas();
-  if (czasTeraz >= czasNowegoSamolotu) {
+  if (p.wszystkiePrzyloty) {
+    while (czasTeraz >= czasNowegoSamolotu) {
+      czasNowegoSamolotu = przyloty.poPrzylocie(czasNowegoSamolotu,
+                                                losowania.rnd(stanPrzylotow));
+      przylot();
+    }
+  } else if (czasTeraz >= czasNowegoSamolotu) {
     nastepnyPrzylot(czasTeraz);
     przylot();
   }

@@ -184,6 +184,20 @@ const Uklad UKLADY[] = {
        p.startowDoKonca = 1'000'000;
        p.koniecDnia = 720;
      }},
+    // Every arrival due comes, above one a minute too.
+    {"wszystkiePrzyloty",
+     [](Parametry& p) {
+       p.wszystkiePrzyloty = true;
+       p.przyloty = {{60, 16.0}, {180, 90.0}, {240, 5.0}};
+       p.startowDoKonca = 1'000'000;
+       p.koniecDnia = 600;
+       p.limitCzasu = 3000.0;
+     }},
+    {"wszystkieStalym",
+     [](Parametry& p) {
+       p.wszystkiePrzyloty = true;
+       p.samolotowNaGodzine = 12.0f;
+     }},
     {"dzienSkalowany",
      [](Parametry& p) {
        p.przyloty = {{90, 12.5}, {400, 3.0}};

@@ -240,7 +240,8 @@ std::string tekstDnia(const Parametry& p) {
         u.rodzaj == RodzajUstawienia::ZAMKNIECIA)
       continue;
     bool liczba = u.rodzaj == RodzajUstawienia::LICZBA ||
-                  t.find(':') == std::string::npos;
+                  (u.rodzaj == RodzajUstawienia::PORA &&
+                   t.find(':') == std::string::npos);
     s += std::string(u.klucz) + " = " + (liczba ? t : "\"" + t + "\"") +
          "  # " + u.opis + "\n";
   }

@@ -95,6 +95,12 @@ std::string ustawProfil(Parametry& p, std::string_view t) {
   return blad.empty() ? bladWartosci(p) : blad;
 }
 
+std::string ustawPrzylotyWMinucie(Parametry& p, std::string_view t) {
+  if (t != "jeden" && t != "wszystkie") return "musi byc jeden albo wszystkie";
+  p.wszystkiePrzyloty = t == "wszystkie";
+  return {};
+}
+
 std::string ustawZamkniecia(Parametry& p, std::string_view t) {
   std::string blad = czytajZamkniecia(t, p.poczatekDnia, p.zamkniecia);
   return blad.empty() ? bladWartosci(p) : blad;
@@ -117,6 +123,13 @@ const UstawienieDnia USTAWIENIA_DNIA[] = {
      [](const Parametry& p) {
        return p.skalaPrzylotow == 1.0 ? std::string()
                                       : tekstLiczby(p.skalaPrzylotow);
+     }},
+    {"przyloty-w-minucie", "jeden|wszystkie",
+     "jeden: najwyzej jeden przylot na takt (domyslnie); wszystkie: kazdy "
+     "przylot, ktory przypada do konca taktu",
+     RodzajUstawienia::WYBOR, ustawPrzylotyWMinucie,
+     [](const Parametry& p) {
+       return p.wszystkiePrzyloty ? std::string("wszystkie") : std::string();
      }},
     {"przyloty", "GG:MM=X,...",
      "przyloty na godzine od danej pory do nastepnej (przed pierwsza: "
@@ -188,7 +201,7 @@ std::string ostrzezenieUstawien(const Parametry& p) {
   for (const OkresPrzylotow& o : p.przyloty)
     naGodzine = std::max(naGodzine, o.naGodzine);
   if (p.skalaPrzylotow != 1.0) naGodzine *= p.skalaPrzylotow;
-  if (naGodzine <= NAJWIECEJ_NA_GODZINE) return {};
+  if (naGodzine <= NAJWIECEJ_NA_GODZINE || p.wszystkiePrzyloty) return {};
   return "przyloty na godzine " + tekstLiczby(naGodzine) +
          " to ponad 60: lotnisko przyjmuje najwyzej jeden przylot na "
          "minute, wiec bedzie ich 60 na godzine";

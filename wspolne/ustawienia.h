@@ -26,9 +26,9 @@ struct Ustawienie {
 std::span<const Ustawienie> ustawienia();
 
 // What a value of the day is, beside the numbers above: a clock time, a
-// number that is no column of its own, a profile of rates by period, or
-// runways closed for periods.
-enum class RodzajUstawienia { PORA, LICZBA, PROFIL, ZAMKNIECIA };
+// number that is no column of its own, one of named choices, a profile of rates
+// by period, or runways closed for periods.
+enum class RodzajUstawienia { PORA, LICZBA, WYBOR, PROFIL, ZAMKNIECIA };
 
 // One value of the day's set-up. It travels as the text an option takes
 // ("05:00", "1.2", "06:00=16,08:00=5"); a scenario file may also give a

@@ -42,6 +42,11 @@ struct Parametry {
   // multiplied by skalaPrzylotow, so one day can be swept busier.
   std::vector<OkresPrzylotow> przyloty;
   double skalaPrzylotow = 1.0;
+  // false: at most one arrival a tick, the next drawn from the minute the
+  // last one came, as the airport always did. true: every arrival due by
+  // the tick comes in it, the next drawn from the time of the one before,
+  // so the stream has the rate it is given, above 60 an hour too.
+  bool wszystkiePrzyloty = false;
   // The clock time of minute 0, in minutes after midnight; it names the
   // hours of the day and moves nothing.
   int poczatekDnia = 0;

@@ -73,6 +73,7 @@ TEST(ScenariuszTest, ThePrintedSetUpReadsBackToTheSameSetUp) {
          p.koniecDnia = 1080;
          p.startowDoKonca = 2'147'483'647;
          p.skalaPrzylotow = 1.1;
+         p.wszystkiePrzyloty = true;
          p.przyloty = {{60, 16.0}, {180, 1.0 / 3.0}, {720, 0.0}, {1200, 7.5}};
        }},
       {"okresy po polnocy",
@@ -177,6 +178,8 @@ TEST(ScenariuszTest, BadFilesAreRefusedWithTheirLine) {
       {"poczatek = 300\n", "s.toml:1: poczatek: poczatek dnia musi"},
       {"\nkoniec = \"jutro\"\n", "s.toml:2: koniec: koniec dnia musi"},
       {"skala-przylotow = -1.0\n", "s.toml:1: skala-przylotow: skala"},
+      {"przyloty-w-minucie = \"dwa\"\n",
+       "s.toml:1: przyloty-w-minucie: musi byc jeden albo wszystkie"},
       {"[[przyloty]]\nod = \"06:00\"\nna-godzine = 3\n[[przyloty]]\n"
        "od = \"05:00\"\nna-godzine = 3\n",
        "s.toml:1: przyloty: okres przylotow od minuty 300: okresy musza isc"},

@@ -6,13 +6,13 @@
 #include <lotnisko/crand.h>
 #include <lotnisko/lotnisko.h>
 #include <lotnisko/parametry.h>
-#include <lotnisko/samolot.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
 
+#include "model/samolot.h"
 #include "odrzucajacy_strumien.h"
 
 namespace lotnisko {

@@ -8,6 +8,8 @@ set(LOTNISKO_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/lotnisko)
 
 install(TARGETS lotnisko_rdzen EXPORT lotniskoTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+# include/lotnisko/ holds the public headers only, the model's parts stay in
+# src/model/: the whole folder is the installed API (.ci/pakiet lists it).
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/lotnisko
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
   FILES_MATCHING PATTERN "*.h")

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <optional>
 
@@ -109,7 +108,7 @@ void przygotujTresci(Pliki& p, const OpcjeProgramu& o, const Dziennik& d,
 // The run stopped at the first line that could not be written.
 int bladWyjscia() {
   std::cerr << PRZEDROSTEK << "nie mozna pisac na standardowe wyjscie";
-  if (errno != 0) std::cerr << ": " << std::strerror(errno);
+  if (errno != 0) std::cerr << ": " << opisBledu(errno);
   std::cerr << std::endl;
   return STATUS_BLEDU;
 }

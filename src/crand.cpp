@@ -1,5 +1,6 @@
 #include <lotnisko/crand.h>
 
+#include <cassert>
 #include <chrono>
 #include <cmath>
 
@@ -71,6 +72,7 @@ int Crand::normObciety(double a, double b, int minimum) {
 }
 
 int Crand::uniformCalkowity(int od, int po) {
+  assert(od < po);
   return calkowityZ(rnd(), od, po);
 }
 

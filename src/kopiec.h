@@ -2,6 +2,7 @@
 #define LOTNISKO_KOPIEC_H_
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <vector>
 
@@ -47,6 +48,7 @@ class Kopiec {
   }
 
   void pop() {
+    assert(!empty());
     if (kopiec) {
       zdejmijZKopca();
     } else if (++glowa == koniec) {

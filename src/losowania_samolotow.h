@@ -2,6 +2,7 @@
 #define LOTNISKO_LOSOWANIA_SAMOLOTOW_H_
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -50,9 +51,11 @@ class LosowaniaSamolotow {
   std::int32_t ziarno() { return ziarnoK(zasiewow++); }
   // The draws of an aircraft that seeds from the clock now.
   const LosowaniaSamolotu& nowySamolot();
-  // Sum number `ktora` of `s`, as Crand's norm adds its twelve draws.
-  double suma(LosowaniaSamolotu& s, std::size_t ktora) {
-    return s.poKolei ? sumaPoKolei(s.stan) : s.sumy[ktora];
+  // Sum number `ktora` of `losowania`, as Crand's norm adds its twelve draws.
+  double suma(LosowaniaSamolotu& losowania, std::size_t ktora) {
+    assert(losowania.poKolei || ktora < losowania.sumy.size());
+    return losowania.poKolei ? sumaPoKolei(losowania.stan)
+                             : losowania.sumy[ktora];
   }
   // One draw of a generator whose state is `stan`, as Crand::rnd.
   double rnd(std::int32_t& stan);

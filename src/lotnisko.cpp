@@ -6,6 +6,9 @@
 #include <iterator>
 #include <limits>
 
+#include "model/licznik_faz.h"
+#include "model/pasy_startowe.h"
+#include "model/samolot.h"
 #include "okno_katastrof.h"
 #include "petla_przebiegu.h"
 #include "proces_przylotow.h"
@@ -15,7 +18,8 @@
 namespace lotnisko {
 
 Lotnisko::Lotnisko(const Parametry& p, std::ostream* wyjscie)
-    : pasy(p.liczbaPasow),
+    : wlasnyLicznik(std::make_unique<LicznikFaz>()),
+      wlasnePasy(std::make_unique<PasyStartowe>(p.liczbaPasow)),
       okno(std::make_unique<OknoKatastrof>()),
       przyloty(std::make_unique<ProcesPrzylotow>()),
       zamkniecia(std::make_unique<ZamknieciaPasow>()),
@@ -116,6 +120,45 @@ double Lotnisko::sredniCzasOczekiwania() const {
 // Every holding aircraft burns a minute; one that has none left crashes,
 // and still counts the minute. Those with no fuel are the first by fuel,
 // in list order; the others burn together.
+int Lotnisko::liczbaOczekujacych() const {
+  return licznik.ileWFazie(Samolot::W_POWIETRZU);
+}
+
+bool Lotnisko::ktosWFazie(int faza) const {
+  return licznik.ileWFazie(faza) > 0;
+}
+
+void Lotnisko::zglosNaPasie(RodzajZdarzenia rodzaj, const Samolot* samolot) {
+  if (obserwator != nullptr) powiadom(rodzaj, samolot, pasy.numerPasa(samolot));
+}
+
+template <class Dzialanie>
+void Lotnisko::dlaFazy(int faza, Dzialanie dzialanie) {
+  const LicznikFaz::Zbior& zbior = licznik.wFazie(faza);
+  for (auto it = zbior.begin(); it != zbior.end();) {
+    Samolot* s = it++->samolot;
+    dzialanie(s);
+  }
+}
+
+template <class Dalej, class Dzialanie>
+void Lotnisko::dlaFazyDopoki(int faza, Dalej dalej, Dzialanie dzialanie) {
+  const LicznikFaz::Zbior& zbior = licznik.wFazie(faza);
+  for (auto it = zbior.begin(); it != zbior.end() && dalej();) {
+    Samolot* s = it++->samolot;
+    dzialanie(s);
+  }
+}
+
+template <class Koniec>
+void Lotnisko::odliczajWFazie(int faza, Koniec koniec) {
+  while (Samolot* s = licznik.pierwszyKonczacy(faza)) {
+    if (s->getOdliczanie() > 0) break;
+    koniec(s);
+  }
+  licznik.krokWFazie(faza);
+}
+
 void Lotnisko::zuzyjPaliwo() {
   if (!ktosWFazie(Samolot::W_POWIETRZU)) return;
   liczniki.ktosCzekal = true;

@@ -1,7 +1,9 @@
+#include <lotnisko/lotnisko.h>
 #include <lotnisko/przebieg.h>
 
 #include <algorithm>
 
+#include "model/pasy_startowe.h"
 #include "petla_przebiegu.h"
 #include "szybki_przebieg.h"
 

@@ -5,6 +5,7 @@
 #include <lotnisko/wynik_przebiegu.h>
 
 #include <atomic>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -108,7 +109,10 @@ class SzybkiPrzebieg {
     bool empty() const { return glowa == el.size(); }
     std::size_t size() const { return el.size() - glowa; }
     T& operator[](std::size_t i) { return el[glowa + i]; }
-    T& front() { return el[glowa]; }
+    T& front() {
+      assert(!empty());
+      return el[glowa];
+    }
     T& back() { return el.back(); }
     void push_back(T x) { el.push_back(x); }
     void assign(std::size_t n, T x) {
@@ -116,8 +120,9 @@ class SzybkiPrzebieg {
       glowa = 0;
     }
     void clear() { assign(0, T{}); }
-    void usunPierwsze(std::size_t n) {
-      glowa += n;
+    void usunPierwsze(std::size_t ile) {
+      assert(ile <= size());
+      glowa += ile;
       if (glowa >= 16 && 2 * glowa >= el.size()) {
         el.erase(el.begin(), el.begin() + static_cast<std::ptrdiff_t>(glowa));
         glowa = 0;

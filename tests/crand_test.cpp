@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <lotnisko/crand.h>
-#include <lotnisko/samolot.h>
 
 #include <algorithm>
 #include <bit>
@@ -9,6 +8,8 @@
 #include <set>
 #include <thread>
 #include <vector>
+
+#include "model/samolot.h"
 
 namespace lotnisko {
 

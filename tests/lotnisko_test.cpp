@@ -3,8 +3,6 @@
 #include <lotnisko/crand.h>
 #include <lotnisko/lotnisko.h>
 #include <lotnisko/parametry.h>
-#include <lotnisko/pasy_startowe.h>
-#include <lotnisko/samolot.h>
 
 #include <functional>
 #include <limits>
@@ -12,6 +10,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "model/pasy_startowe.h"
+#include "model/samolot.h"
 
 namespace lotnisko {
 

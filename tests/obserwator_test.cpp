@@ -6,7 +6,6 @@
 #include <lotnisko/lotnisko.h>
 #include <lotnisko/obserwator.h>
 #include <lotnisko/przebieg.h>
-#include <lotnisko/samolot.h>
 
 #include <cctype>
 #include <cmath>
@@ -16,6 +15,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "model/pasy_startowe.h"
+#include "model/samolot.h"
 
 namespace lotnisko {
 

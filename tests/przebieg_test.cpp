@@ -4,7 +4,6 @@
 #include <lotnisko/obserwator.h>
 #include <lotnisko/parametry.h>
 #include <lotnisko/przebieg.h>
-#include <lotnisko/samolot.h>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/samolot.h"
 #include "zegar_watku.h"
 
 namespace lotnisko {

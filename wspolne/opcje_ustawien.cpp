@@ -100,13 +100,17 @@ void OpcjeUstawien::czytajDzien(const CLI::App& app, Parametry& p,
 
 std::vector<std::string> OpcjeUstawien::podane(const CLI::App& app) const {
   std::vector<std::string> opcje;
-  for (const Ustawienie& u : ustawienia())
-    if (app.count(opcjaUstawienia(u)) != 0) opcje.push_back(opcjaUstawienia(u));
-  for (const UstawienieDnia& u : ustawieniaDnia())
-    if (app.count(std::string("--") + u.klucz) != 0)
-      opcje.push_back(std::string("--") + u.klucz);
-  for (const char* opcja : {"--scenariusz", "--pokaz-scenariusz"})
+  for (const std::string& opcja : opcjeUstawien())
     if (app.count(opcja) != 0) opcje.push_back(opcja);
+  return opcje;
+}
+
+std::vector<std::string> opcjeUstawien() {
+  std::vector<std::string> opcje;
+  for (const Ustawienie& u : ustawienia()) opcje.push_back(opcjaUstawienia(u));
+  for (const UstawienieDnia& u : ustawieniaDnia())
+    opcje.push_back(std::string("--") + u.klucz);
+  opcje.insert(opcje.end(), {"--scenariusz", "--pokaz-scenariusz"});
   return opcje;
 }
 

@@ -68,6 +68,10 @@ class OpcjeUstawien {
   mutable int liniaPaliwa = 0;
 };
 
+// The long name of every option of this layer, in table order, the day's
+// values, then --scenariusz and --pokaz-scenariusz.
+std::vector<std::string> opcjeUstawien();
+
 // Throws BladWejscia ("zle ustawienia: ...") when the values do not agree
 // with each other (an empty fuel range). Check each set-up that will run:
 // with a sweep, its points rather than the base.

@@ -78,6 +78,10 @@ bool PlikiWyjscia::Plik::wMiejscu() const {
   return wyjscie != nullptr && wyjscie->plik->pisanyWMiejscu();
 }
 
+bool PlikiWyjscia::Plik::naStandardowymWyjsciu() const {
+  return wyjscie != nullptr && wyjscie->plik->naStandardowymWyjsciu();
+}
+
 void PlikiWyjscia::Plik::zeSkrotem() {
   if (wyjscie != nullptr) wyjscie->plik->zeSkrotem();
 }

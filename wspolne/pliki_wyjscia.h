@@ -68,6 +68,10 @@ class PlikiWyjscia::Plik {
   // kept beside it.
   bool wMiejscu() const;
 
+  // Written on the program's standard output (ZapisPliku::
+  // naStandardowymWyjsciu).
+  bool naStandardowymWyjsciu() const;
+
   // The file gets a digest file beside it (ZapisPliku::zeSkrotem).
   void zeSkrotem();
 

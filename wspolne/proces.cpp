@@ -22,8 +22,12 @@ namespace {
 struct Rura {
   int konce[2] = {-1, -1};
 
+  int blad = 0;  // why the pipe was not made
+
   Rura() {
-    if (pipe2(konce, O_CLOEXEC) != 0) konce[0] = konce[1] = -1;
+    if (pipe2(konce, O_CLOEXEC) == 0) return;
+    blad = errno;
+    konce[0] = konce[1] = -1;
   }
   ~Rura() {
     zamknij(0);
@@ -55,8 +59,9 @@ class BezSigpipe {
   struct sigaction poprzednia {};
 };
 
-bool uruchom(const std::vector<std::string>& argumenty,
-             std::array<Rura, 3>& rury, pid_t* pid) {
+// The error number, or 0.
+int uruchom(const std::vector<std::string>& argumenty,
+            std::array<Rura, 3>& rury, pid_t* pid) {
   posix_spawn_file_actions_t akcje;
   posix_spawn_file_actions_init(&akcje);
   posix_spawn_file_actions_adddup2(&akcje, rury[0].konce[0], 0);
@@ -68,7 +73,7 @@ bool uruchom(const std::vector<std::string>& argumenty,
   argv.push_back(nullptr);
   int blad = posix_spawnp(pid, argv[0], &akcje, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&akcje);
-  return blad == 0;
+  return blad;
 }
 
 // How often a wait for the program looks at the stop flag.
@@ -115,10 +120,14 @@ WynikProcesu uruchomProces(const std::vector<std::string>& argumenty,
   WynikProcesu wynik;
   std::array<Rura, 3> rury;
   for (const Rura& r : rury)
-    if (!r.dobra()) return wynik;
+    if (!r.dobra()) {
+      wynik.blad = r.blad;
+      return wynik;
+    }
   BezSigpipe bezSigpipe;
   pid_t pid = 0;
-  if (!uruchom(argumenty, rury, &pid)) return wynik;
+  wynik.blad = uruchom(argumenty, rury, &pid);
+  if (wynik.blad != 0) return wynik;
   wynik.uruchomiony = true;
   rury[0].zamknij(0);
   rury[1].zamknij(1);

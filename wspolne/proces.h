@@ -10,8 +10,9 @@ namespace lotnisko {
 // What a program run through pipes gave back.
 struct WynikProcesu {
   bool uruchomiony = false;  // false: not found or not executable
-  bool przerwany = false;    // killed because *stop was set
-  int status = -1;           // exit status, or -1 when killed by a signal
+  int blad = 0;            // why it was not run (errno): ENOENT when not found
+  bool przerwany = false;  // killed because *stop was set
+  int status = -1;         // exit status, or -1 when killed by a signal
   std::string wyjscie;
   std::string bledy;
 };

@@ -74,6 +74,7 @@ sigset_t sygnalyPrzerwania() {
   sigemptyset(&zbior);
   sigaddset(&zbior, SIGINT);
   sigaddset(&zbior, SIGTERM);
+  sigaddset(&zbior, SIGHUP);
   return zbior;
 }
 
@@ -82,11 +83,13 @@ sigset_t sygnalyPrzerwania() {
 void lapPrzerwania() {
   struct sigaction a {};
   a.sa_handler = naPrzerwanie;
-  // Both signals wait while the handler runs, so one handler sees the
-  // other as the second.
+  // Every one of them waits while the handler runs, so one handler sees
+  // another as the second. A closed terminal or a dropped ssh session
+  // (SIGHUP) must not cost the finished runs either.
   a.sa_mask = sygnalyPrzerwania();
   sigaction(SIGINT, &a, nullptr);
   sigaction(SIGTERM, &a, nullptr);
+  sigaction(SIGHUP, &a, nullptr);
   // A reader that goes away (`| head`) must not kill the program before it
   // has written its files: the write fails instead, and is reported.
   struct sigaction ignoruj {};
@@ -114,7 +117,7 @@ void ignorujLimitRozmiaru() {
 const std::atomic<bool>& przerwano() { return flaga; }
 
 void sprawdzPrzerwanie() {
-  if (flaga.load()) throw Przerwanie{};
+  if (flaga.load() && !chronione.load()) throw Przerwanie{};
 }
 
 TworzenieTymczasowego::TworzenieTymczasowego() {

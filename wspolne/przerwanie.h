@@ -9,11 +9,11 @@
 
 namespace lotnisko {
 
-// Ctrl-C (or SIGTERM) during an experiment: the runs not yet started are
-// skipped and the program ends without leaving half-written files. A second
-// Ctrl-C ends it at once, removing first the temporary files it has made,
-// and saying in one line what is dropped.
-// A closed standard output (SIGPIPE) is not fatal.
+// Ctrl-C (or SIGTERM, or SIGHUP from a closed terminal) during an experiment:
+// the runs not yet started are skipped and the program ends without leaving
+// half-written files. A second Ctrl-C ends it at once, removing first the
+// temporary files it has made, and saying in one line what is dropped. A closed
+// standard output (SIGPIPE) is not fatal.
 void lapPrzerwania();
 
 // The one line a second interrupt writes to standard error before the
@@ -39,7 +39,8 @@ struct Przerwanie {
   std::string opis = "nie zapisano plikow";
 };
 
-// Throws Przerwanie once an interrupt has come.
+// Throws Przerwanie once an interrupt has come, unless the kept work is
+// being put in place (chronZachowanie): that goes on to its end.
 void sprawdzPrzerwanie();
 
 // A temporary file made while signals may come: the second interrupt

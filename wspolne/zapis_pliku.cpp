@@ -102,9 +102,11 @@ constexpr std::size_t BUFOR = 1 << 20;
 int zapisz(int plik, std::string_view tresc) {
   while (!tresc.empty()) {
     ssize_t n = write(plik, tresc.data(), tresc.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    tresc.remove_prefix(static_cast<std::size_t>(n));
+    if (n < 0 && errno != EINTR) return errno;
+    if (n > 0) tresc.remove_prefix(static_cast<std::size_t>(n));
+    // A pipe whose reader does not read blocks the write: an interrupt
+    // ends the wait (EINTR, or a part written), as it ends the program.
+    if (!tresc.empty()) sprawdzPrzerwanie();
   }
   return 0;
 }
@@ -213,7 +215,13 @@ void ZapisPliku::przygotujWMiejscu(const std::string& sciezka,
 // would open it.
 int ZapisPliku::otworzWMiejscu() const {
   if (standardowy >= 0) return fcntl(standardowy, F_DUPFD_CLOEXEC, 0);
-  return open(cel.c_str(), O_WRONLY | O_CLOEXEC);
+  // A FIFO opens only once it has a reader: an interrupt ends the wait.
+  for (int i = 0; i < 1000; ++i) {
+    sprawdzPrzerwanie();
+    int otwarty = open(cel.c_str(), O_WRONLY | O_CLOEXEC);
+    if (otwarty >= 0 || errno != EINTR) return otwarty;
+  }
+  return -1;
 }
 
 ZapisPliku::~ZapisPliku() {
@@ -321,7 +329,11 @@ void ZapisPliku::dopisz(std::string_view kawalek) {
 }
 
 void ZapisPliku::oproznij() {
+  // Not whole until the piece is: an interrupt may cut it short.
+  bool byl = niepelny;
+  niepelny = true;
   int blad = zapisz(plik, czekajace);
+  niepelny = byl || blad != 0;
   if (blad == 0) wysylaj(czekajace.size());
   czekajace.clear();
   if (blad != 0) niepowodzenie(blad);
@@ -368,9 +380,14 @@ void ZapisPliku::zamknijWMiejscu() {
 
 void ZapisPliku::zatwierdz() {
   if (!wMiejscu) umiesc(cel);
+  umieszczony = true;
 }
 
 void ZapisPliku::zatwierdzJako(const fs::path& inna) {
+  if (umieszczony)
+    throw BladWykonania(cel.string() + ": juz zapisany na swoim miejscu");
+  if (niepelny)
+    throw BladWykonania(cel.string() + ": nie zapisano go w calosci");
   if (pisany) zamknij();
   if (wMiejscu)
     throw BladWykonania(cel.string() +

@@ -51,8 +51,10 @@ class ZapisPliku {
   void zamknij();
 
   // Puts what was written so far, ended, at `inna` (a path in the same
-  // directory, e.g. work kept after an interrupt) instead of the target.
-  // Throws BladWykonania with the reason.
+  // directory, e.g. work kept after an interrupt or a failure) instead of
+  // the target. Throws BladWykonania with the reason, also when a piece
+  // failed to be written (the text is not whole) or the file is already in
+  // place.
   void zatwierdzJako(const std::filesystem::path& inna);
 
   // The file gets a digest beside it, PLIK.sha256 in the form sha256sum -c
@@ -67,6 +69,9 @@ class ZapisPliku {
   // Written in place (a pipe, a device, standard output): there is no
   // whole-or-nothing, and nothing can be kept beside it.
   bool pisanyWMiejscu() const { return wMiejscu; }
+  // The program's own standard output ("-", /dev/stdout, or the file it is
+  // redirected to): whatever else the program prints there mixes with it.
+  bool naStandardowymWyjsciu() const { return standardowy == 1; }
 
  private:
   void naStandardoweWyjscie();
@@ -88,15 +93,17 @@ class ZapisPliku {
 
   std::filesystem::path cel;
   std::string tymczasowy;
-  bool wMiejscu = false;   // no temporary file: written where it is
-  int standardowy = -1;    // the standard stream that is the target, if any
-  bool bezNazwy = false;   // the temporary file has no name until the end
-  bool doStarego = false;  // copied into the old file, not put in its place
-  int plik = -1;           // the temporary file, while it is being written
-  bool pisany = false;     // opened and not yet ended by zamknij()
-  std::string czekajace;   // pieces not yet written
-  off_t wyslane = 0;       // bytes written and sent to the disk
-  off_t poprzedni = 0;     // where the last piece sent starts
+  bool wMiejscu = false;     // no temporary file: written where it is
+  int standardowy = -1;      // the standard stream that is the target, if any
+  bool bezNazwy = false;     // the temporary file has no name until the end
+  bool doStarego = false;    // copied into the old file, not put in its place
+  int plik = -1;             // the temporary file, while it is being written
+  bool pisany = false;       // opened and not yet ended by zamknij()
+  bool niepelny = false;     // a piece failed to be written
+  bool umieszczony = false;  // put in place by zatwierdz()
+  std::string czekajace;     // pieces not yet written
+  off_t wyslane = 0;         // bytes written and sent to the disk
+  off_t poprzedni = 0;       // where the last piece sent starts
   std::unique_ptr<Sha256> skrot;  // of every piece, when a digest is kept
 };
 

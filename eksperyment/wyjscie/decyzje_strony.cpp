@@ -61,6 +61,8 @@ const char* opisKonca(Koniec k) {
       return "osiagnieto najwieksza liczbe przebiegow";
     case Koniec::BrakWartosci:
       return "przebieg bez wartosci miary";
+    case Koniec::BezPartii:
+      return "bez gwarancji: za malo przebiegow, w ktorych punkty sie roznia";
     default:
       return "niezakonczony";
   }
@@ -88,10 +90,10 @@ std::string przebiegiPunktow(const WynikWyboru& wybor) {
 }
 
 std::string roznica(const WynikNajlepszego& n) {
-  if (!n.wybor.roznica || n.wybor.odpadniete.empty()) return "";
+  if (!n.wybor.roznica || !n.wybor.wzgledem) return "";
   const Statystyka& r = *n.wybor.roznica;
   return "<p>Wybrany minus drugi (punkt " +
-         std::to_string(n.wybor.odpadniete.back().punkt + 1) +
+         std::to_string(*n.wybor.wzgledem + 1) +
          "), przebieg po przebiegu: " + doCzytania(r.srednia) + " [" +
          doCzytania(r.dolna) + "; " + doCzytania(r.gorna) + "] " +
          html(miary()[n.miara].jednostka) + ".</p>";

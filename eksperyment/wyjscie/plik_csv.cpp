@@ -1,7 +1,7 @@
 #include "wyjscie/plik_csv.h"
 
-#include "wyjscie/wyniki_csv.h"
-#include "wyniki/kolumny_csv.h"
+#include "miary/kolumny_csv.h"
+#include "wyniki/wyniki_csv.h"
 
 namespace lotnisko {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "badania/cele/json_celow.h"
+#include "badania/najlepszy/raport_najlepszego.h"
 #include "plan/plan_czynnikowy.h"
 #include "wspolne/liczby.h"
-#include "wyjscie/json_celow.h"
-#include "wyjscie/raport_najlepszego.h"
 
 namespace lotnisko {
 

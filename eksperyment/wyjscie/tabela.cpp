@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "badania/cele/tabela_celow.h"
+#include "badania/najlepszy/tabela_najlepszego.h"
+#include "statystyka/clopper_pearson.h"
+#include "statystyka/granice.h"
 #include "wspolne/liczby.h"
-#include "wyjscie/tabela_celow.h"
-#include "wyjscie/tabela_najlepszego.h"
-#include "wyniki/clopper_pearson.h"
-#include "wyniki/granice.h"
 
 namespace lotnisko {
 

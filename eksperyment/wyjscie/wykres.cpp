@@ -1,6 +1,7 @@
 #include "wyjscie/wykres.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -378,10 +379,13 @@ std::string skryptWykresu(FormatWykresu format, const Wyniki& wyniki,
 std::string narysuj(const std::string& skrypt, const std::atomic<bool>* stop) {
   WynikProcesu w = uruchomProces({"gnuplot"}, skrypt, stop);
   if (w.przerwany) throw BladWykonania("gnuplot przerwany");
-  if (!w.uruchomiony)
+  if (!w.uruchomiony && w.blad == ENOENT)
     throw BladWykonania(
         "nie mozna uruchomic programu gnuplot (czy jest "
         "zainstalowany?)");
+  if (!w.uruchomiony)
+    throw BladWykonania("nie mozna uruchomic programu gnuplot: " +
+                        opisBledu(w.blad));
   if (w.status != 0 || w.wyjscie.empty())
     throw BladWykonania("gnuplot nie narysowal wykresu: " +
                         jednaLinia(w.bledy));

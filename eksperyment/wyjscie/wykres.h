@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "wyniki/miary.h"
+#include "miary/miary.h"
 #include "wyniki/podsumowanie.h"
 #include "wyniki/wyniki.h"
 

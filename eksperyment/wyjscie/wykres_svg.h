@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "wyniki/histogram.h"
+#include "statystyka/histogram.h"
 
 namespace lotnisko {
 

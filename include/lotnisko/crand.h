@@ -1,6 +1,7 @@
 #ifndef LOTNISKO_CRAND_H_
 #define LOTNISKO_CRAND_H_
 
+#include <cassert>
 #include <cstdint>
 
 namespace lotnisko {
@@ -30,8 +31,9 @@ class Crand {
   // One step, 16807 x mod (2^31 - 1), for a state x in 0 .. 2^31 - 1.
   // As 2^31 is 1 modulo 2^31 - 1, the bits of the product above the 31st
   // fold onto the lower ones: exact, with no division.
-  static constexpr std::int32_t krok(std::int32_t x) {
-    std::uint64_t iloczyn = 16807u * static_cast<std::uint64_t>(x);
+  static constexpr std::int32_t krok(std::int32_t stan) {
+    assert(stan >= 0);
+    std::uint64_t iloczyn = 16807u * static_cast<std::uint64_t>(stan);
     std::uint64_t r = (iloczyn & 0x7FFFFFFFu) + (iloczyn >> 31);
     if (r >= 0x7FFFFFFFu) r -= 0x7FFFFFFFu;
     return static_cast<std::int32_t>(r);

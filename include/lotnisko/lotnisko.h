@@ -2,11 +2,8 @@
 #define LOTNISKO_LOTNISKO_H_
 
 #include <lotnisko/crand.h>
-#include <lotnisko/licznik_faz.h>
 #include <lotnisko/obserwator.h>
 #include <lotnisko/parametry.h>
-#include <lotnisko/pasy_startowe.h>
-#include <lotnisko/samolot.h>
 #include <lotnisko/wynik_przebiegu.h>
 
 #include <cstdint>
@@ -17,8 +14,13 @@
 
 namespace lotnisko {
 
+// Parts of the airport that live in the library only: this header knows
+// them by name, so a program that drives the ticks needs none of them.
+class LicznikFaz;
 class OknoKatastrof;
+class PasyStartowe;
 class ProcesPrzylotow;
+class Samolot;
 class ZamknieciaPasow;
 
 // The airport: its set-up, counters, runways and every aircraft in the
@@ -71,13 +73,12 @@ class Lotnisko {
   Samolot* minPaliwo();
   int ladujSamolotem(Samolot* s);
 
-  // What the airport looks like now.
+  // What the airport looks like now. The aircraft and the runways are
+  // read through the library's own headers (src/model/), as its tests do.
   using ListaSamolotow = std::list<std::unique_ptr<Samolot>>;
   const ListaSamolotow& samolotyNaLiscie() const { return samoloty; }
   const PasyStartowe& pasyStartowe() const { return pasy; }
-  int liczbaOczekujacych() const {
-    return licznik.ileWFazie(Samolot::W_POWIETRZU);
-  }
+  int liczbaOczekujacych() const;
   int getZajeteBramy() const { return zajeteBramy; }
   int getZajeteMiejsca() const { return zajeteMiejsca; }
   int getLiczbaBram() const { return liczbaBram; }
@@ -133,49 +134,29 @@ class Lotnisko {
   void zglos(RodzajZdarzenia r, const Samolot* s, int pas = 0) {
     if (obserwator != nullptr) powiadom(r, s, pas);
   }
-  void zglosNaPasie(RodzajZdarzenia r, const Samolot* s) {
-    if (obserwator != nullptr) powiadom(r, s, pasy.numerPasa(s));
-  }
+  void zglosNaPasie(RodzajZdarzenia rodzaj, const Samolot* samolot);
   void powiadom(RodzajZdarzenia r, const Samolot* s, int pas,
                 PrzyczynaKatastrofy przyczyna = PrzyczynaKatastrofy::PASY);
   void rozbil(const Samolot* s);
   void wyladowal(const Samolot* s);
   void czekalWPowietrzu(const Samolot* s);
-  bool ktosWFazie(int faza) const { return licznik.ileWFazie(faza) > 0; }
+  bool ktosWFazie(int faza) const;
 
   // Calls `dzialanie` for each aircraft in `faza`, in list order. A step
   // moves only the aircraft it is given, and only on to a later phase, so
   // the walk meets each of them once.
   template <class Dzialanie>
-  void dlaFazy(int faza, Dzialanie dzialanie) {
-    const LicznikFaz::Zbior& zbior = licznik.wFazie(faza);
-    for (auto it = zbior.begin(); it != zbior.end();) {
-      Samolot* s = it++->samolot;
-      dzialanie(s);
-    }
-  }
+  void dlaFazy(int faza, Dzialanie dzialanie);
   // The same while `dalej()` holds; once it does not, nobody later in the
   // walk could move either.
   template <class Dalej, class Dzialanie>
-  void dlaFazyDopoki(int faza, Dalej dalej, Dzialanie dzialanie) {
-    const LicznikFaz::Zbior& zbior = licznik.wFazie(faza);
-    for (auto it = zbior.begin(); it != zbior.end() && dalej();) {
-      Samolot* s = it++->samolot;
-      dzialanie(s);
-    }
-  }
+  void dlaFazyDopoki(int faza, Dalej dalej, Dzialanie dzialanie);
 
   // Every aircraft in the counting phase `faza` steps its countdown: those
   // at zero end their step by `koniec`, which moves them on, in list
   // order; the others count down a minute together.
   template <class Koniec>
-  void odliczajWFazie(int faza, Koniec koniec) {
-    while (Samolot* s = licznik.pierwszyKonczacy(faza)) {
-      if (s->getOdliczanie() > 0) break;
-      koniec(s);
-    }
-    licznik.krokWFazie(faza);
-  }
+  void odliczajWFazie(int faza, Koniec koniec);
 
   // One line of trace or report, flushed; nothing at all without a stream.
   template <class... T>
@@ -201,15 +182,20 @@ class Lotnisko {
   int liczbaBram = 0;
   int zajeteBramy = 0;
   float samolotowNaGodzine = 1.0f;
-  Parametry reguly;    // the aircraft refer to it for their draws
-  LicznikFaz licznik;  // outlives the aircraft, which count themselves in it
+  Parametry reguly;  // the aircraft refer to it for their draws
+  // The index and the runways live in the library only: owned here and
+  // reached by the names below. The index outlives the aircraft, which
+  // count themselves in it.
+  std::unique_ptr<LicznikFaz> wlasnyLicznik;
+  std::unique_ptr<PasyStartowe> wlasnePasy;
+  LicznikFaz& licznik = *wlasnyLicznik;
+  PasyStartowe& pasy = *wlasnePasy;
   ListaSamolotow samoloty;  // every aircraft, crashed ones too
   // Where each aircraft is in the list, by its place in list order, from
   // the first one that can still depart on; those that cannot (departed or
   // crashed) are marked by the end of the list.
   std::deque<ListaSamolotow::iterator> naLiscie;
   std::int64_t pierwszeNaLiscie = 0;
-  PasyStartowe pasy;
   Crand generator{Crand::ZIARNO_ZEGAROWE};
   LicznikiRaportu liczniki;
   // Lives in the library only: the public header knows it by name.

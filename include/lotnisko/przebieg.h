@@ -1,7 +1,6 @@
 #ifndef LOTNISKO_PRZEBIEG_H_
 #define LOTNISKO_PRZEBIEG_H_
 
-#include <lotnisko/lotnisko.h>
 #include <lotnisko/obserwator.h>
 #include <lotnisko/parametry.h>
 #include <lotnisko/wynik_przebiegu.h>
@@ -11,6 +10,8 @@
 #include <ostream>
 
 namespace lotnisko {
+
+class Lotnisko;
 
 // The two banners a run prints before its first tick.
 extern const char* const BANER_STARTU;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "katalog_testu.h"
+#include "miary/miary.h"
 #include "wspolne/proces.h"
-#include "wyniki/miary.h"
 #include "wystapienia.h"
 
 namespace lotnisko {

@@ -1,8 +1,12 @@
 // Run 500 of the default airport, driven through the library, checked
 // figure by figure against the saved whole output of that run, whose
 // path is the only argument. Exits 1 at the first figure that differs.
+// The same run is driven again through the airport itself, as a program
+// that drives the ticks does, and must give the same figures.
+#include <lotnisko/lotnisko.h>
 #include <lotnisko/przebieg.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -17,6 +21,13 @@ std::set<std::string> linie(const char* sciezka) {
   std::set<std::string> wynik;
   for (std::string linia; std::getline(plik, linia);) wynik.insert(linia);
   return wynik;
+}
+
+lotnisko::WynikPrzebiegu przebiegLotniskiem(std::uint32_t numer) {
+  const lotnisko::Parametry parametry;
+  lotnisko::SiewPrzebiegu siew(numer);
+  lotnisko::Lotnisko lotnisko(parametry);
+  return lotnisko::przeprowadzPrzebieg(lotnisko, parametry);
 }
 
 }  // namespace
@@ -40,6 +51,10 @@ int main(int argc, char** argv) {
       std::cerr << "konsument: brak w zapisanym przebiegu: " << figura << "\n";
       return 1;
     }
+  }
+  if (!(przebiegLotniskiem(500) == w)) {
+    std::cerr << "konsument: lotnisko dalo inny przebieg 500\n";
+    return 1;
   }
   std::cout << "konsument: przebieg 500 zgodny, katastrof " << w.katastrofy
             << ", startow " << w.sumaStartow << "\n";

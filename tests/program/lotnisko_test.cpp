@@ -293,6 +293,29 @@ TEST(LotniskoProgramTest, PlikPonadLimitRozmiaruJestJakPelnyDysk) {
   }
 }
 
+// Too few open files is said in words, whatever the limit at which the
+// files fail: never a bare system error number.
+TEST(LotniskoProgramTest, ZaMaloOtwartychPlikowMowiPrzyczyneSlowami) {
+  int nieudane = 0;
+  for (int limit = 4; limit <= 16; ++limit) {
+    Katalog k;
+    Wynik w = wykonaj(
+        k, "/bin/sh",
+        {"-c", "ulimit -n " + std::to_string(limit) + " && exec \"$0\" \"$@\"",
+         PROGRAM_LOTNISKO, "--przebieg", "3", "--bez-sladu", "--zdarzenia",
+         k / "z.csv", "--samoloty", k / "s.csv", "--strona", k / "s.html"});
+    // Too few for the loader or a sanitizer's runtime: the program never
+    // got to say anything.
+    if (w.status == 0 || !w.bledy.starts_with("lotnisko: ")) continue;
+    ++nieudane;
+    EXPECT_EQ(w.status, 1) << limit << ": " << w.bledy;
+    EXPECT_NE(w.bledy.find("za duzo otwartych plikow"), std::string::npos)
+        << limit << ": " << w.bledy;
+    EXPECT_EQ(w.bledy.find("numer"), std::string::npos) << w.bledy;
+  }
+  EXPECT_GT(nieudane, 0);
+}
+
 // A real browser draws the page: a row for every aircraft, no script
 // error.
 TEST(LotniskoProgramTest, PrzegladarkaOtwieraStrone) {

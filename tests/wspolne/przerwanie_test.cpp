@@ -71,6 +71,24 @@ TEST(PrzerwanieTest, SecondInterruptSaysWhatItDropsUnlessWorkIsBeingKept) {
   }
 }
 
+// Ctrl-C, SIGTERM and a closed terminal (SIGHUP) are one interrupt: the
+// first is noted and the program goes on to keep its work, the second ends
+// it with its line.
+TEST(PrzerwanieTest, EveryInterruptSignalIsNotedFirstAndEndsTheSecondTime) {
+  for (int sygnal : {SIGINT, SIGTERM, SIGHUP}) {
+    Koniec k = wDziecku([&] {
+      lapPrzerwania();
+      opiszDrugiePrzerwanie("x: przerwano ponownie; nic");
+      raise(sygnal);
+      if (!przerwano().load()) _exit(5);
+      raise(sygnal);
+    });
+    EXPECT_TRUE(WIFSIGNALED(k.status) && WTERMSIG(k.status) == sygnal)
+        << sygnal << ": " << k.status;
+    EXPECT_EQ(k.bledy, "x: przerwano ponownie; nic\n") << sygnal;
+  }
+}
+
 // Past `ulimit -f` a write fails with EFBIG, where SIGXFSZ would kill.
 TEST(PrzerwanieTest, AFileTooBigFailsItsWriteInsteadOfKilling) {
   KatalogTestu katalog("przerwanie_test");

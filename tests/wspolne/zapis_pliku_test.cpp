@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "test_w_katalogu.h"
@@ -181,6 +184,62 @@ TEST_F(ZapisPlikuTest, SecondInterruptLeavesNoTemporaryFile) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sygnal) << status;
     EXPECT_TRUE(plikiW(katalog).empty()) << sygnal;
+  }
+}
+
+// Whether the process is blocked in system call `numer`, as the kernel
+// reports it; waits for that up to ten seconds.
+bool czekaWWywolaniu(pid_t pid, long numer) {
+  std::string plik = "/proc/" + std::to_string(pid) + "/syscall";
+  for (int i = 0; i < 10000; ++i) {
+    long teraz = -1;
+    std::ifstream(plik) >> teraz;
+    if (teraz == numer) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+// A FIFO with no reader blocks its opening, one whose reader does not read
+// blocks the writing: Ctrl-C there is an interrupt (status 130 in the
+// programs), not a failed write.
+TEST_F(ZapisPlikuTest, InterruptWhileAFifoBlocksIsAnInterrupt) {
+  struct Przypadek {
+    const char* opis;
+    bool czytelnik;
+    long wywolanie;
+  };
+  const Przypadek przypadki[] = {
+      {"opening, no reader", false, SYS_openat},
+      {"writing, a reader that does not read", true, SYS_write},
+  };
+  for (const Przypadek& p : przypadki) {
+    std::string rura =
+        sciezka(std::string("rura-") + (p.czytelnik ? "1" : "0"));
+    ASSERT_EQ(mkfifo(rura.c_str(), 0600), 0);
+    int czytelnik =
+        p.czytelnik ? open(rura.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      lapPrzerwania();
+      try {
+        ZapisPliku z(rura);
+        z.przygotuj(std::string(4 << 20, 'x'));
+        _exit(0);
+      } catch (const Przerwanie&) {
+        _exit(130);
+      } catch (const BladWykonania&) {
+        _exit(1);
+      }
+    }
+    EXPECT_TRUE(czekaWWywolaniu(pid, p.wywolanie)) << p.opis;
+    kill(pid, SIGINT);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130)
+        << p.opis << ": " << status;
+    if (czytelnik >= 0) close(czytelnik);
   }
 }
 

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "wyjscie/wyniki_csv.h"
-#include "wyniki/miary.h"
+#include "miary/miary.h"
+#include "wyniki/wyniki_csv.h"
 
 namespace lotnisko {
 

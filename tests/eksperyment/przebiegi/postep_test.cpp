@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "przebiegi/do_dokladnosci.h"
-#include "wyniki/miary.h"
+#include "badania/dokladnosc/do_dokladnosci.h"
+#include "miary/miary.h"
 
 namespace lotnisko {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "wyniki/miary.h"
+#include "miary/miary.h"
 
 namespace lotnisko {
 

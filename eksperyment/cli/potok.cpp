@@ -1,0 +1,82 @@
+#include "cli/potok.h"
+
+#include <new>
+#include <string>
+#include <vector>
+
+#include "cli/opcje.h"
+#include "cli/zebrane.h"
+#include "wspolne/bledy.h"
+#include "wspolne/przerwanie.h"
+#include "wyjscie/strona_eksperymentu.h"
+#include "wyjscie/tabela.h"
+#include "wyniki/zestawienie.h"
+
+namespace lotnisko {
+
+namespace {
+
+// An interrupt ends gnuplot too (Ctrl-C reaches it as well): that is an
+// interrupt, not a failed plot.
+std::string wykres(const UstawieniaWykresu& u, const Wyniki& w,
+                   const Podsumowanie& p) {
+  std::string skrypt = skryptWykresu(u.format, w, p, *u.miara, u.osie);
+  try {
+    return narysuj(skrypt, &przerwano());
+  } catch (const BladWykonania&) {
+    sprawdzPrzerwanie();
+    throw;
+  }
+}
+
+// Every text first, the plot too: a failing gnuplot leaves no file, and an
+// interrupt up to the last moment still leaves none.
+void zapisz(PlikiEksperymentu& pliki, const Zamowienie& z, const Wyniki& w,
+            const Podsumowanie& p) {
+  if (pliki.json) pliki.json.ustawTresc(raportJson(z.manifest, w, p));
+  if (pliki.strona)
+    pliki.strona.ustawTresc(stronaEksperymentu(z.manifest, w, p));
+  if (pliki.wykres) pliki.wykres.ustawTresc(wykres(z.wykres, w, p));
+  if (!pliki.wszystkie.zapisz(&przerwano())) throw Przerwanie{};
+}
+
+void zbierzIZapisz(Zrodlo& zrodlo, Zebrane& zebrane, const Zamowienie& z,
+                   PlikiEksperymentu& pliki, std::ostream& wyjscie) {
+  const Wyniki& w = zrodlo.eksperyment();
+  std::vector<bool> dokladne =
+      zrodlo.oddaj(zebrane.zestawienie(), zebrane.odbiorca());
+  UstawieniaPodsumowania u = z.podsumowanie;
+  u.bazowy = zebrane.zestawienie().bazowy();
+  Podsumowanie p = podsumuj(zebrane.zestawienie(), u, dokladne);
+  p.cele = zrodlo.cele();
+  p.najlepszy = zrodlo.najlepszy();
+  if (!u.bazowy && !zebrane.zestawienie().odniesienia().empty())
+    p.wzgledem = z.wzgledem;
+  wypiszTabele(wyjscie, w, p);
+  zapisz(pliki, z, w, p);
+}
+
+}  // namespace
+
+void przeprowadzPotok(Zrodlo& zrodlo, const Zamowienie& zamowienie,
+                      PlikiEksperymentu& pliki, std::ostream& wyjscie) {
+  const Wyniki& w = zrodlo.eksperyment();
+  Zebrane zebrane(w, odniesienia(zamowienie.wzgledem, w.plan),
+                  pliki.csv.naBiezaco());
+  try {
+    zbierzIZapisz(zrodlo, zebrane, zamowienie, pliki, wyjscie);
+  } catch (const Przerwanie&) {
+    throw Przerwanie{zrodlo.poPrzerwaniu(zebrane.csv(), zebrane.oddane())};
+  } catch (const BladWykonania& b) {
+    // A failed output (a full disk, gnuplot) must not cost the finished
+    // runs: they are kept as after an interrupt.
+    throw BladWykonania(std::string(b.what()) + "; " +
+                        zrodlo.poPrzerwaniu(zebrane.csv(), zebrane.oddane()));
+  } catch (const std::bad_alloc&) {
+    throw BladWykonania("za malo pamieci; " +
+                        zrodlo.poPrzerwaniu(zebrane.csv(), zebrane.oddane()));
+  }
+  zrodlo.poZakonczeniu();
+}
+
+}  // namespace lotnisko

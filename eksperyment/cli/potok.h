@@ -1,0 +1,42 @@
+#ifndef LOTNISKO_EKSPERYMENT_CLI_POTOK_H_
+#define LOTNISKO_EKSPERYMENT_CLI_POTOK_H_
+
+#include <ostream>
+#include <string>
+
+#include "wspolne/pliki_wyjscia.h"
+#include "wyjscie/raport_json.h"
+#include "wyjscie/wykres.h"
+#include "wyniki/podsumowanie.h"
+#include "zrodla/zrodlo.h"
+
+namespace lotnisko {
+
+// The output files of an experiment, each checked before any run; a file
+// not asked for is an empty handle.
+struct PlikiEksperymentu {
+  PlikiWyjscia wszystkie;
+  PlikiWyjscia::Plik csv, json, wykres, strona;
+};
+
+// What the pipeline is asked for beside the rows: the summaries (their
+// baseline as written, "NAZWA=WARTOSC,...", found once the design is
+// known), what the report says to repeat the experiment, and the plot.
+struct Zamowienie {
+  UstawieniaPodsumowania podsumowanie;
+  std::string wzgledem;
+  Manifest manifest;
+  UstawieniaWykresu wykres;
+};
+
+// The experiment's one flow: every row of `zrodlo` to the summaries (and
+// the --csv file), then the table on `wyjscie` and the files asked for,
+// all put in place at the end or none. An interrupt is thrown on as
+// Przerwanie saying what the source left; a failure (BladWykonania) too,
+// its reason followed by what the source left.
+void przeprowadzPotok(Zrodlo& zrodlo, const Zamowienie& zamowienie,
+                      PlikiEksperymentu& pliki, std::ostream& wyjscie);
+
+}  // namespace lotnisko
+
+#endif  // LOTNISKO_EKSPERYMENT_CLI_POTOK_H_

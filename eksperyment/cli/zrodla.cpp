@@ -1,0 +1,215 @@
+#include "cli/zrodla.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+#include <utility>
+
+#include "plan/plan.h"
+#include "przebiegi/pamiec.h"
+#include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
+#include "wspolne/wersja.h"
+#include "wyniki/zestawienie.h"
+#include "zrodla/wznowienie.h"
+#include "zrodla/zrodlo_plikow.h"
+#include "zrodla/zrodlo_przebiegow.h"
+
+namespace lotnisko {
+
+namespace {
+
+std::optional<Dokladnosc> dokladnosc(const Opcje& o) {
+  if (!o.dokladnosc) return {};
+  return Dokladnosc{*o.dokladnosc, o.dokladnoscBezwzgledna,
+                    static_cast<std::size_t>(o.miara - miary().data()),
+                    o.ufnosc, o.maksPrzebiegow};
+}
+
+// Targets decide a whole experiment as its runs come; a slice makes its
+// fixed share of the runs, and the merge of the slices decides.
+bool celeNaBiezaco(const Opcje& o) { return !o.cele.empty() && o.czesc.cale(); }
+
+CelePunktow celePunktow(const Opcje& o, std::size_t punkty, std::size_t maks) {
+  return {o.cele, punkty, Harmonogram{o.pierwszaPartia, maks}, o.ufnosc};
+}
+
+// A whole experiment chooses as its runs come; a slice makes every point's
+// share of the runs, and the merge chooses.
+bool wybiera(const Opcje& o) { return o.najlepszy && o.czesc.cale(); }
+
+// Refused before any run: a choice the design cannot make.
+void sprawdzWybor(const ZadanieNajlepszego& z, std::size_t punkty) {
+  if (std::optional<std::string> blad = bladZadania(z, punkty))
+    throw BladWejscia(*blad);
+}
+
+Manifest manifest(std::vector<std::string> polecenie) {
+  Manifest m;
+  m.wersja = numerWersji();
+  m.commit = commitWersji();
+  m.kompilacja = rodzajKompilacji();
+  m.polecenie = std::move(polecenie);
+  return m;
+}
+
+// An experiment whose base came from the clock goes on with the base of the
+// rows its interrupt kept.
+Manifest manifestPrzebiegow(const Opcje& o, std::vector<std::string> polecenie,
+                            std::optional<std::uint32_t> bazaZachowana) {
+  Manifest m = manifest(bezWznowienia(std::move(polecenie)));
+  m.parametry = o.parametry;
+  m.baza = o.baza          ? *o.baza
+           : bazaZachowana ? *bazaZachowana
+                           : bazaZZegara(o.przebiegi);
+  m.przebiegi = o.przebiegi;
+  m.watki = o.watki;
+  m.czesc = o.czesc;
+  m.dokladnosc = dokladnosc(o);
+  return m;
+}
+
+// The experiment's points, before any run. Runs until a precision or a
+// choice take as many as each point needs, known only at the end: rows,
+// written as runs end, say 0.
+Wyniki opisEksperymentu(const Opcje& o, std::uint32_t baza) {
+  Wyniki w;
+  w.plan = o.plan;
+  w.punkty = punktyPlanu(o.plan, o.parametry);
+  w.baza = baza;
+  w.wszystkie =
+      o.dokladnosc || celeNaBiezaco(o) || wybiera(o) ? 0 : o.przebiegi;
+  return w;
+}
+
+std::string naglowek(const Opcje& o, const Manifest& m, const Plan& p) {
+  std::ostringstream s;
+  s << "lotnisko-eksperyment " << wersja() << ": punkty " << p.punkty.size()
+    << ", przebiegi " << tekstNumerow(p.pierwszy, p.przebiegi);
+  if (!o.czesc.cale())
+    s << " (czesc " << o.czesc.numer << "/" << o.czesc.z << " z "
+      << tekstNumerow(m.baza, m.przebiegi) << ")";
+  if (o.dokladnosc)
+    s << " (najwyzej; az do dokladnosci " << tekstLiczby(*o.dokladnosc)
+      << (o.dokladnoscBezwzgledna ? "" : " sredniej") << " miary "
+      << o.miara->klucz << ")";
+  if (celeNaBiezaco(o))
+    s << " (najwyzej; partiami od " << o.pierwszaPartia
+      << " az do werdyktu celow)";
+  else if (!o.cele.empty())
+    s << " (werdykty celow po --polacz)";
+  else if (wybiera(o))
+    s << " (najwyzej; az do wyboru punktu o "
+      << (o.najlepszy->wybor.kierunek == Kierunek::Min ? "najmniejszej"
+                                                       : "najwiekszej")
+      << " sredniej miary " << miary()[o.najlepszy->miara].klucz << ")";
+  s << ", watki " << o.watki << "\n";
+  if (!o.baza)
+    s << "baza z zegara: " << m.baza << " (powtorzenie: --baza " << m.baza
+      << ")\n";
+  return s.str();
+}
+
+// The threads that fit in memory beside the summaries, each with the
+// largest run of any point; fewer than asked are said on `bledy`, as the
+// results do not depend on them. Refused before any run when not one fits.
+unsigned watkiPrzebiegow(const Opcje& o, std::ostream& bledy) {
+  Plan p = planuj(punktyPlanu(o.plan, o.parametry), 0,
+                  zakresCzesci(o.czesc, o.przebiegi));
+  std::uint64_t stale =
+      Zestawienie::najwiecejBajtow(p.punkty.size(), p.przebiegi);
+  std::uint64_t naWatek = 0;
+  for (const Parametry& punkt : p.punkty)
+    naWatek = std::max(naWatek, najwiecejBajtowPrzebiegu(punkt));
+  std::uint64_t jest = pamiecDostepna();
+  unsigned watki = watkiWPamieci(o.watki, stale, naWatek, jest);
+  if (watki == 0)
+    throw BladWejscia(
+        "eksperyment moze potrzebowac " + tekstRozmiaru(stale) +
+        " pamieci na podsumowania i " + tekstRozmiaru(naWatek) +
+        " na kazdy watek (przebieg do limitu czasu), a dostepne jest " +
+        tekstRozmiaru(jest) +
+        " (mniej przebiegow lub punktow, --czesc albo krotszy --limit-czasu)");
+  if (watki < o.watki)
+    bledy << "lotnisko-eksperyment: liczba watkow " << watki << " zamiast "
+          << o.watki << ": kazdy moze potrzebowac " << tekstRozmiaru(naWatek)
+          << " pamieci (przebieg do limitu czasu), a dostepne jest "
+          << tekstRozmiaru(jest) << "\n";
+  return watki;
+}
+
+Przebiegi przebiegi(const Opcje& o, const Manifest& m) {
+  Przebiegi p{opisEksperymentu(o, m.baza), {}, o.watki};
+  p.plan =
+      planuj(p.eksperyment.punkty, m.baza, zakresCzesci(o.czesc, o.przebiegi));
+  p.postep = !o.bezPostepu && isatty(STDERR_FILENO);
+  p.csv = !o.csv.empty();
+  p.dokladnosc = m.dokladnosc;
+  if (celeNaBiezaco(o))
+    p.cele.emplace(celePunktow(o, p.plan.punkty.size(), o.maksPrzebiegow));
+  if (o.najlepszy) sprawdzWybor(*o.najlepszy, p.plan.punkty.size());
+  if (wybiera(o)) p.najlepszy = o.najlepszy;
+  p.naglowek = naglowek(o, m, p.plan);
+  return p;
+}
+
+WybraneZrodlo zPrzebiegow(const Opcje& o, const PlikiWyjscia::Plik& csv,
+                          const std::vector<std::string>& polecenie,
+                          std::ostream& wyjscie, std::ostream& bledy) {
+  // Rows written in place (a pipe, standard output) leave nothing to keep.
+  Wznowienie wznowienie(
+      csv.wMiejscu() ? std::filesystem::path{} : csv.sciezka(), o.wznow,
+      polecenie, o.bezSumyKontrolnej);
+  Opcje wPamieci = o;
+  wPamieci.watki = watkiPrzebiegow(o, bledy);
+  Manifest m = manifestPrzebiegow(wPamieci, polecenie, wznowienie.baza());
+  Przebiegi p = przebiegi(wPamieci, m);
+  const Wyniki& w = p.eksperyment;
+  wznowienie.oczekuj(w.punkty, w.baza, w.wszystkie);
+  return {std::make_unique<ZrodloPrzebiegow>(
+              std::move(p), std::move(wznowienie), wyjscie, bledy),
+          std::move(m)};
+}
+
+WybraneZrodlo zPlikow(const Opcje& o, std::vector<std::string> polecenie,
+                      std::ostream& wyjscie) {
+  auto zrodlo = std::make_unique<ZrodloPlikow>(o.polacz, o.bezSumyKontrolnej);
+  const Wyniki& w = zrodlo->eksperyment();
+  sprawdzOsie(o.wykres, o.osie, w.plan);
+  if (!o.cele.empty())
+    zrodlo->decyduj(celePunktow(o, w.punkty.size(), w.wszystkie));
+  if (o.najlepszy) {
+    ZadanieNajlepszego z = *o.najlepszy;
+    z.wybor.maksPrzebiegow = w.wszystkie;
+    sprawdzWybor(z, w.punkty.size());
+    zrodlo->wybieraj(z);
+  }
+  zrodlo->wypiszNaglowek(wyjscie);
+  Manifest m = manifest(std::move(polecenie));
+  m.parametry = w.punkty.front();
+  m.baza = w.baza;
+  m.przebiegi = w.wszystkie;
+  return {std::move(zrodlo), std::move(m)};
+}
+
+}  // namespace
+
+std::uint32_t bazaZZegara(std::uint32_t przebiegi) {
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::system_clock::now().time_since_epoch())
+                .count();
+  std::uint64_t zakres = std::min<std::uint64_t>(
+      1'000'000'000, std::uint64_t{UINT32_MAX} - przebiegi + 2);
+  return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms) % zakres);
+}
+
+WybraneZrodlo wybierzZrodlo(const Opcje& o, const PlikiWyjscia::Plik& csv,
+                            const std::vector<std::string>& polecenie,
+                            std::ostream& wyjscie, std::ostream& bledy) {
+  if (!o.polacz.empty()) return zPlikow(o, polecenie, wyjscie);
+  return zPrzebiegow(o, csv, polecenie, wyjscie, bledy);
+}
+
+}  // namespace lotnisko

@@ -1,9 +1,0 @@
-// lotnisko-eksperyment: runs the airport simulation many times, over a
-// sweep of one set-up value if asked, and summarises the runs.
-#include <iostream>
-
-#include "program.h"
-
-int main(int argc, char** argv) {
-  return lotnisko::uruchomProgram(argc, argv, std::cout, std::cerr);
-}

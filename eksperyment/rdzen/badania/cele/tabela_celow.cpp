@@ -1,0 +1,161 @@
+#include "badania/cele/tabela_celow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "wspolne/liczby.h"
+
+namespace lotnisko {
+
+namespace {
+
+using Wiersz = std::vector<std::string>;
+
+std::string liczba(double x) {
+  if (std::isnan(x)) return "-";
+  char bufor[32];
+  std::snprintf(bufor, sizeof bufor, "%.6g", x);
+  return bufor;
+}
+
+std::string tekstCelu(const Cel& c) {
+  return c.miara + std::string(tekstWarunku(c.warunek)) + tekstLiczby(c.prog);
+}
+
+// The bound a verdict rests on, with its side: an upper bound below the
+// threshold meets "<", a lower bound at or above it fails it.
+std::string granica(const WerdyktCelu& w) {
+  if (std::isnan(w.granica)) return "-";
+  bool odGory = w.cel.warunek == Warunek::Mniejsze ||
+                w.cel.warunek == Warunek::NieWieksze;
+  bool gorna = odGory != (w.werdykt == Werdykt::NieSpelnia);
+  return (gorna ? "<=" : ">=") + liczba(w.granica);
+}
+
+Wiersz naglowek(const Wyniki& w, const WynikCelow& c) {
+  Wiersz k;
+  for (const Przeglad& p : w.plan.czynniki) k.push_back(nazwaPrzegladu(p));
+  if (k.empty()) k.push_back("punkt");
+  k.insert(k.end(), {"werdykt", "przebiegi"});
+  for (const WerdyktCelu& wc : c.punkty.front().cele) {
+    k.insert(k.end(), {tekstCelu(wc.cel) + ": srednia", "granica"});
+    if (c.punkty.front().cele.size() > 1) k.push_back("werdykt");
+  }
+  return k;
+}
+
+Wiersz wiersz(const Wyniki& w, const WynikCelow& c, std::size_t i) {
+  Wiersz k;
+  for (double x : w.plan.wartosci(i)) k.push_back(tekstLiczby(x));
+  if (k.empty()) k.push_back(std::to_string(i + 1));
+  const WerdyktPunktu& p = c.punkty[i];
+  k.insert(k.end(), {std::string(tekstWerdyktu(p.werdykt)),
+                     std::to_string(p.przebiegi)});
+  for (const WerdyktCelu& wc : p.cele) {
+    k.insert(k.end(), {liczba(wc.srednia), granica(wc)});
+    if (p.cele.size() > 1) k.emplace_back(tekstWerdyktu(wc.werdykt));
+  }
+  return k;
+}
+
+// Columns left-aligned, two spaces apart.
+void wypiszKolumny(std::ostream& s, const std::vector<Wiersz>& wiersze) {
+  std::vector<std::size_t> szerokosc(wiersze.front().size(), 0);
+  for (const Wiersz& w : wiersze)
+    for (std::size_t k = 0; k < w.size(); ++k)
+      szerokosc[k] = std::max(szerokosc[k], w[k].size());
+  for (const Wiersz& w : wiersze) {
+    std::string linia;
+    for (std::size_t k = 0; k < w.size(); ++k)
+      linia += w[k] + std::string(szerokosc[k] - w[k].size() + 2, ' ');
+    s << linia.substr(0, linia.find_last_not_of(' ') + 1) << "\n";
+  }
+}
+
+void wypiszNaglowek(std::ostream& s, const Podsumowanie& p,
+                    const WynikCelow& c) {
+  s << "cele:";
+  for (const WerdyktCelu& wc : c.punkty.front().cele)
+    s << " " << tekstCelu(wc.cel);
+  s << " (ufnosc calej odpowiedzi " << tekstLiczby(p.ufnosc * 100)
+    << "%: poprawka Bonferroniego na punkty x cele x spojrzenia, blad "
+       "jednej decyzji "
+    << liczba(c.bladDecyzji) << ")\n";
+}
+
+std::string lista(const std::vector<double>& wartosci) {
+  std::string t;
+  for (double x : wartosci) t += (t.empty() ? "" : ", ") + tekstLiczby(x);
+  return t;
+}
+
+std::string tekstOdpowiedzi(const Odpowiedz& o) {
+  std::string t = o.najmniejsza ? tekstLiczby(*o.najmniejsza) : "zaden";
+  if (!o.nierozstrzygniete.empty())
+    t += " (nierozstrzygniete " +
+         std::string(o.najmniejsza ? "mniejsze" : "wartosci") + ": " +
+         lista(o.nierozstrzygniete) + ")";
+  return t;
+}
+
+// "pasy = 3" for the other factors of one combination.
+std::string inne(const Wyniki& w, const Odpowiedz& o) {
+  std::string t;
+  for (std::size_t k = 0; k < o.czynniki.size(); ++k)
+    t += (k == 0 ? "" : ", ") + nazwaPrzegladu(w.plan.czynniki[k + 1]) + " = " +
+         tekstLiczby(o.czynniki[k]);
+  return t;
+}
+
+void wypiszOdpowiedz(std::ostream& s, const Wyniki& w, const WynikCelow& c) {
+  if (c.odpowiedz.empty()) return;
+  s << "\nnajmniejsze " << nazwaPrzegladu(w.plan.czynniki.front())
+    << " spelniajace wszystkie cele";
+  if (w.plan.czynniki.size() == 1) {
+    s << ": " << tekstOdpowiedzi(c.odpowiedz.front()) << "\n";
+    return;
+  }
+  s << ":\n";
+  for (const Odpowiedz& o : c.odpowiedz)
+    s << "  " << inne(w, o) << ": " << tekstOdpowiedzi(o) << "\n";
+}
+
+bool saNierozstrzygniete(const WynikCelow& c) {
+  return std::any_of(c.punkty.begin(), c.punkty.end(), [](const auto& p) {
+    return p.werdykt == Werdykt::Nierozstrzygniety;
+  });
+}
+
+}  // namespace
+
+std::string_view tekstWerdyktu(Werdykt w) {
+  switch (w) {
+    case Werdykt::Spelnia:
+      return "spelnia";
+    case Werdykt::NieSpelnia:
+      return "nie_spelnia";
+    case Werdykt::Nierozstrzygniety:
+      return "nierozstrzygniety";
+  }
+  return "";
+}
+
+void wypiszCele(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
+                const WynikCelow& c) {
+  if (c.punkty.empty()) return;
+  s << "\n";
+  wypiszNaglowek(s, p, c);
+  std::vector<Wiersz> wiersze = {naglowek(w, c)};
+  for (std::size_t i = 0; i < c.punkty.size(); ++i)
+    wiersze.push_back(wiersz(w, c, i));
+  wypiszKolumny(s, wiersze);
+  if (saNierozstrzygniete(c))
+    s << "nierozstrzygniety: granica nie odeszla od progu do "
+         "--maks-przebiegow; wiecej przebiegow moze rozstrzygnac\n";
+  wypiszOdpowiedz(s, w, c);
+}
+
+}  // namespace lotnisko

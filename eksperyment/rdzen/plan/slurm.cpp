@@ -1,0 +1,366 @@
+#include "plan/slurm.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+#include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
+#include "wspolne/proces.h"
+#include "wspolne/zapis_pliku.h"
+
+namespace lotnisko {
+
+namespace {
+
+constexpr const char* ZADANIA = "zadanie.sh";
+constexpr const char* POLACZENIE = "polacz.sh";
+
+[[noreturn]] void zlaCzesc(const std::string& powod) {
+  throw BladWejscia(powod);
+}
+
+// A whole number from 1 in an array variable, or the refusal naming it.
+std::size_t numerZeZmiennej(const Srodowisko& s, const char* nazwa) {
+  std::optional<std::string> tekst = s(nazwa);
+  if (!tekst) zlaCzesc(std::string("brak zmiennej ") + nazwa);
+  auto x = czytajCalkowita(*tekst);
+  if (!x || *x < 0)
+    zlaCzesc(std::string("zla wartosc zmiennej ") + nazwa + "='" + *tekst +
+             "'");
+  return static_cast<std::size_t>(*x);
+}
+
+// The array's size, when its ids run 1..N with none left out.
+std::size_t rozmiarTablicy(const Srodowisko& s) {
+  std::size_t ile = numerZeZmiennej(s, "SLURM_ARRAY_TASK_COUNT");
+  std::size_t od = numerZeZmiennej(s, "SLURM_ARRAY_TASK_MIN");
+  std::size_t po = numerZeZmiennej(s, "SLURM_ARRAY_TASK_MAX");
+  if (od != 1 || po != ile)
+    zlaCzesc("numery zadan tablicy nie sa kolejno 1.." + std::to_string(ile) +
+             " (sa " + std::to_string(od) + ".." + std::to_string(po) +
+             "); podaj liczbe czesci: --czesc slurm/N");
+  return ile;
+}
+
+std::size_t zadanaLiczba(std::string_view tekst) {
+  auto x = czytajCalkowita(tekst);
+  if (!x || *x < 1) zlaCzesc("czesc ma postac slurm albo slurm/N");
+  return static_cast<std::size_t>(*x);
+}
+
+bool zwykly(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) ||
+         std::string_view("_@%+=:,./-").find(c) != std::string_view::npos;
+}
+
+std::string zlaczone(const std::vector<std::string>& argumenty) {
+  std::string tekst;
+  for (const std::string& a : argumenty)
+    tekst += (tekst.empty() ? "" : " ") + slowoPowloki(a);
+  return tekst;
+}
+
+// Slurm reads % in a file name as a pattern: %% is a % of the name.
+std::string bezWzorow(const std::string& sciezka) {
+  std::string wynik;
+  for (char c : sciezka) wynik += c == '%' ? "%%" : std::string(1, c);
+  return wynik;
+}
+
+std::vector<std::string> sbatch(const ZadanieSlurma& z,
+                                std::vector<std::string> wlasne,
+                                const char* skrypt) {
+  std::vector<std::string> argumenty = {"sbatch", "--parsable"};
+  argumenty.insert(argumenty.end(), wlasne.begin(), wlasne.end());
+  argumenty.insert(argumenty.end(), z.sbatch.begin(), z.sbatch.end());
+  argumenty.push_back((z.katalog / skrypt).string());
+  return argumenty;
+}
+
+// The rest of the command that reruns some tasks and then the merge, after
+// "id=$(sbatch --parsable --array=" and the task ids.
+std::string ponowienie(const ZadanieSlurma& z) {
+  std::vector<std::string> zadania = sbatchZadan(z, "");
+  std::vector<std::string> polacz = sbatchPolaczenia(z, "");
+  return " " + zlaczone({zadania.begin() + 3, zadania.end()}) +
+         ") && sbatch --dependency=afterany:$id " +
+         zlaczone({polacz.begin() + 3, polacz.end()});
+}
+
+using Wartosci = std::vector<std::pair<std::string_view, std::string>>;
+
+// The key of `wartosci` that `tekst` starts with, if any.
+const Wartosci::value_type* kluczNaPoczatku(std::string_view tekst,
+                                            const Wartosci& wartosci) {
+  for (const auto& para : wartosci)
+    if (tekst.starts_with(para.first)) return &para;
+  return nullptr;
+}
+
+// The template with every key replaced by its value, in one pass: a value
+// is never searched for keys.
+std::string wypelnij(std::string_view wzor, const Wartosci& wartosci) {
+  std::string wynik;
+  for (std::size_t i = 0; i < wzor.size();) {
+    const auto* para = kluczNaPoczatku(wzor.substr(i), wartosci);
+    wynik += para != nullptr ? para->second : std::string(1, wzor[i]);
+    i += para != nullptr ? para->first.size() : 1;
+  }
+  return wynik;
+}
+
+// A stopped task keeps its runs in czesc-I.csv.przerwany; requeued, the
+// same task goes on from them instead of being refused.
+constexpr const char* SKRYPT_ZADANIA = R"SKRYPT(#!/bin/bash
+# Task I of the job array runs slice I of the experiment into czesc-I.csv.
+# Written by lotnisko-eksperyment --slurm.
+set -u
+plik=@PLIK@"$SLURM_ARRAY_TASK_ID".csv
+wznow=
+if [ -e "$plik.przerwany" ]; then wznow=--wznow; fi
+exec @POLECENIE@ --csv "$plik" $wznow
+)SKRYPT";
+
+// Every slice is checked before the merge, so that all missing ones are
+// named at once with the command that reruns just those. The table goes
+// to a temporary file first: a failed merge leaves no file at all.
+constexpr const char* SKRYPT_POLACZENIA = R"SKRYPT(#!/bin/bash
+# Merges the slices of the job array into wyniki.csv, wyniki.json and
+# tabela.txt. Written by lotnisko-eksperyment --slurm.
+set -u
+katalog=@KATALOG@
+czesci=()
+brak=
+for ((i = 1; i <= @N@; i++)); do
+  czesci+=("$katalog/czesc-$i.csv")
+  [ -s "$katalog/czesc-$i.csv" ] || brak=$brak${brak:+,}$i
+done
+ponow() {
+  echo "lotnisko-eksperyment: aby wykonac je ponownie i polaczyc:" >&2
+  printf '  %s%s%s\n' 'id=$(sbatch --parsable --array=' "$1" @PONOW@ >&2
+}
+if [ -n "$brak" ]; then
+  echo "lotnisko-eksperyment: brak czesci $brak z @N@ w '$katalog'; nie zapisano wynikow" >&2
+  ponow "$brak"
+  exit 1
+fi
+tabela=$(mktemp "$katalog/.tabela.txt.XXXXXX") || exit 1
+chmod "$(printf %o $((0666 & ~0$(umask))))" "$tabela"
+if bledy=$(@POLACZ@ --csv "$katalog/wyniki.csv" --json "$katalog/wyniki.json" \
+  --bez-postepu --polacz "${czesci[@]}" 2>&1 >"$tabela"); then
+  mv "$tabela" "$katalog/tabela.txt"
+  exit 0
+fi
+rm -f "$tabela"
+printf '%s\n' "$bledy" >&2
+if [[ $bledy =~ czesc-([0-9]+)\.csv ]]; then
+  echo "lotnisko-eksperyment: czesc ${BASH_REMATCH[1]} jest uszkodzona; nie zapisano wynikow" >&2
+  ponow "${BASH_REMATCH[1]}"
+fi
+exit 1
+)SKRYPT";
+
+// The folder of one experiment, made when missing. One that holds the
+// scripts of another would mix that one's slices with these.
+void przygotujKatalog(const std::filesystem::path& k) {
+  std::error_code blad;
+  std::filesystem::create_directories(k, blad);
+  if (blad)
+    throw BladWejscia("opcja --katalog: nie mozna utworzyc '" + k.string() +
+                      "': " + opisBledu(blad.value()));
+  if (std::filesystem::exists(k / ZADANIA, blad))
+    throw BladWejscia("opcja --katalog: w '" + k.string() +
+                      "' jest juz eksperyment (" + ZADANIA +
+                      "); podaj nowy katalog");
+}
+
+void zapisz(const std::filesystem::path& sciezka, const std::string& tresc) {
+  ZapisPliku plik(sciezka.string());
+  plik.przygotuj(tresc);
+  plik.zatwierdz();
+}
+
+std::string bezKoncowychOdstepow(std::string tekst) {
+  while (!tekst.empty() &&
+         std::isspace(static_cast<unsigned char>(tekst.back())))
+    tekst.pop_back();
+  return tekst;
+}
+
+// What sbatch said when it refused, without its own "sbatch: ".
+std::string powodSbatch(const WynikProcesu& w) {
+  std::string powod =
+      bezKoncowychOdstepow(w.bledy.empty() ? w.wyjscie : w.bledy);
+  if (powod.starts_with("sbatch: ")) powod.erase(0, 8);
+  return powod.empty() ? "status " + std::to_string(w.status) : powod;
+}
+
+// Submits one job; its id.
+std::string wyslij(const std::vector<std::string>& argumenty) {
+  WynikProcesu w = uruchomProces(argumenty, "");
+  if (!w.uruchomiony)
+    throw BladWykonania("nie mozna uruchomic programu sbatch: " +
+                        opisBledu(w.blad));
+  if (w.status != 0) throw BladWykonania("sbatch: " + powodSbatch(w));
+  return numerZadania(w.wyjscie);
+}
+
+// The array: a failure leaves no script behind, so the same command may be
+// given again.
+std::string wyslijZadania(const ZadanieSlurma& z) {
+  try {
+    return wyslij(sbatchZadan(z, "1-" + std::to_string(z.zadania)));
+  } catch (const BladWykonania&) {
+    std::error_code blad;
+    std::filesystem::remove(z.katalog / ZADANIA, blad);
+    std::filesystem::remove(z.katalog / POLACZENIE, blad);
+    throw;
+  }
+}
+
+// The merge: when it fails, the array runs already and the message says
+// how to merge by hand or cancel it.
+std::string wyslijPolaczenie(const ZadanieSlurma& z, const std::string& id) {
+  try {
+    return wyslij(sbatchPolaczenia(z, id));
+  } catch (const BladWykonania& b) {
+    throw BladWykonania(std::string(b.what()) + "\ntablica zadan " + id +
+                        " jest juz wyslana; polacz recznie:\n  " +
+                        zlaczone(sbatchPolaczenia(z, id)) +
+                        "\nalbo anuluj ja: scancel " + id);
+  }
+}
+
+}  // namespace
+
+Srodowisko srodowiskoProcesu() {
+  return [](const char* nazwa) -> std::optional<std::string> {
+    const char* wartosc = std::getenv(nazwa);
+    if (wartosc == nullptr) return {};
+    return std::string(wartosc);
+  };
+}
+
+bool czescZSlurma(std::string_view tekst) {
+  return tekst == "slurm" || tekst.starts_with("slurm/");
+}
+
+Czesc czescSlurma(std::string_view tekst, const Srodowisko& s) {
+  if (!s("SLURM_ARRAY_TASK_ID"))
+    zlaCzesc(
+        "slurm dziala tylko w zadaniu tablicy Slurm (sbatch --array=...), a "
+        "nie ma tu zmiennej SLURM_ARRAY_TASK_ID");
+  std::size_t z =
+      tekst == "slurm" ? rozmiarTablicy(s) : zadanaLiczba(tekst.substr(6));
+  std::size_t numer = numerZeZmiennej(s, "SLURM_ARRAY_TASK_ID");
+  if (numer < 1 || numer > z)
+    zlaCzesc("numer zadania " + std::to_string(numer) +
+             " nie jest czescia 1.." + std::to_string(z));
+  return {numer, z};
+}
+
+std::optional<unsigned> watkiSlurma(const Srodowisko& s) {
+  std::optional<std::string> tekst = s("SLURM_CPUS_PER_TASK");
+  if (!tekst) return {};
+  auto x = czytajCalkowita(*tekst);
+  if (!x || *x < 1 || *x > 1024) return {};
+  return static_cast<unsigned>(*x);
+}
+
+std::string slowoPowloki(std::string_view tekst) {
+  if (!tekst.empty() && std::all_of(tekst.begin(), tekst.end(), zwykly))
+    return std::string(tekst);
+  std::string wynik = "'";
+  for (char c : tekst) wynik += c == '\'' ? "'\\''" : std::string(1, c);
+  return wynik + "'";
+}
+
+std::vector<std::string> slowa(std::string_view tekst) {
+  std::vector<std::string> wynik;
+  auto bialy = [](char c) {
+    return std::isspace(static_cast<unsigned char>(c));
+  };
+  for (auto i = tekst.begin(); i != tekst.end();) {
+    auto poczatek = std::find_if_not(i, tekst.end(), bialy);
+    i = std::find_if(poczatek, tekst.end(), bialy);
+    if (poczatek != i) wynik.emplace_back(poczatek, i);
+  }
+  return wynik;
+}
+
+std::string skryptZadania(const ZadanieSlurma& z) {
+  std::vector<std::string> polecenie = {z.program.string()};
+  polecenie.insert(polecenie.end(), z.opcje.begin(), z.opcje.end());
+  polecenie.push_back("--czesc=slurm/" + std::to_string(z.zadania));
+  polecenie.push_back("--bez-postepu");
+  return wypelnij(SKRYPT_ZADANIA,
+                  {{"@PLIK@", slowoPowloki((z.katalog / "czesc-").string())},
+                   {"@POLECENIE@", zlaczone(polecenie)}});
+}
+
+std::string skryptPolaczenia(const ZadanieSlurma& z) {
+  std::vector<std::string> polacz = {z.program.string()};
+  polacz.insert(polacz.end(), z.opcjePolaczenia.begin(),
+                z.opcjePolaczenia.end());
+  if (!z.wykres.empty())
+    polacz.push_back("--wykres=" + (z.katalog / z.wykres).string());
+  if (!z.strona.empty())
+    polacz.push_back("--strona=" + (z.katalog / z.strona).string());
+  return wypelnij(SKRYPT_POLACZENIA,
+                  {{"@KATALOG@", slowoPowloki(z.katalog.string())},
+                   {"@N@", std::to_string(z.zadania)},
+                   {"@PONOW@", slowoPowloki(ponowienie(z))},
+                   {"@POLACZ@", zlaczone(polacz)}});
+}
+
+std::vector<std::string> sbatchZadan(const ZadanieSlurma& z,
+                                     const std::string& tablica) {
+  return sbatch(z,
+                {"--array=" + tablica, "--job-name=lotnisko",
+                 "--output=" + bezWzorow(z.katalog.string()) + "/czesc-%a.log"},
+                ZADANIA);
+}
+
+std::vector<std::string> sbatchPolaczenia(const ZadanieSlurma& z,
+                                          const std::string& poZadaniu) {
+  return sbatch(
+      z,
+      {"--dependency=afterany:" + poZadaniu, "--job-name=lotnisko-polacz",
+       "--output=" + bezWzorow(z.katalog.string()) + "/polacz.log"},
+      POLACZENIE);
+}
+
+std::string numerZadania(const std::string& wyjscie) {
+  std::string numer = wyjscie.substr(0, wyjscie.find_first_of(";\n"));
+  if (numer.empty() || !std::all_of(numer.begin(), numer.end(), [](char c) {
+        return c >= '0' && c <= '9';
+      }))
+    throw BladWykonania("sbatch nie podal numeru zadania, lecz '" + wyjscie +
+                        "'");
+  return numer;
+}
+
+void wyslijDoSlurma(const ZadanieSlurma& z, std::ostream& wyjscie) {
+  if (!jestWPath("sbatch"))
+    throw BladWykonania(
+        "opcja --slurm: nie znaleziono programu sbatch (to nie jest maszyna "
+        "klastra Slurm?)");
+  przygotujKatalog(z.katalog);
+  zapisz(z.katalog / ZADANIA, skryptZadania(z));
+  zapisz(z.katalog / POLACZENIE, skryptPolaczenia(z));
+  std::string zadania = wyslijZadania(z);
+  std::string polaczenie = wyslijPolaczenie(z, zadania);
+  std::string k = slowoPowloki(z.katalog.string());
+  wyjscie << "tablica " << z.zadania << " zadan: zadanie " << zadania
+          << "; polaczenie po niej: zadanie " << polaczenie << "\n"
+          << "wyniki w " << k
+          << ": wyniki.csv, wyniki.json, tabela.txt (dzienniki: czesc-I.log, "
+             "polacz.log)\n"
+          << "sledzenie: squeue -j " << zadania << "," << polaczenie << "\n"
+          << "anulowanie: scancel " << zadania << " " << polaczenie << "\n";
+}
+
+}  // namespace lotnisko

@@ -1,0 +1,221 @@
+#include "pliki/czytnik_csv.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "miary/kolumny_csv.h"
+#include "miary/miary.h"
+#include "miary/relacje_miar.h"
+#include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
+#include "wspolne/ustawienia.h"
+
+namespace lotnisko {
+
+namespace {
+
+using Pola = std::vector<std::string_view>;
+
+constexpr std::uint32_t NAJWIECEJ_32 =
+    std::numeric_limits<std::uint32_t>::max();
+
+Pola pola(std::string_view linia) {
+  Pola p;
+  for (std::size_t poczatek = 0;;) {
+    std::size_t przecinek = linia.find(',', poczatek);
+    p.push_back(linia.substr(poczatek, przecinek - poczatek));
+    if (przecinek == std::string_view::npos) return p;
+    poczatek = przecinek + 1;
+  }
+}
+
+std::optional<std::uint32_t> liczba32(std::string_view tekst) {
+  auto x = czytajCalkowita(tekst);
+  if (!x || *x < 0 || *x > NAJWIECEJ_32) return {};
+  return static_cast<std::uint32_t>(*x);
+}
+
+// Reads the fields of one row in order. On the first bad one it keeps the
+// reason, and `kolumna` stays at that field (from 0).
+struct Czytnik {
+  const Pola& pola;
+  std::size_t kolumna = 0;
+  std::string blad{};
+
+  std::string_view pole() const { return pola[kolumna]; }
+  bool dalej(std::string powod) {
+    if (!blad.empty()) return false;
+    if (!powod.empty()) {
+      blad = std::move(powod);
+      return false;
+    }
+    ++kolumna;
+    return true;
+  }
+};
+
+void czytajUstawienia(Czytnik& c, WierszCsv& w, Parametry& p) {
+  for (const Ustawienie& u : ustawienia()) {
+    auto x = czytajRzeczywista(c.pole());
+    std::string blad =
+        x ? bladUstawienia(u, *x) : std::string(u.klucz) + " nie jest liczba";
+    if (!c.dalej(blad)) return;
+    u.ustaw(p, *x);
+    w.ustawienia.push_back(*x);
+  }
+}
+
+// Reads one 32-bit number in [od, po] into `cel`.
+bool czytajNumer(Czytnik& c, std::uint32_t& cel, std::uint64_t od,
+                 std::uint64_t po, const char* co) {
+  auto x = liczba32(c.pole());
+  bool dobry = x && *x >= od && *x <= po;
+  if (dobry) cel = *x;
+  return c.dalej(dobry ? "" : co);
+}
+
+void czytajNumery(Czytnik& c, WierszCsv& w) {
+  if (!czytajNumer(c, w.baza, 0, NAJWIECEJ_32, "zla baza")) return;
+  std::uint64_t doKonca = NAJWIECEJ_32 - w.baza + std::uint64_t{1};
+  if (!czytajNumer(c, w.przebiegi, 0, doKonca, "zla liczba przebiegow")) return;
+  if (!czytajNumer(c, w.punkty, 1, NAJWIECEJ_32, "zla liczba punktow")) return;
+  if (!czytajNumer(c, w.punkt, 1, w.punkty, "zly numer punktu")) return;
+  std::uint64_t ostatni =
+      w.przebiegi == 0 ? NAJWIECEJ_32 : std::uint64_t{w.baza} + w.przebiegi - 1;
+  czytajNumer(c, w.numer, w.baza, ostatni, "zly numer przebiegu");
+}
+
+// An empty cell is a run without the figure, where a run can lack it.
+void czytajMiary(Czytnik& c, WierszCsv& w, const Parametry& p) {
+  for (const Miara& m : miary()) {
+    if (m.brak != nullptr && c.pole().empty()) {
+      c.dalej("");
+      w.miary.push_back(std::numeric_limits<double>::quiet_NaN());
+      continue;
+    }
+    auto x = czytajRzeczywista(c.pole());
+    std::string blad =
+        x ? bladMiary(m, *x, p) : std::string(m.klucz) + " nie jest liczba";
+    if (!c.dalej(blad)) return;
+    w.miary.push_back(*x);
+  }
+}
+
+std::string bladPol(const Pola& p, WierszCsv& w) {
+  Czytnik c{p};
+  Parametry parametry;
+  czytajUstawienia(c, w, parametry);
+  if (c.blad.empty()) czytajNumery(c, w);
+  if (c.blad.empty()) czytajMiary(c, w, parametry);
+  if (!c.blad.empty()) return std::to_string(c.kolumna + 1) + ": " + c.blad;
+  // A row of possible figures may still be no run: they must hold together.
+  std::string relacja = bladRelacji(w.miary, parametry);
+  return relacja.empty() ? relacja : " " + relacja;
+}
+
+enum class Linia { Jest, Koniec, ZaDluga, BezKonca };
+
+// Reads one line, without its '\n' (nor a '\r' before it), never more than
+// a row can be.
+Linia czytajLinie(std::streambuf& wejscie, std::string& linia) {
+  linia.clear();
+  for (;;) {
+    int z = wejscie.sbumpc();
+    if (z == std::char_traits<char>::eof())
+      return linia.empty() ? Linia::Koniec : Linia::BezKonca;
+    if (z == '\n') break;
+    if (linia.size() == NAJDLUZSZY_WIERSZ_CSV) return Linia::ZaDluga;
+    linia.push_back(static_cast<char>(z));
+  }
+  if (!linia.empty() && linia.back() == '\r') linia.pop_back();
+  return Linia::Jest;
+}
+
+[[noreturn]] void zlyWiersz(const std::string& nazwa, std::uint64_t nr,
+                            const std::string& powod) {
+  throw BladWejscia(nazwa + ":" + std::to_string(nr) + ": " + powod);
+}
+
+void sprawdzLinie(Linia l, const std::string& nazwa, std::uint64_t nr) {
+  if (l == Linia::ZaDluga)
+    zlyWiersz(nazwa, nr,
+              "linia dluzsza niz " + std::to_string(NAJDLUZSZY_WIERSZ_CSV) +
+                  " bajtow (to nie jest wiersz tego programu)");
+  if (l == Linia::BezKonca)
+    zlyWiersz(nazwa, nr, "ostatnia linia bez konca (plik uciety?)");
+}
+
+// A file of this program from a version with other figures starts with
+// the same set-up and run columns: it is refused by name, for its rows
+// cannot be read as this version's.
+bool innaWersja(const std::string& linia) {
+  std::string naglowek = naglowekCsv();
+  std::size_t miary = naglowek.find(",numer,") + 7;
+  return linia.compare(0, miary, naglowek, 0, miary) == 0;
+}
+
+void czytajNaglowek(std::streambuf& wejscie, const std::string& nazwa) {
+  std::string linia;
+  Linia l = czytajLinie(wejscie, linia);
+  if (l != Linia::Koniec && innaWersja(linia) && linia + "\n" != naglowekCsv())
+    throw BladWejscia(nazwa +
+                      ": plik CSV z innej wersji programu (inne kolumny "
+                      "miar); polaczyc i wznowic mozna tylko pliki tej "
+                      "wersji: powtorz przebiegi ta wersja");
+  if (l == Linia::Koniec || linia + "\n" != naglowekCsv())
+    throw BladWejscia(nazwa +
+                      ": to nie jest plik CSV tego programu "
+                      "(zly naglowek)");
+  sprawdzLinie(l, nazwa, 1);
+}
+
+}  // namespace
+
+std::string WczytaneCsv::gdzie(const WierszCsv& w) const {
+  return pliki[w.plik] + ":" + std::to_string(w.linia);
+}
+
+CzytnikCsv::CzytnikCsv(std::istream& wejscie, std::string nazwa)
+    : bufor(*wejscie.rdbuf()), plik(std::move(nazwa)) {
+  czytajNaglowek(bufor, plik);
+}
+
+bool CzytnikCsv::nastepny(WierszCsv& w) {
+  std::size_t kolumn = kolumnyCsv();
+  for (;;) {
+    ++numerLinii;
+    Linia l = czytajLinie(bufor, linia);
+    if (l == Linia::Koniec) return false;
+    sprawdzLinie(l, plik, numerLinii);
+    if (!linia.empty()) break;
+  }
+  auto p = pola(linia);
+  if (p.size() != kolumn)
+    zlyWiersz(plik, numerLinii,
+              "zla liczba kolumn (" + std::to_string(p.size()) + " zamiast " +
+                  std::to_string(kolumn) + ")");
+  std::uint32_t numerPliku = w.plik;
+  w = WierszCsv{};
+  w.plik = numerPliku;
+  w.linia = numerLinii;
+  std::string blad = bladPol(p, w);
+  if (!blad.empty())
+    throw BladWejscia(plik + ":" + std::to_string(numerLinii) + ":" + blad);
+  return true;
+}
+
+void czytajCsv(std::istream& wejscie, const std::string& nazwa,
+               WczytaneCsv& wczytane, const std::atomic<bool>* stop) {
+  CzytnikCsv czytnik(wejscie, nazwa);
+  WierszCsv w;
+  w.plik = static_cast<std::uint32_t>(wczytane.pliki.size());
+  wczytane.pliki.push_back(nazwa);
+  while (!(stop != nullptr && stop->load(std::memory_order_relaxed)) &&
+         czytnik.nastepny(w))
+    wczytane.wiersze.push_back(std::move(w));
+}
+
+}  // namespace lotnisko

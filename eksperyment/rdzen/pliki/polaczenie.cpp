@@ -1,0 +1,270 @@
+#include "pliki/polaczenie.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
+
+namespace lotnisko {
+
+namespace {
+
+using Wartosci = std::vector<double>;
+
+// The rows of one point of the design, and the first row read of it.
+struct Punkt {
+  const WierszCsv* pierwszy = nullptr;
+  std::vector<const WierszCsv*> wiersze;
+};
+
+constexpr std::size_t NAZWANYCH_PLIKOW = 3;
+
+// "a.csv, b.csv, c.csv i 5 innych".
+std::string nazwyPlikow(const WczytaneCsv& c) {
+  std::string tekst;
+  std::size_t n = std::min(c.pliki.size(), NAZWANYCH_PLIKOW);
+  for (std::size_t i = 0; i < n; ++i) tekst += (i ? ", " : "") + c.pliki[i];
+  if (c.pliki.size() > n)
+    tekst += " i " + std::to_string(c.pliki.size() - n) + " innych";
+  return tekst;
+}
+
+std::string opisEksperymentu(const WczytaneCsv& c, const WierszCsv& w) {
+  return c.gdzie(w) + " (przebiegi " + std::to_string(w.baza) + ".." +
+         std::to_string(std::uint64_t{w.baza} + w.przebiegi - 1) + ", punkty " +
+         std::to_string(w.punkty) + ")";
+}
+
+// Runs until a precision (their rows say 0 runs) give each point as many as
+// it needed: no row tells how many, so nothing could tell a whole file
+// from one cut short, and points of unequal runs are no design of runs.
+void sprawdzDokladnosc(const WczytaneCsv& c) {
+  for (const WierszCsv& w : c.wiersze)
+    if (w.przebiegi == 0)
+      throw BladWejscia(
+          c.gdzie(w) +
+          ": wiersz eksperymentu az do dokladnosci (--dokladnosc; przebiegi "
+          "0) albo do wyboru najlepszego (--najlepszy bez --czesc): kazdy "
+          "punkt ma tyle przebiegow, ile potrzebowal, a wiersze "
+          "nie mowia ile, wiec takiego pliku nie mozna laczyc ani podsumowac "
+          "ponownie (jego podsumowania sa w tabeli i w pliku --json)");
+}
+
+// Slices of one experiment share its base, number of runs and number of
+// points: a slice made with another -n, --baza or sweep is another one.
+void sprawdzEksperyment(const WczytaneCsv& c) {
+  const WierszCsv& a = c.wiersze.front();
+  for (const WierszCsv& w : c.wiersze)
+    if (w.baza != a.baza || w.przebiegi != a.przebiegi || w.punkty != a.punkty)
+      throw BladWejscia(
+          "pliki z roznych eksperymentow: " + opisEksperymentu(c, a) + " i " +
+          opisEksperymentu(c, w));
+}
+
+// Rows of one point carry the same set-up: else two designs are mixed.
+std::map<std::uint32_t, Punkt> grupuj(const WczytaneCsv& c) {
+  std::map<std::uint32_t, Punkt> punkty;
+  for (const WierszCsv& w : c.wiersze) {
+    Punkt& p = punkty[w.punkt];
+    if (p.pierwszy == nullptr) p.pierwszy = &w;
+    if (w.ustawienia != p.pierwszy->ustawienia)
+      throw BladWejscia("pliki z roznych eksperymentow: punkt " +
+                        std::to_string(w.punkt) + " ma inne ustawienia w " +
+                        c.gdzie(*p.pierwszy) + " i w " + c.gdzie(w));
+    p.wiersze.push_back(&w);
+  }
+  return punkty;
+}
+
+// Every point of the design, each with a set-up of its own.
+void sprawdzPunkty(const WczytaneCsv& c,
+                   const std::map<std::uint32_t, Punkt>& punkty) {
+  std::uint32_t oczekiwany = 1;
+  for (const auto& [numer, p] : punkty) {
+    if (numer != oczekiwany) break;
+    ++oczekiwany;
+  }
+  std::uint32_t wszystkie = c.wiersze.front().punkty;
+  if (oczekiwany <= wszystkie)
+    throw BladWejscia("brakuje punktu " + std::to_string(oczekiwany) + " z " +
+                      std::to_string(wszystkie) + " w plikach " +
+                      nazwyPlikow(c) + " (plik uciety?)");
+  std::map<Wartosci, const WierszCsv*> ustawienia;
+  for (const auto& [numer, p] : punkty) {
+    auto [it, nowy] =
+        ustawienia.try_emplace(p.pierwszy->ustawienia, p.pierwszy);
+    if (!nowy)
+      throw BladWejscia("punkty " + std::to_string(it->second->punkt) + " i " +
+                        std::to_string(numer) + " maja te same ustawienia: " +
+                        c.gdzie(*it->second) + " i " + c.gdzie(*p.pierwszy));
+  }
+}
+
+// The set-up of each point, in the order of their numbers.
+std::vector<const WierszCsv*> pierwsze(
+    const std::map<std::uint32_t, Punkt>& punkty) {
+  std::vector<const WierszCsv*> w;
+  for (const auto& [numer, p] : punkty) w.push_back(p.pierwszy);
+  return w;
+}
+
+// How often column j changes from one point to the next: in the order of a
+// design the last factor changes most often, the first least.
+std::size_t zmiany(const std::vector<const WierszCsv*>& punkty, std::size_t j) {
+  std::size_t n = 0;
+  for (std::size_t i = 1; i < punkty.size(); ++i)
+    n += punkty[i]->ustawienia[j] != punkty[i - 1]->ustawienia[j];
+  return n;
+}
+
+// The column's values in the order they first appear.
+std::vector<double> wartosciKolumny(const std::vector<const WierszCsv*>& punkty,
+                                    std::size_t j) {
+  std::vector<double> x;
+  for (const WierszCsv* p : punkty)
+    if (std::find(x.begin(), x.end(), p->ustawienia[j]) == x.end())
+      x.push_back(p->ustawienia[j]);
+  return x;
+}
+
+// The design the points come from: every set-up value that differs between
+// them is a factor, ordered by how fast it changes, its values in the order
+// they first appear.
+PlanCzynnikowy znajdzPlan(const std::vector<const WierszCsv*>& punkty) {
+  std::vector<std::size_t> kolumny;
+  for (std::size_t j = 0; j < ustawienia().size(); ++j)
+    if (zmiany(punkty, j) > 0) kolumny.push_back(j);
+  std::stable_sort(kolumny.begin(), kolumny.end(),
+                   [&](std::size_t a, std::size_t b) {
+                     return zmiany(punkty, a) < zmiany(punkty, b);
+                   });
+  PlanCzynnikowy plan;
+  for (std::size_t j : kolumny)
+    plan.czynniki.push_back({&ustawienia()[j], wartosciKolumny(punkty, j)});
+  return plan;
+}
+
+// The set-up values of point i of the design.
+Wartosci ustawieniaPunktu(const PlanCzynnikowy& plan, const Wartosci& baza,
+                          std::size_t i) {
+  Wartosci x = baza;
+  std::vector<double> czynniki = plan.wartosci(i);
+  for (std::size_t k = 0; k < czynniki.size(); ++k)
+    x[static_cast<std::size_t>(plan.czynniki[k].ustawienie -
+                               ustawienia().data())] = czynniki[k];
+  return x;
+}
+
+// Whether the design has more combinations than n.
+bool wiecejNiz(const PlanCzynnikowy& plan, std::size_t n) {
+  std::size_t iloczyn = 1;
+  for (const Przeglad& c : plan.czynniki) {
+    iloczyn *= c.wartosci.size();
+    if (iloczyn > n) return true;
+  }
+  return false;
+}
+
+// Point i of the files is point i of the design, and no combination is
+// left out: else the files hold no full factorial design.
+void sprawdzPlan(const WczytaneCsv& c, const PlanCzynnikowy& plan,
+                 const std::vector<const WierszCsv*>& punkty) {
+  const std::string nie = "punkty w plikach nie sa pelnym planem czynnikowym: ";
+  for (std::size_t i = 0; i < punkty.size(); ++i)
+    if (punkty[i]->ustawienia !=
+        ustawieniaPunktu(plan, punkty[0]->ustawienia, i))
+      throw BladWejscia(nie + "punkt " + std::to_string(i + 1) + " (" +
+                        c.gdzie(*punkty[i]) + ") powinien byc " +
+                        opisPunktu(plan, i));
+  // Distinct points, each a combination: all n in the first n of them.
+  if (wiecejNiz(plan, punkty.size()))
+    throw BladWejscia(nie + "brak punktu " + opisPunktu(plan, punkty.size()));
+}
+
+void sortujPrzebiegi(const WczytaneCsv& c, Punkt& p) {
+  std::sort(p.wiersze.begin(), p.wiersze.end(),
+            [](const WierszCsv* a, const WierszCsv* b) {
+              return a->numer < b->numer;
+            });
+  auto powtorzony =
+      std::adjacent_find(p.wiersze.begin(), p.wiersze.end(),
+                         [](const WierszCsv* a, const WierszCsv* b) {
+                           return a->numer == b->numer;
+                         });
+  if (powtorzony != p.wiersze.end())
+    throw BladWejscia("przebieg " + std::to_string((*powtorzony)->numer) +
+                      " punktu " + std::to_string((*powtorzony)->punkt) +
+                      " wystepuje dwa razy: " + c.gdzie(**powtorzony) + " i " +
+                      c.gdzie(*powtorzony[1]) +
+                      " (ten sam plik podany dwa razy?)");
+}
+
+// Runs od .. po - 1 of a point are in no file; the rows around the gap say
+// where it is.
+[[noreturn]] void brak(const WczytaneCsv& c, std::uint64_t od, std::uint64_t po,
+                       const WierszCsv* przed, const WierszCsv* za) {
+  std::string ktore = od + 1 == po ? "przebiegu " + std::to_string(od)
+                                   : "przebiegow " + std::to_string(od) + ".." +
+                                         std::to_string(po - 1);
+  const WierszCsv* jakis = przed != nullptr ? przed : za;
+  std::string gdzie = przed == nullptr ? "przed " + c.gdzie(*za)
+                      : za == nullptr
+                          ? "po " + c.gdzie(*przed)
+                          : "miedzy " + c.gdzie(*przed) + " a " + c.gdzie(*za);
+  throw BladWejscia("brakuje " + ktore + " punktu " +
+                    std::to_string(jakis->punkt) + ", " + gdzie +
+                    " (brak ktorejs czesci?)");
+}
+
+// Every run of the experiment, each once: a gap is a slice left out.
+void sprawdzKomplet(const WczytaneCsv& c, const Punkt& p) {
+  const WierszCsv& e = *p.pierwszy;
+  std::uint64_t nastepny = e.baza;
+  const WierszCsv* poprzedni = nullptr;
+  for (const WierszCsv* w : p.wiersze) {
+    if (w->numer > nastepny) brak(c, nastepny, w->numer, poprzedni, w);
+    nastepny = std::uint64_t{w->numer} + 1;
+    poprzedni = w;
+  }
+  std::uint64_t koniec = std::uint64_t{e.baza} + e.przebiegi;
+  if (nastepny < koniec) brak(c, nastepny, koniec, poprzedni, nullptr);
+}
+
+Parametry parametry(const Wartosci& wartosci) {
+  Parametry p;
+  for (std::size_t j = 0; j < wartosci.size(); ++j)
+    ustawienia()[j].ustaw(p, wartosci[j]);
+  return p;
+}
+
+}  // namespace
+
+Wyniki polaczWiersze(const WczytaneCsv& c) {
+  if (c.wiersze.empty())
+    throw BladWejscia("pliki " + nazwyPlikow(c) +
+                      " nie maja zadnego przebiegu");
+  sprawdzDokladnosc(c);
+  sprawdzEksperyment(c);
+  std::map<std::uint32_t, Punkt> punkty = grupuj(c);
+  sprawdzPunkty(c, punkty);
+  Wyniki w;
+  std::vector<const WierszCsv*> ustawieniaPunktow = pierwsze(punkty);
+  w.plan = znajdzPlan(ustawieniaPunktow);
+  sprawdzPlan(c, w.plan, ustawieniaPunktow);
+  w.baza = c.wiersze.front().baza;
+  w.wszystkie = c.wiersze.front().przebiegi;
+  for (auto& [numer, p] : punkty) {
+    sortujPrzebiegi(c, p);
+    sprawdzKomplet(c, p);
+    w.numery.clear();
+    for (const WierszCsv* r : p.wiersze) w.numery.push_back(r->numer);
+    w.punkty.push_back(parametry(p.pierwszy->ustawienia));
+    for (const WierszCsv* r : p.wiersze)
+      w.dane.insert(w.dane.end(), r->miary.begin(), r->miary.end());
+  }
+  return w;
+}
+
+}  // namespace lotnisko

@@ -1,0 +1,143 @@
+#include "pliki/zachowane_wiersze.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+#include <utility>
+
+#include "pliki/skrot_csv.h"
+#include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
+#include "wspolne/ustawienia.h"
+
+namespace lotnisko {
+
+namespace {
+
+std::string inny(const std::string& co, const std::string& jest,
+                 const std::string& ma) {
+  return "wiersz innego eksperymentu: " + co + " " + jest +
+         ", a te opcje daja " + ma;
+}
+
+}  // namespace
+
+ZachowaneWiersze::ZachowaneWiersze(const std::string& sciezka,
+                                   bool bezSumyKontrolnej)
+    : nazwa(sciezka) {
+  std::error_code blad;
+  // A directory opens as a stream and reads as nothing.
+  int numer = std::filesystem::is_directory(sciezka, blad) ? EISDIR : 0;
+  if (numer == 0) plik.open(sciezka, std::ios::binary);
+  if (numer == 0 && !plik) numer = errno;
+  if (numer != 0)
+    throw BladWejscia("nie mozna odczytac '" + sciezka +
+                      "': " + opisBledu(numer));
+  OdciskPliku odcisk = sprawdzSkrot(sciezka, bezSumyKontrolnej);
+  if (!odcisk.zeSkrotem) std::cerr << bezSkrotu(sciezka);
+  powtorka.emplace(odcisk);
+  czytnik.emplace(plik, sciezka);
+  WierszCsv w;
+  if (czytnik->nastepny(w)) nastepny = std::move(w);
+}
+
+// The row handed on is run again when it is the last or a picked one.
+void ZachowaneWiersze::dalej() {
+  WierszCsv w;
+  bool jest = czytnik->nastepny(w);
+  if (!jest || powtorka->wybrany(ktoryNastepny))
+    powtorzWiersz(*nastepny, nazwa + ":" + std::to_string(nastepny->linia));
+  ++ktoryNastepny;
+  if (jest)
+    nastepny = std::move(w);
+  else
+    nastepny.reset();
+}
+
+std::optional<std::uint32_t> ZachowaneWiersze::baza() const {
+  if (!nastepny) return {};
+  return nastepny->baza;
+}
+
+void ZachowaneWiersze::oczekuj(const std::vector<Parametry>& p,
+                               std::uint32_t baza, std::uint32_t wszystkie) {
+  punkty = p;
+  pierwszaBaza = baza;
+  przebiegi = wszystkie;
+  if (!nastepny) return;
+  std::string powod = roznica(*nastepny);
+  if (!powod.empty()) odrzuc(*nastepny, powod);
+}
+
+// What makes the row one of another experiment, or an empty text.
+std::string ZachowaneWiersze::roznica(const WierszCsv& w) const {
+  if (w.baza != pierwszaBaza)
+    return inny("baza", std::to_string(w.baza), std::to_string(pierwszaBaza));
+  if (w.przebiegi != przebiegi)
+    return inny("liczba przebiegow", std::to_string(w.przebiegi),
+                std::to_string(przebiegi));
+  if (w.punkty != punkty.size())
+    return inny("liczba punktow", std::to_string(w.punkty),
+                std::to_string(punkty.size()));
+  const Parametry& p = punkty[w.punkt - 1];
+  for (std::size_t i = 0; i < ustawienia().size(); ++i) {
+    const Ustawienie& u = ustawienia()[i];
+    if (w.ustawienia[i] != u.odczytaj(p))
+      return inny("punkt " + std::to_string(w.punkt) + " ma " + u.klucz,
+                  tekstLiczby(w.ustawienia[i]), tekstLiczby(u.odczytaj(p)));
+  }
+  return {};
+}
+
+void ZachowaneWiersze::odrzuc(const WierszCsv& w,
+                              const std::string& powod) const {
+  throw BladWejscia(nazwa + ":" + std::to_string(w.linia) + ": " + powod);
+}
+
+// The rows of run `numer` at the plan's points, or false at the end.
+bool ZachowaneWiersze::wczytajNumer(const Plan& plan, std::uint32_t numer,
+                                    std::vector<double>& wiersze) {
+  if (!nastepny) return false;
+  wiersze.clear();
+  for (std::size_t p : plan.aktywne) {
+    if (!nastepny)
+      throw BladWejscia(nazwa + ": plik konczy sie w srodku przebiegu " +
+                        std::to_string(numer) + " (brak punktu " +
+                        std::to_string(p + 1) + ")");
+    const WierszCsv& w = *nastepny;
+    std::string powod = roznica(w);
+    if (powod.empty() && w.punkt != p + 1)
+      powod = "punkt " + std::to_string(w.punkt) +
+              ", a nastepny powinien byc " + std::to_string(p + 1);
+    if (powod.empty() && w.numer != numer)
+      powod = "przebieg " + std::to_string(w.numer) +
+              ", a nastepny powinien byc " + std::to_string(numer);
+    if (!powod.empty()) odrzuc(w, powod);
+    wiersze.insert(wiersze.end(), w.miary.begin(), w.miary.end());
+    dalej();
+  }
+  return true;
+}
+
+std::size_t ZachowaneWiersze::oddaj(const Plan& plan, const Odbiorca& odbiorca,
+                                    const std::atomic<bool>* stop) {
+  std::vector<double> wiersze;
+  std::size_t i = 0;
+  for (; i < plan.przebiegi; ++i) {
+    if (stop != nullptr && stop->load()) break;
+    auto numer = plan.pierwszy + static_cast<std::uint32_t>(i);
+    if (!wczytajNumer(plan, numer, wiersze)) break;
+    odbiorca(numer, plan.aktywne, wiersze, {});
+  }
+  return i;
+}
+
+void ZachowaneWiersze::sprawdzKoniec() const {
+  if (nastepny)
+    odrzuc(*nastepny, "wiersz ponad eksperyment z tymi opcjami (przebieg " +
+                          std::to_string(nastepny->numer) + ", punkt " +
+                          std::to_string(nastepny->punkt) + ")");
+}
+
+}  // namespace lotnisko

@@ -1,0 +1,106 @@
+#include "przebiegi/przeprowadzenie.h"
+
+#include <lotnisko/przebieg.h>
+
+#include <algorithm>
+
+#include "miary/miary.h"
+#include "przebiegi/blok_wierszy.h"
+#include "przebiegi/porzadek.h"
+
+namespace lotnisko {
+
+namespace {
+
+// Run numbers a thread may get ahead of the first one not yet handed on.
+constexpr std::size_t OKNO = 4096;
+
+// Runs in one block at most: the rows go on once a block, and its buffers
+// stay small.
+constexpr std::size_t NAJWIEKSZY_BLOK = 32;
+
+// Blocks small enough that the threads end together (each thread has at
+// least 16 of them) and, with many points a run number, few run numbers
+// each.
+std::size_t rozmiarBloku(const Plan& plan, unsigned watki) {
+  std::size_t punkty = std::max<std::size_t>(1, plan.aktywne.size());
+  std::size_t blok = plan.przebiegi / (std::size_t{watki} * 16);
+  return std::clamp<std::size_t>(
+      blok, 1, std::max<std::size_t>(1, NAJWIEKSZY_BLOK / punkty));
+}
+
+// Run `numer` at every point still in play, its rows to the block; false
+// when the run was cut, and so is not in it.
+bool wykonajNumer(const Plan& plan, std::uint32_t numer, BlokWierszy& blok,
+                  const std::atomic<bool>* utnij) {
+  std::size_t m = miary().size();
+  std::span<double> wiersze = blok.nastepny();
+  for (std::size_t j = 0; j < plan.aktywne.size(); ++j) {
+    WynikPrzebiegu wynik =
+        przebiegNumer(plan.punkty[plan.aktywne[j]], numer, nullptr, utnij);
+    zapiszWiersz(wynik, wiersze.subspan(j * m, m));
+  }
+  if (utnij->load()) return false;
+  blok.zakoncz(numer);
+  return true;
+}
+
+bool przerwane(const std::atomic<bool>* stop) {
+  return stop != nullptr && stop->load(std::memory_order_relaxed);
+}
+
+}  // namespace
+
+void przeprowadz(const Plan& plan, const Wykonanie& wykonanie,
+                 const Wykonawca::Postep& postep) {
+  const std::atomic<bool>* stop = wykonanie.stop;
+  std::size_t gotowe =
+      wykonanie.zachowane ? wykonanie.zachowane(plan, wykonanie.odbiorca) : 0;
+  Plan reszta = plan;
+  reszta.pierwszy += static_cast<std::uint32_t>(gotowe);
+  reszta.przebiegi -= gotowe;
+  auto numer = [&](std::size_t i) {
+    return reszta.pierwszy + static_cast<std::uint32_t>(i);
+  };
+  std::atomic<std::size_t> oddane{0};
+  auto oddaj = [&](const BlokWierszy& blok) {
+    for (std::size_t k = 0; k < blok.ile(); ++k)
+      wykonanie.odbiorca(numer(blok.od() + k), reszta.aktywne, blok.wiersze(k),
+                         blok.csv(k));
+    oddane.fetch_add(blok.ile(), std::memory_order_relaxed);
+  };
+  Porzadek porzadek(OKNO, oddaj, stop);
+  std::atomic<bool> utnij{false};
+  std::atomic<unsigned> wToku{0};
+  auto zadanie = [&](std::size_t od, std::size_t po) {
+    if (!porzadek.czekaj(po - 1)) return;
+    BlokWierszy& blok = porzadek.wez();
+    blok.zacznij(od, po, reszta.aktywne.size(), wykonanie.csv);
+    wToku.fetch_add(1);
+    for (std::size_t i = od; i < po && !przerwane(stop); ++i)
+      if (!wykonajNumer(reszta, numer(i), blok, &utnij)) break;
+    wToku.fetch_sub(1);
+    blok.zamknij();
+    porzadek.przyjmij(blok);
+  };
+  // The executor calls this every quarter of a second: the second call
+  // that finds the interrupt cuts the runs still going.
+  bool widziany = false;
+  auto pilnuj = [&](std::size_t) {
+    if (przerwane(stop)) {
+      if (widziany)
+        utnij.store(true);
+      else if (wToku.load() > 0 && wykonanie.przyDokanczaniu)
+        wykonanie.przyDokanczaniu();
+      widziany = true;
+    }
+    // After an interrupt the progress stands still where it stopped.
+    if (postep && !przerwane(stop))
+      postep(gotowe + oddane.load(std::memory_order_relaxed));
+  };
+  Wykonawca& w = wykonanie.wykonawca;
+  w.wykonajBloki(reszta.przebiegi, rozmiarBloku(reszta, w.ileNaRaz()), zadanie,
+                 pilnuj, stop);
+}
+
+}  // namespace lotnisko

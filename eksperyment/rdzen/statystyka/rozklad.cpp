@@ -1,0 +1,113 @@
+#include "statystyka/rozklad.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace lotnisko {
+
+namespace {
+
+// Counts per value are kept while their range is at most this or the number
+// of runs, whichever is larger: never more than one number a run, beyond a
+// few kilobytes.
+constexpr std::uint64_t ZAWSZE_LICZNIKI = 4096;
+
+// Whole numbers up to 2^53 are exact in a double.
+constexpr double NAJWIEKSZA_CALKOWITA = 9007199254740992.0;
+
+bool calkowita(double x) {
+  return x == std::floor(x) && std::fabs(x) < NAJWIEKSZA_CALKOWITA;
+}
+
+}  // namespace
+
+void Rozklad::dodaj(double x) {
+  if (std::isnan(x)) return;
+  if (liczniki && dodajLiczbe(x)) {
+    ++liczba;
+    return;
+  }
+  if (liczniki) naWartosci();
+  wartosci.push_back(x);
+  posortowane = false;
+  ++liczba;
+}
+
+// Adds a whole number to the counts, widening their range; false when it
+// is no whole number or the range would grow too wide.
+bool Rozklad::dodajLiczbe(double x) {
+  if (!calkowita(x)) return false;
+  long long v = static_cast<long long>(x);
+  if (liczby.empty()) od = v;
+  long long dolna = std::min(od, v);
+  long long gorna = std::max(od + static_cast<long long>(liczby.size()) - 1, v);
+  auto szerokosc = static_cast<std::uint64_t>(gorna - dolna) + 1;
+  if (szerokosc > std::max<std::uint64_t>(ZAWSZE_LICZNIKI, liczba + 1))
+    return false;
+  liczby.insert(liczby.begin(), static_cast<std::size_t>(od - dolna), 0);
+  liczby.resize(static_cast<std::size_t>(szerokosc), 0);
+  od = dolna;
+  ++liczby[static_cast<std::size_t>(v - od)];
+  return true;
+}
+
+void Rozklad::naWartosci() {
+  wartosci.reserve(liczba + 1);
+  for (std::size_t i = 0; i < liczby.size(); ++i)
+    wartosci.insert(wartosci.end(), liczby[i],
+                    static_cast<double>(od + static_cast<long long>(i)));
+  liczby = {};
+  liczniki = false;
+}
+
+void Rozklad::posortuj() {
+  if (!posortowane) std::sort(wartosci.begin(), wartosci.end());
+  posortowane = true;
+}
+
+// The k-th smallest value, from 0.
+double Rozklad::wartoscNumer(std::size_t k) const {
+  if (!liczniki) return wartosci[k];
+  std::uint64_t przed = 0;
+  for (std::size_t i = 0;; ++i) {
+    przed += liczby[i];
+    if (przed > k) return static_cast<double>(od + static_cast<long long>(i));
+  }
+}
+
+std::vector<double> Rozklad::kwantyle(std::span<const double> p) {
+  std::vector<double> k(p.size(), std::numeric_limits<double>::quiet_NaN());
+  if (liczba == 0) return k;
+  posortuj();
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    double h = static_cast<double>(liczba - 1) * p[i];
+    auto dolny = static_cast<std::size_t>(std::floor(h));
+    double a = wartoscNumer(dolny);
+    double b = dolny + 1 < liczba ? wartoscNumer(dolny + 1) : a;
+    k[i] = a == b ? a : a + (h - static_cast<double>(dolny)) * (b - a);
+  }
+  return k;
+}
+
+void Rozklad::przejdz(const std::function<void(double, std::uint64_t)>& f) {
+  if (liczniki) {
+    for (std::size_t i = 0; i < liczby.size(); ++i)
+      if (liczby[i] != 0)
+        f(static_cast<double>(od + static_cast<long long>(i)), liczby[i]);
+    return;
+  }
+  posortuj();
+  for (std::size_t i = 0; i < wartosci.size();) {
+    std::size_t j = i;
+    while (j < wartosci.size() && wartosci[j] == wartosci[i]) ++j;
+    f(wartosci[i], j - i);
+    i = j;
+  }
+}
+
+std::uint64_t Rozklad::najwiecejBajtow(std::uint64_t przebiegi) {
+  return sizeof(double) * std::max(przebiegi, ZAWSZE_LICZNIKI);
+}
+
+}  // namespace lotnisko

@@ -1,0 +1,51 @@
+#ifndef LOTNISKO_EKSPERYMENT_STATYSTYKA_ROZKLAD_H_
+#define LOTNISKO_EKSPERYMENT_STATYSTYKA_ROZKLAD_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace lotnisko {
+
+// Every value of one figure over the runs of one point, for its exact
+// percentiles and its histogram. Most figures are counts over a short
+// range: while they are, a count per value is kept (a few kilobytes for any
+// number of runs); any other figure keeps each value, one number a run. A
+// missing value (NaN) is left out.
+class Rozklad {
+ public:
+  void dodaj(double x);
+
+  std::size_t n() const { return liczba; }
+
+  // The percentiles at the levels `p` (each in [0, 1]) as sorting the
+  // values gives them: at position (n - 1) * p of the sorted values,
+  // between two neighbours linearly. NaN when there is no value. Sorts the
+  // values kept, which changes no answer.
+  std::vector<double> kwantyle(std::span<const double> p);
+
+  // Calls f(value, how many runs had it) for each value, ascending.
+  void przejdz(const std::function<void(double, std::uint64_t)>& f);
+
+  // An upper bound on the memory taken after `przebiegi` values.
+  static std::uint64_t najwiecejBajtow(std::uint64_t przebiegi);
+
+ private:
+  void naWartosci();
+  bool dodajLiczbe(double x);
+  void posortuj();
+  double wartoscNumer(std::size_t k) const;
+
+  std::size_t liczba = 0;
+  bool liczniki = true;
+  long long od = 0;                     // the value of liczby[0]
+  std::vector<std::uint64_t> liczby{};  // runs with value od + i
+  std::vector<double> wartosci{};
+  bool posortowane = true;
+};
+
+}  // namespace lotnisko
+
+#endif  // LOTNISKO_EKSPERYMENT_STATYSTYKA_ROZKLAD_H_

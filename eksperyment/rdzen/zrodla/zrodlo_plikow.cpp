@@ -1,0 +1,107 @@
+#include "zrodla/zrodlo_plikow.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <system_error>
+#include <utility>
+
+#include "plan/plan.h"
+#include "pliki/czytnik_csv.h"
+#include "pliki/polaczenie.h"
+#include "pliki/powtorka_wierszy.h"
+#include "pliki/skrot_csv.h"
+#include "wspolne/bledy.h"
+#include "wspolne/przerwanie.h"
+#include "wspolne/wersja.h"
+
+namespace lotnisko {
+
+namespace {
+
+[[noreturn]] void nieczytelny(const std::string& sciezka, int numer) {
+  throw BladWejscia("nie mozna odczytac '" + sciezka +
+                    "': " + opisBledu(numer));
+}
+
+// The last row of the file and those its digest picks are run again.
+void powtorz(const WczytaneCsv& wczytane, std::size_t od,
+             const OdciskPliku& odcisk) {
+  PowtorkaWierszy powtorka(odcisk);
+  std::size_t koniec = wczytane.wiersze.size();
+  for (std::size_t i = od; i < koniec; ++i)
+    if (i + 1 == koniec || powtorka.wybrany(i - od))
+      powtorzWiersz(wczytane.wiersze[i], wczytane.gdzie(wczytane.wiersze[i]));
+}
+
+void czytajPlik(const std::string& sciezka, bool bezSumyKontrolnej,
+                WczytaneCsv& wczytane) {
+  std::error_code blad;
+  // A directory opens as a stream and reads as nothing.
+  if (std::filesystem::is_directory(sciezka, blad))
+    nieczytelny(sciezka, EISDIR);
+  std::ifstream plik(sciezka, std::ios::binary);
+  if (!plik) nieczytelny(sciezka, errno);
+  OdciskPliku odcisk = sprawdzSkrot(sciezka, bezSumyKontrolnej);
+  std::size_t od = wczytane.wiersze.size();
+  czytajCsv(plik, sciezka, wczytane, &przerwano());
+  if (!odcisk.zeSkrotem) std::cerr << bezSkrotu(sciezka);
+  sprawdzPrzerwanie();
+  powtorz(wczytane, od, odcisk);
+}
+
+Wyniki wczytaj(const std::vector<std::string>& pliki, bool bezSumyKontrolnej) {
+  try {
+    WczytaneCsv wczytane;
+    for (const std::string& sciezka : pliki)
+      czytajPlik(sciezka, bezSumyKontrolnej, wczytane);
+    return polaczWiersze(wczytane);
+  } catch (const BladWejscia& b) {
+    throw BladWejscia(std::string("opcja --polacz: ") + b.what());
+  }
+}
+
+}  // namespace
+
+ZrodloPlikow::ZrodloPlikow(const std::vector<std::string>& p,
+                           bool bezSumyKontrolnej)
+    : pliki(p.size()), wyniki(wczytaj(p, bezSumyKontrolnej)) {}
+
+std::vector<bool> ZrodloPlikow::oddaj(const Zestawienie& /*zestawienie*/,
+                                      const Odbiorca& odbiorca) {
+  Odbiorca dalej = celePunktow ? celePunktow->przepusc(odbiorca) : odbiorca;
+  if (zadanie) {
+    wybor.emplace(wyniki.punkty.size(), *zadanie);
+    dalej = wybor->przez(dalej);
+  }
+  przejdz(wyniki, [&](std::uint32_t numer, std::span<const std::size_t> p,
+                      std::span<const double> wiersze,
+                      std::span<const std::string_view> csv) {
+    sprawdzPrzerwanie();
+    dalej(numer, p, wiersze, csv);
+  });
+  return {};
+}
+
+std::optional<WynikCelow> ZrodloPlikow::cele() const {
+  if (!celePunktow) return {};
+  return celePunktow->wynik(wyniki.plan);
+}
+
+void ZrodloPlikow::decyduj(CelePunktow cele) {
+  celePunktow.emplace(std::move(cele));
+}
+
+std::optional<WynikNajlepszego> ZrodloPlikow::najlepszy() const {
+  if (!wybor) return {};
+  return wybor->wynik();
+}
+
+void ZrodloPlikow::wypiszNaglowek(std::ostream& wyjscie) const {
+  wyjscie << "lotnisko-eksperyment " << wersja() << ": polaczone pliki "
+          << pliki << ", punkty " << wyniki.punkty.size() << ", przebiegi "
+          << tekstNumerow(wyniki.numery.front(), wyniki.numery.size()) << "\n";
+}
+
+}  // namespace lotnisko

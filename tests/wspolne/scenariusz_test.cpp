@@ -81,6 +81,21 @@ TEST(ScenariuszTest, ThePrintedSetUpReadsBackToTheSameSetUp) {
          p.obslugaStala = 0.1 + 0.2;
          p.kolowanie = 1;
        }},
+      {"dzien od 05:00 z okresami",
+       [](Parametry& p) {
+         p.poczatekDnia = 5 * 60;
+         p.koniecDnia = 1080;
+         p.startowDoKonca = 2'147'483'647;
+         p.skalaPrzylotow = 1.1;
+         p.wszystkiePrzyloty = true;
+         p.przyloty = {{60, 16.0}, {180, 1.0 / 3.0}, {720, 0.0}, {1200, 7.5}};
+       }},
+      {"okresy po polnocy",
+       [](Parametry& p) {
+         p.poczatekDnia = 22 * 60 + 30;
+         p.przyloty = {{0, 2.0}, {95, 4.0}, {3000, 6.0}};
+         p.zamkniecia = {{10, 100, 1}, {50, 2000, 3}};
+       }},
   };
   for (const Przypadek& c : przypadki) {
     Parametry p;
@@ -125,6 +140,32 @@ TEST(ScenariuszTest, KeysLeftOutKeepTheirValues) {
   EXPECT_EQ(p.liczbaBram, 3);
   EXPECT_EQ(odmowa("", p), "");
   EXPECT_EQ(p.liczbaPasow, 4);
+}
+
+// The day reads as a new user writes it: clock times on the day's start, a
+// time before it on the next day, the compact profile too; a day's end
+// with no take-offs given lets the day alone end the run.
+TEST(ScenariuszTest, TheDayReadsInClockTime) {
+  Parametry p;
+  ASSERT_EQ(odmowa("poczatek = \"05:00\"\nkoniec = \"02:00\"\n"
+                   "[[przyloty]]\nod = \"06:00\"\nna-godzine = 16\n"
+                   "[[przyloty]]\nod = 180\nna-godzine = 5.5\n",
+                   p),
+            "");
+  EXPECT_EQ(p.poczatekDnia, 300);
+  EXPECT_EQ(p.koniecDnia, 21 * 60);
+  EXPECT_EQ(p.startowDoKonca, 2'147'483'647);
+  EXPECT_EQ(p.przyloty, (std::vector<OkresPrzylotow>{{60, 16.0}, {180, 5.5}}));
+  Parametry zwarty;
+  ASSERT_EQ(odmowa("startow = 50\nkoniec = 600\n"
+                   "przyloty = \"01:00=16,03:00=5.5\"\n",
+                   zwarty),
+            "");
+  EXPECT_EQ(zwarty.startowDoKonca, 50);
+  EXPECT_EQ(zwarty.przyloty, p.przyloty);
+  for (const char* klucz : {"[[przyloty]]", "przyloty =", "poczatek =",
+                            "koniec =", "skala-przylotow ="})
+    EXPECT_EQ(tekstScenariusza(Parametry{}).find(klucz), std::string::npos);
 }
 
 // Each bad file names its line and its reason, and changes nothing.
@@ -202,6 +243,33 @@ TEST(ScenariuszTest, BadFilesAreRefusedWithTheirLine) {
       {"pasy=19B9-05-2\" 1\t7:30\n", "s.toml:1: data lub godzina"},
       {"a = \"\"\"\\\n  \\\"\"\"\" # \\\"\"\"\nb = 1\n",
        "s.toml:1: nieznany klucz 'a'"},
+      {"poczatek = \"25:00\"\n", "s.toml:1: poczatek: poczatek dnia musi"},
+      {"poczatek = 300\n", "s.toml:1: poczatek: poczatek dnia musi"},
+      {"\nkoniec = \"jutro\"\n", "s.toml:2: koniec: koniec dnia musi"},
+      {"skala-przylotow = -1.0\n", "s.toml:1: skala-przylotow: skala"},
+      {"przyloty-w-minucie = \"dwa\"\n",
+       "s.toml:1: przyloty-w-minucie: musi byc jeden albo wszystkie"},
+      {"[[przyloty]]\nod = \"06:00\"\nna-godzine = 3\n[[przyloty]]\n"
+       "od = \"05:00\"\nna-godzine = 3\n",
+       "s.toml:1: przyloty: okres przylotow od minuty 300: okresy musza isc"},
+      {"[[przyloty]]\nod = \"6:7\"\nna-godzine = 3\n",
+       "s.toml:1: przyloty: okres '6:7=3': pora musi byc"},
+      {"[[przyloty]]\nod = 60\n",
+       "s.toml:1: przyloty: brak klucza 'na-godzine'"},
+      {"[[przyloty]]\nod = 60\nna-godzine = \"duzo\"\n",
+       "s.toml:1: przyloty: okres '60=duzo': przyloty na godzine to nie"},
+      {"[[przyloty]]\nod = 60\ntempo = 3\n",
+       "s.toml:3: przyloty: nieznany klucz 'tempo'"},
+      {"[[zamkniecie]]\nod = \"14:00\"\ndo = \"13:00\"\npasy = 1\n",
+       "s.toml:1: zamkniecie: zamkniecie od minuty 840: musi konczyc"},
+      {"[[zamkniecie]]\nod = 10\ndo = 20\npasy = 1.5\n",
+       "s.toml:1: zamkniecie: zamkniecie '10-20=1.5': pasy to liczba"},
+      {"[[zamkniecie]]\nod = 10\ndo = 20\n",
+       "s.toml:1: zamkniecie: brak klucza 'pasy'"},
+      {"[[zamkniecie]]\nod = 10\ndo = 20\npasy = 1\nbramy = 2\n",
+       "s.toml:5: zamkniecie: nieznany klucz 'bramy'"},
+      {"[[przyloty]]\nod = 60\nna-godzine = -3\n",
+       "s.toml:1: przyloty: okres przylotow od minuty 60: przyloty na godzine"},
   };
   for (const Przypadek& c : przypadki) {
     Parametry p;

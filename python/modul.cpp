@@ -30,13 +30,26 @@ namespace lotnisko {
 
 namespace {
 
+// How many runs and experiments are under way in this process, for a test
+// (or a notebook's other thread) to see that one has begun.
+std::atomic<int> trwajace{0};
+struct Trwa {
+  Trwa() { trwajace.fetch_add(1); }
+  ~Trwa() { trwajace.fetch_sub(1); }
+  Trwa(const Trwa&) = delete;
+  Trwa& operator=(const Trwa&) = delete;
+};
+
 // A run stopped by Ctrl-C, or done; `obserwator`, if given, hears its events.
 WynikPrzebiegu przebiegPrzerywalny(const Parametry& p, std::uint32_t numer,
                                    Obserwator* obserwator = nullptr) {
   WynikPrzebiegu w;
   std::atomic<bool> stop{false};
   wykonajPrzerywalnie(
-      [&] { w = przebiegNumer(p, numer, nullptr, &stop, obserwator); },
+      [&] {
+        Trwa t;
+        w = przebiegNumer(p, numer, nullptr, &stop, obserwator);
+      },
       [&] { stop.store(true); });
   return w;
 }
@@ -67,7 +80,6 @@ std::string samoloty(const std::string& numer,
 // The program keeps its interrupt flag and its files' bookkeeping for the
 // whole process: experiments run one at a time.
 std::mutex jedenNaRaz;
-std::atomic<bool> trwa{false};
 
 int uruchom(const std::vector<std::string>& argumenty, std::ostream& wyjscie,
             std::ostream& bledy) {
@@ -88,9 +100,8 @@ py::tuple eksperyment(const std::vector<std::string>& argumenty) {
         std::lock_guard<std::mutex> l(jedenNaRaz);
         wyczyscPrzerwanie();
         if (zadane.load()) przerwij();
-        trwa.store(true);
+        Trwa t;
         status = uruchom(argumenty, wyjscie, bledy);
-        trwa.store(false);
       },
       [&] {
         zadane.store(true);
@@ -116,7 +127,7 @@ PYBIND11_MODULE(_lotnisko, m) {
   m.def("samoloty_csv", &samoloty, py::arg("numer"), py::arg("opcje"));
   m.def("eksperyment", &eksperyment, py::arg("argv"));
   m.def(
-      "trwa", [] { return trwa.load(); },
-      "True while an experiment runs in this process.");
+      "trwa", [] { return trwajace.load(); },
+      "How many runs and experiments are under way in this process.");
   m.def("kolumny_csv", &typyKolumnCsv);
 }

@@ -99,7 +99,8 @@ def przebieg(n, **ustawienia):
 
 
 def _czytaj_csv(tekst, typy):
-    return pd.read_csv(io.StringIO(tekst), dtype=typy)
+    return pd.read_csv(io.StringIO(tekst), dtype=typy,
+                       float_precision="round_trip")
 
 
 def zdarzenia(n, **ustawienia):
@@ -191,8 +192,10 @@ class Eksperyment:
         self.json["manifest"]["polecenie"] = list(self.polecenie)
         self.wiersze = None
         if z_wierszami:
+            # Every number read back to the bits the file was written from.
             self.wiersze = pd.read_csv(self._plik_csv(),
-                                       dtype=dict(_lotnisko.kolumny_csv()))
+                                       dtype=dict(_lotnisko.kolumny_csv()),
+                                       float_precision="round_trip")
         self.podsumowanie = _podsumowanie(self.json)
 
     def _plik_csv(self):

@@ -9,7 +9,9 @@ if(LOTNISKO_NARZEDZIA AND EXISTS ${LOTNISKO_PYTHON_INTERPRETER})
   set(Python_EXECUTABLE ${LOTNISKO_PYTHON_INTERPRETER})
   find_package(Python 3.9 COMPONENTS Interpreter Development.Module)
   find_package(pybind11 2.6 CONFIG QUIET)
-  if(Python_FOUND AND pybind11_FOUND)
+  # A sanitized module would need its runtime loaded before the
+  # interpreter: the sanitizer build leaves the module out.
+  if(Python_FOUND AND pybind11_FOUND AND NOT LOTNISKO_SANITIZE)
     set(LOTNISKO_PYTHON_DOMYSLNIE ON)
   endif()
 endif()

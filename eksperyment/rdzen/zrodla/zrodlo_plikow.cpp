@@ -11,6 +11,7 @@
 #include "pliki/czytnik_csv.h"
 #include "pliki/polaczenie.h"
 #include "pliki/skrot_csv.h"
+#include "pliki/strumien_czesci.h"
 #include "wspolne/bledy.h"
 #include "wspolne/przerwanie.h"
 #include "wspolne/wersja.h"
@@ -49,8 +50,12 @@ Wyniki wczytaj(const std::vector<std::string>& pliki) {
 
 }  // namespace
 
+// Slices as this program writes them stream; any other files are read whole,
+// whose checks name what is wrong with them.
 ZrodloPlikow::ZrodloPlikow(const std::vector<std::string>& p)
-    : pliki(p.size()), wyniki(wczytaj(p)) {}
+    : pliki(p.size()), strumien(StrumienCzesci::przejrzyj(p)) {
+  wyniki = strumien ? strumien->eksperyment() : wczytaj(p);
+}
 
 std::vector<bool> ZrodloPlikow::oddaj(const Zestawienie& /*zestawienie*/,
                                       const Odbiorca& odbiorca) {
@@ -59,12 +64,16 @@ std::vector<bool> ZrodloPlikow::oddaj(const Zestawienie& /*zestawienie*/,
     wybor.emplace(wyniki.punkty.size(), *zadanie);
     dalej = wybor->przez(dalej);
   }
-  przejdz(wyniki, [&](std::uint32_t numer, std::span<const std::size_t> p,
-                      std::span<const double> wiersze,
-                      std::span<const std::string_view> csv) {
+  Odbiorca przerywany = [&](std::uint32_t numer, std::span<const std::size_t> p,
+                            std::span<const double> wiersze,
+                            std::span<const std::string_view> csv) {
     sprawdzPrzerwanie();
     dalej(numer, p, wiersze, csv);
-  });
+  };
+  if (strumien)
+    strumien->oddaj(przerywany);
+  else
+    przejdz(wyniki, przerywany);
   return {};
 }
 
@@ -85,7 +94,7 @@ std::optional<WynikNajlepszego> ZrodloPlikow::najlepszy() const {
 void ZrodloPlikow::wypiszNaglowek(std::ostream& wyjscie) const {
   wyjscie << "lotnisko-eksperyment " << wersja() << ": polaczone pliki "
           << pliki << ", punkty " << wyniki.punkty.size() << ", przebiegi "
-          << tekstNumerow(wyniki.numery.front(), wyniki.numery.size()) << "\n";
+          << tekstNumerow(wyniki.baza, wyniki.wszystkie) << "\n";
 }
 
 }  // namespace lotnisko

@@ -1,0 +1,194 @@
+#include "pliki/strumien_czesci.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+#include <utility>
+
+#include "miary/miary.h"
+#include "pliki/czytnik_csv.h"
+#include "pliki/polaczenie.h"
+#include "pliki/skrot_csv.h"
+#include "wspolne/bledy.h"
+
+namespace lotnisko {
+
+namespace {
+
+using Opis = StrumienCzesci::Opis;
+
+// What the rows of a file say of their experiment, from its first row.
+struct Eksperyment {
+  std::uint32_t baza = 0, przebiegi = 0, punkty = 0;
+  bool operator==(const Eksperyment&) const = default;
+};
+
+Eksperyment eksperymentWiersza(const WierszCsv& w) {
+  return {w.baza, w.przebiegi, w.punkty};
+}
+
+// Row i of a file of whole runs from run `od`: point i % P + 1 of run
+// od + i / P, with that point's set-up.
+bool naMiejscu(const WierszCsv& w, std::uint64_t i, std::uint32_t od,
+               const Opis& o) {
+  std::uint64_t p = o.ustawienia.size();
+  return w.punkt == i % p + 1 && w.numer == od + i / p &&
+         w.ustawienia == o.ustawienia[i % p];
+}
+
+// The file read whole: none when its rows are not whole runs in order.
+std::optional<Opis> opiszPlik(const std::string& sciezka, Eksperyment& e) {
+  Opis o;
+  o.nazwa = sciezka;
+  std::ifstream plik(sciezka, std::ios::binary);
+  std::error_code blad;
+  if (std::filesystem::is_directory(sciezka, blad) || !plik) return {};
+  if (!sprawdzSkrot(sciezka)) o.uwaga = bezSkrotu(sciezka);
+  CzytnikCsv czytnik(plik, sciezka);
+  WierszCsv w;
+  std::uint64_t i = 0;
+  for (; czytnik.nastepny(w); ++i) {
+    if (i == 0) {
+      e = eksperymentWiersza(w);
+      o.od = w.numer;
+    }
+    if (eksperymentWiersza(w) != e || e.przebiegi == 0 || e.punkty == 0)
+      return {};
+    if (i < e.punkty) o.ustawienia.push_back(w.ustawienia);
+    if (!naMiejscu(w, i, o.od, o)) return {};
+  }
+  if (i == 0 || i % e.punkty != 0) return {};
+  o.po = static_cast<std::uint32_t>(o.od + i / e.punkty);
+  return o;
+}
+
+// What each file holds, or the first failure, found on threads.
+struct PrzegladPlikow {
+  std::vector<std::optional<Opis>> opisy;
+  std::vector<Eksperyment> eksperymenty;
+  std::vector<std::exception_ptr> bledy;
+};
+
+PrzegladPlikow przegladaj(const std::vector<std::string>& pliki) {
+  PrzegladPlikow p{std::vector<std::optional<Opis>>(pliki.size()),
+                   std::vector<Eksperyment>(pliki.size()),
+                   std::vector<std::exception_ptr>(pliki.size())};
+  std::atomic<std::size_t> nastepny{0};
+  auto pracuj = [&] {
+    for (std::size_t i; (i = nastepny++) < pliki.size();) try {
+        p.opisy[i] = opiszPlik(pliki[i], p.eksperymenty[i]);
+      } catch (...) {
+        p.bledy[i] = std::current_exception();
+      }
+  };
+  std::size_t watki = std::min<std::size_t>(
+      pliki.size(), std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::jthread> w;
+  for (std::size_t t = 0; t < watki; ++t) w.emplace_back(pracuj);
+  w.clear();
+  return p;
+}
+
+// Whether every file was read whole and holds whole runs in order.
+bool wszystkieCale(const PrzegladPlikow& p) {
+  return !p.opisy.empty() &&
+         std::all_of(p.opisy.begin(), p.opisy.end(),
+                     [](const std::optional<Opis>& o) { return o; });
+}
+
+// Slices of one experiment: its runs, each in one file, with the same
+// set-up of each point everywhere.
+bool jedenEksperyment(const std::vector<Opis>& opisy,
+                      const std::vector<Eksperyment>& e) {
+  std::uint64_t nastepny = e.front().baza;
+  for (const Opis& o : opisy) {
+    if (o.od != nastepny || o.ustawienia != opisy.front().ustawienia)
+      return false;
+    nastepny = o.po;
+  }
+  return std::all_of(e.begin(), e.end(),
+                     [&](const Eksperyment& x) { return x == e.front(); }) &&
+         nastepny == std::uint64_t{e.front().baza} + e.front().przebiegi;
+}
+
+// The design from the points of one run, checked as a merge checks it;
+// none when they are no design (the whole merge then says why).
+std::optional<Wyniki> planZPlikow(const Opis& o, const Eksperyment& e) {
+  WczytaneCsv jeden{{o.nazwa}, {}};
+  for (std::uint32_t p = 0; p < e.punkty; ++p) {
+    WierszCsv w;
+    w.ustawienia = o.ustawienia[p];
+    w.baza = o.od;
+    w.przebiegi = 1;
+    w.punkty = e.punkty;
+    w.punkt = p + 1;
+    w.numer = o.od;
+    w.miary.assign(miary().size(), 0.0);
+    jeden.wiersze.push_back(std::move(w));
+  }
+  try {
+    Wyniki w = polaczWiersze(jeden);
+    w.baza = e.baza;
+    w.wszystkie = e.przebiegi;
+    w.numery.clear();
+    w.dane.clear();
+    return w;
+  } catch (const BladWejscia&) {
+    return {};
+  }
+}
+
+// Hands on the runs of one file, each with the rows of all its points.
+void oddajPlik(const Opis& o, const std::vector<std::size_t>& punkty,
+               const Odbiorca& odbiorca) {
+  std::ifstream plik(o.nazwa, std::ios::binary);
+  CzytnikCsv czytnik(plik, o.nazwa);
+  std::vector<double> wiersze;
+  WierszCsv w;
+  std::uint64_t i = 0;
+  for (; czytnik.nastepny(w); ++i) {
+    if (!naMiejscu(w, i, o.od, o) || w.numer >= o.po)
+      throw BladWejscia("'" + o.nazwa + "' zmienil sie w trakcie laczenia");
+    wiersze.insert(wiersze.end(), w.miary.begin(), w.miary.end());
+    if (w.punkt < punkty.size()) continue;
+    odbiorca(w.numer, punkty, wiersze, {});
+    wiersze.clear();
+  }
+  if (i != std::uint64_t{o.po - o.od} * punkty.size())
+    throw BladWejscia("'" + o.nazwa + "' zmienil sie w trakcie laczenia");
+}
+
+}  // namespace
+
+std::optional<StrumienCzesci> StrumienCzesci::przejrzyj(
+    const std::vector<std::string>& pliki) {
+  PrzegladPlikow p = przegladaj(pliki);
+  if (!wszystkieCale(p)) return {};
+  StrumienCzesci s;
+  std::vector<std::string> uwagi;
+  for (std::optional<Opis>& o : p.opisy) {
+    uwagi.push_back(o->uwaga);
+    s.pliki.push_back(std::move(*o));
+  }
+  std::sort(s.pliki.begin(), s.pliki.end(),
+            [](const Opis& a, const Opis& b) { return a.od < b.od; });
+  if (!jedenEksperyment(s.pliki, p.eksperymenty)) return {};
+  std::optional<Wyniki> w =
+      planZPlikow(s.pliki.front(), p.eksperymenty.front());
+  if (!w) return {};
+  s.wyniki = std::move(*w);
+  for (const std::string& u : uwagi) std::cerr << u;
+  return s;
+}
+
+void StrumienCzesci::oddaj(const Odbiorca& odbiorca) const {
+  std::vector<std::size_t> punkty(wyniki.punkty.size());
+  for (std::size_t p = 0; p < punkty.size(); ++p) punkty[p] = p;
+  for (const Opis& o : pliki) oddajPlik(o, punkty, odbiorca);
+}
+
+}  // namespace lotnisko

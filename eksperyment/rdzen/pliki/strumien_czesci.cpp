@@ -5,12 +5,15 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <span>
 #include <thread>
 #include <utility>
 
 #include "miary/miary.h"
 #include "pliki/czytnik_csv.h"
+#include "pliki/kolejka_plikow.h"
 #include "pliki/polaczenie.h"
 #include "pliki/skrot_csv.h"
 #include "wspolne/bledy.h"
@@ -20,6 +23,11 @@ namespace lotnisko {
 namespace {
 
 using Opis = StrumienCzesci::Opis;
+
+// Threads that read files: every core.
+std::size_t watkiCzytania() {
+  return std::max(1u, std::thread::hardware_concurrency());
+}
 
 // What the rows of a file say of their experiment, from its first row.
 struct Eksperyment {
@@ -85,8 +93,7 @@ PrzegladPlikow przegladaj(const std::vector<std::string>& pliki) {
         p.bledy[i] = std::current_exception();
       }
   };
-  std::size_t watki = std::min<std::size_t>(
-      pliki.size(), std::max(1u, std::thread::hardware_concurrency()));
+  std::size_t watki = std::min(pliki.size(), watkiCzytania());
   std::vector<std::jthread> w;
   for (std::size_t t = 0; t < watki; ++t) w.emplace_back(pracuj);
   w.clear();
@@ -142,24 +149,31 @@ std::optional<Wyniki> planZPlikow(const Opis& o, const Eksperyment& e) {
   }
 }
 
-// Hands on the runs of one file, each with the rows of all its points.
-void oddajPlik(const Opis& o, const std::vector<std::size_t>& punkty,
-               const Odbiorca& odbiorca) {
+// Runs handed on a batch at a time: enough to keep a reader busy.
+constexpr std::size_t PRZEBIEGOW_W_PACZCE = 1024;
+
+[[noreturn]] void zmieniony(const Opis& o) {
+  throw BladWejscia("'" + o.nazwa + "' zmienil sie w trakcie laczenia");
+}
+
+// Reads the runs of one file, in batches of whole runs, each row checked
+// again against what the file held when it was checked.
+void czytajPaczki(const Opis& o, const std::function<bool(Paczka&&)>& dalej) {
   std::ifstream plik(o.nazwa, std::ios::binary);
   CzytnikCsv czytnik(plik, o.nazwa);
-  std::vector<double> wiersze;
+  std::uint64_t punkty = o.ustawienia.size(), i = 0;
+  Paczka p;
   WierszCsv w;
-  std::uint64_t i = 0;
   for (; czytnik.nastepny(w); ++i) {
-    if (!naMiejscu(w, i, o.od, o) || w.numer >= o.po)
-      throw BladWejscia("'" + o.nazwa + "' zmienil sie w trakcie laczenia");
-    wiersze.insert(wiersze.end(), w.miary.begin(), w.miary.end());
-    if (w.punkt < punkty.size()) continue;
-    odbiorca(w.numer, punkty, wiersze, {});
-    wiersze.clear();
+    if (!naMiejscu(w, i, o.od, o) || w.numer >= o.po) zmieniony(o);
+    p.wiersze.insert(p.wiersze.end(), w.miary.begin(), w.miary.end());
+    if (w.punkt < punkty) continue;
+    p.numery.push_back(w.numer);
+    if (p.numery.size() == PRZEBIEGOW_W_PACZCE && !dalej(std::move(p))) return;
+    if (p.numery.size() == PRZEBIEGOW_W_PACZCE) p = {};
   }
-  if (i != std::uint64_t{o.po - o.od} * punkty.size())
-    throw BladWejscia("'" + o.nazwa + "' zmienil sie w trakcie laczenia");
+  if (i != std::uint64_t{o.po - o.od} * punkty) zmieniony(o);
+  if (!p.numery.empty()) dalej(std::move(p));
 }
 
 }  // namespace
@@ -185,10 +199,22 @@ std::optional<StrumienCzesci> StrumienCzesci::przejrzyj(
   return s;
 }
 
+// The files are parsed on threads ahead of the summaries, which take the
+// runs here, in order.
 void StrumienCzesci::oddaj(const Odbiorca& odbiorca) const {
   std::vector<std::size_t> punkty(wyniki.punkty.size());
   for (std::size_t p = 0; p < punkty.size(); ++p) punkty[p] = p;
-  for (const Opis& o : pliki) oddajPlik(o, punkty, odbiorca);
+  std::size_t wiersz = punkty.size() * miary().size();
+  KolejkaPlikow kolejka(
+      pliki.size(), watkiCzytania(),
+      [&](std::size_t i, const auto& dalej) { czytajPaczki(pliki[i], dalej); });
+  for (std::size_t i = 0; i < pliki.size(); ++i)
+    while (std::optional<Paczka> p = kolejka.nastepna(i))
+      for (std::size_t r = 0; r < p->numery.size(); ++r)
+        odbiorca(
+            p->numery[r], punkty,
+            std::span<const double>(p->wiersze).subspan(r * wiersz, wiersz),
+            {});
 }
 
 }  // namespace lotnisko

@@ -216,6 +216,10 @@ void czytajWyniki(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   o.miara = znajdzMiare(t.miara.substr(0, t.miara.find(',')));
   o.bezPostepu = t.bezPostepu;
   o.wznow = t.wznow;
+  o.bezSumyKontrolnej = t.bezSumyKontrolnej;
+  if (o.bezSumyKontrolnej && !o.wznow && t.polacz.empty())
+    throw BladWejscia(
+        "opcja --bez-sumy-kontrolnej dotyczy tylko --wznow i --polacz");
   // The kept rows lie beside the CSV file.
   if (o.wznow && o.csv.empty())
     throw BladWejscia(

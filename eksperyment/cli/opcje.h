@@ -55,6 +55,8 @@ struct Opcje {
   // Goes on with the experiment an interrupt stopped, from the rows it kept
   // beside the --csv file.
   bool wznow = false;
+  // Kept or merged rows without a digest beside them are read (warned of).
+  bool bezSumyKontrolnej = false;
   bool bezPostepu = false;
   // --slurm: not run here but submitted as a Slurm job array of this many
   // tasks (0: run here), the slices and the merged files in `katalog`.

@@ -7,6 +7,7 @@
 
 #include "badania/najlepszy/wybor_z_wierszy.h"
 #include "miary/miary.h"
+#include "miary/pokazane_miary.h"
 #include "wspolne/wiersz_polecen.h"
 
 namespace lotnisko {
@@ -83,7 +84,9 @@ std::vector<OpisOpcji> wierszePrzebiegow() {
        "(domyslnie: z zegara, wypisany na wyjsciu)",
        PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::baza, TUTAJ | SLURM},
       {"-j,--watki", "N",
-       "liczba watkow (domyslnie: wszystkie rdzenie, tu " +
+       "liczba watkow, najwyzej 1024; pracuje naraz najwyzej tyle, ile "
+       "procesorow, a mniej, gdy przebiegi do limitu czasu nie zmieszcza sie "
+       "w pamieci (domyslnie: wszystkie rdzenie, tu " +
            std::to_string(rdzenie()) + "; w zadaniu Slurm SLURM_CPUS_PER_TASK)",
        PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::watki, TUTAJ | SLURM},
       {"--przeglad", "NAZWA=OD:DO:KROK|NAZWA=A,B,...",
@@ -100,6 +103,11 @@ std::vector<OpisOpcji> wierszePrzebiegow() {
        "jak bez przerwy i usun PLIK.csv.przerwany; pozostale opcje "
        "takie jak w przerwanym poleceniu",
        PRZEBIEGI, Rodzaj::Flaga, &TekstyOpcji::wznow, TUTAJ},
+      {"--bez-sumy-kontrolnej", "",
+       "przy --wznow i --polacz: wczytaj tez plik CSV bez sumy kontrolnej "
+       "PLIK.sha256 (inaczej odrzucony), z ostrzezeniem",
+       PRZEBIEGI, Rodzaj::Flaga, &TekstyOpcji::bezSumyKontrolnej,
+       TUTAJ | POLACZ},
       {"", "", "", "Lotnisko", Rodzaj::Ustawienia, {}, TUTAJ | SLURM},
   };
 }

@@ -42,6 +42,7 @@ struct TekstyOpcji : TekstyNajlepszego {
   std::vector<std::string> cele;
   std::vector<std::string> polacz;
   bool wznow = false;
+  bool bezSumyKontrolnej = false;
   bool bezPostepu = false;
   bool wersja = false;
   std::string slurm;

@@ -15,6 +15,7 @@
 #include "test_w_katalogu.h"
 #include "wspolne/bledy.h"
 #include "wspolne/proces.h"
+#include "wspolne/sha256.h"
 
 namespace lotnisko {
 
@@ -216,6 +217,8 @@ TEST_F(CeleTeSameTest, ResumedFromKeptRows) {
     przerwany += linia + "\n";
   fs::create_directory(katalog / "w");
   std::ofstream(katalog / "w/w.csv.przerwany") << przerwany;
+  std::ofstream(katalog / "w/w.csv.przerwany.sha256")
+      << sha256(przerwany) << "  w.csv.przerwany\n";
   Json wznowiony = uruchomZRaportem(
       opcje({"-b", "77", "--csv", sciezka("w/w.csv"), "--wznow"}), "w.json");
   EXPECT_EQ(decyzje(wznowiony), decyzje(caly));

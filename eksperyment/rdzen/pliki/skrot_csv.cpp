@@ -1,5 +1,6 @@
 #include "pliki/skrot_csv.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -13,18 +14,24 @@ namespace lotnisko {
 
 namespace {
 
-// The digest of a file, or none when it cannot be read (its reader then
-// says why).
-std::optional<std::string> skrotPliku(const std::string& sciezka) {
+// The digest and lines of a file, or none when it cannot be read (its
+// reader then says why).
+std::optional<OdciskPliku> odcisk(const std::string& sciezka) {
   std::ifstream plik(sciezka, std::ios::binary);
   if (!plik) return {};
   Sha256 skrot;
+  OdciskPliku o;
   std::vector<char> bufor(1 << 16);
   while (plik.read(bufor.data(), static_cast<std::streamsize>(bufor.size())) ||
-         plik.gcount() > 0)
-    skrot.dodaj({bufor.data(), static_cast<std::size_t>(plik.gcount())});
+         plik.gcount() > 0) {
+    auto n = static_cast<std::size_t>(plik.gcount());
+    skrot.dodaj({bufor.data(), n});
+    o.linii += static_cast<std::uint64_t>(
+        std::count(bufor.data(), bufor.data() + n, '\n'));
+  }
   if (plik.bad()) return {};
-  return skrot.hex();
+  o.skrot = skrot.hex();
+  return o;
 }
 
 // The 64 hex digits that start a line of sha256sum, or an empty text.
@@ -63,23 +70,31 @@ std::string bezSkrotu(const std::string& sciezka) {
          ".sha256': wiersze nie sa sprawdzone sha256\n";
 }
 
-bool sprawdzSkrot(const std::string& sciezka) {
+OdciskPliku sprawdzSkrot(const std::string& sciezka, bool bezSumyKontrolnej) {
   std::string nazwaSkrotu = sciezka + ".sha256";
+  std::optional<OdciskPliku> obliczony = odcisk(sciezka);
+  if (!obliczony) return {};
   std::error_code blad;
-  if (!std::filesystem::exists(nazwaSkrotu, blad)) return false;
+  if (!std::filesystem::exists(nazwaSkrotu, blad)) {
+    if (bezSumyKontrolnej) return *obliczony;
+    throw BladWejscia("'" + sciezka + "' nie ma sumy kontrolnej '" +
+                      nazwaSkrotu +
+                      "', wiec nic nie swiadczy, ze jego wiersze sa "
+                      "niezmienione; aby wczytac go mimo to, podaj "
+                      "--bez-sumy-kontrolnej");
+  }
   std::ifstream plikSkrotu(nazwaSkrotu, std::ios::binary);
   std::string linia;
   std::getline(plikSkrotu, linia);
   std::string zapisany = zapisanySkrot(linia);
-  std::optional<std::string> obliczony = skrotPliku(sciezka);
-  if (!obliczony) return true;
   if (zapisany.empty())
     throw BladWejscia("'" + nazwaSkrotu + "' nie jest suma kontrolna sha256");
-  if (zapisany != *obliczony)
+  if (zapisany != obliczony->skrot)
     throw BladWejscia("'" + sciezka + "' nie zgadza sie z suma kontrolna '" +
                       nazwaSkrotu + "' (plik zmieniony lub podmieniony)");
   sprawdzNazwe(sciezka, nazwaSkrotu, linia);
-  return true;
+  obliczony->zeSkrotem = true;
+  return *obliczony;
 }
 
 }  // namespace lotnisko

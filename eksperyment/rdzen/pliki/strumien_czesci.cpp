@@ -15,6 +15,7 @@
 #include "pliki/czytnik_csv.h"
 #include "pliki/kolejka_plikow.h"
 #include "pliki/polaczenie.h"
+#include "pliki/powtorka_wierszy.h"
 #include "pliki/skrot_csv.h"
 #include "wspolne/bledy.h"
 
@@ -49,17 +50,21 @@ bool naMiejscu(const WierszCsv& w, std::uint64_t i, std::uint32_t od,
 }
 
 // The file read whole: none when its rows are not whole runs in order.
-std::optional<Opis> opiszPlik(const std::string& sciezka, Eksperyment& e) {
+// Its last row and those its digest picks are run again.
+std::optional<Opis> opiszPlik(const std::string& sciezka, bool bezSumy,
+                              Eksperyment& e) {
   Opis o;
   o.nazwa = sciezka;
   std::ifstream plik(sciezka, std::ios::binary);
   std::error_code blad;
   if (std::filesystem::is_directory(sciezka, blad) || !plik) return {};
-  if (!sprawdzSkrot(sciezka)) o.uwaga = bezSkrotu(sciezka);
+  OdciskPliku odcisk = sprawdzSkrot(sciezka, bezSumy);
+  if (!odcisk.zeSkrotem) o.uwaga = bezSkrotu(sciezka);
+  PowtorkaWierszy powtorka(odcisk);
   CzytnikCsv czytnik(plik, sciezka);
-  WierszCsv w;
+  WierszCsv w, ostatni;
   std::uint64_t i = 0;
-  for (; czytnik.nastepny(w); ++i) {
+  for (; czytnik.nastepny(w); ++i, std::swap(w, ostatni)) {
     if (i == 0) {
       e = eksperymentWiersza(w);
       o.od = w.numer;
@@ -68,8 +73,10 @@ std::optional<Opis> opiszPlik(const std::string& sciezka, Eksperyment& e) {
       return {};
     if (i < e.punkty) o.ustawienia.push_back(w.ustawienia);
     if (!naMiejscu(w, i, o.od, o)) return {};
+    if (powtorka.wybrany(i)) powtorzWiersz(w, sciezka);
   }
   if (i == 0 || i % e.punkty != 0) return {};
+  powtorzWiersz(ostatni, sciezka);
   o.po = static_cast<std::uint32_t>(o.od + i / e.punkty);
   return o;
 }
@@ -81,14 +88,14 @@ struct PrzegladPlikow {
   std::vector<std::exception_ptr> bledy;
 };
 
-PrzegladPlikow przegladaj(const std::vector<std::string>& pliki) {
+PrzegladPlikow przegladaj(const std::vector<std::string>& pliki, bool bezSumy) {
   PrzegladPlikow p{std::vector<std::optional<Opis>>(pliki.size()),
                    std::vector<Eksperyment>(pliki.size()),
                    std::vector<std::exception_ptr>(pliki.size())};
   std::atomic<std::size_t> nastepny{0};
   auto pracuj = [&] {
     for (std::size_t i; (i = nastepny++) < pliki.size();) try {
-        p.opisy[i] = opiszPlik(pliki[i], p.eksperymenty[i]);
+        p.opisy[i] = opiszPlik(pliki[i], bezSumy, p.eksperymenty[i]);
       } catch (...) {
         p.bledy[i] = std::current_exception();
       }
@@ -179,8 +186,8 @@ void czytajPaczki(const Opis& o, const std::function<bool(Paczka&&)>& dalej) {
 }  // namespace
 
 std::optional<StrumienCzesci> StrumienCzesci::przejrzyj(
-    const std::vector<std::string>& pliki) {
-  PrzegladPlikow p = przegladaj(pliki);
+    const std::vector<std::string>& pliki, bool bezSumyKontrolnej) {
+  PrzegladPlikow p = przegladaj(pliki, bezSumyKontrolnej);
   if (!wszystkieCale(p)) return {};
   StrumienCzesci s;
   std::vector<std::string> uwagi;

@@ -20,12 +20,14 @@ namespace lotnisko {
 // wrong. Owns the file names and what was learnt of each.
 class StrumienCzesci {
  public:
-  // Checks the files, on threads, and prints the warnings of those
-  // without a digest. None, with nothing printed, when they are not slices
-  // that stream, a bad digest or a bad row too: reading them whole then
-  // says what is wrong.
+  // Checks the files, on threads, as reading them whole does (each against
+  // its digest, unless bezSumyKontrolnej lets one lack it, and a few of its
+  // rows run again), and prints the warnings of those without a digest.
+  // None, with nothing printed, when they are not slices that stream, a
+  // bad digest or a bad row too: reading them whole then says what is
+  // wrong.
   static std::optional<StrumienCzesci> przejrzyj(
-      const std::vector<std::string>& pliki);
+      const std::vector<std::string>& pliki, bool bezSumyKontrolnej);
 
   // The design, the set-up of each point, the base and the number of runs;
   // no rows (`numery` and `dane` empty).

@@ -23,7 +23,8 @@ std::string inny(const std::string& co, const std::string& jest,
 
 }  // namespace
 
-ZachowaneWiersze::ZachowaneWiersze(const std::string& sciezka)
+ZachowaneWiersze::ZachowaneWiersze(const std::string& sciezka,
+                                   bool bezSumyKontrolnej)
     : nazwa(sciezka) {
   std::error_code blad;
   // A directory opens as a stream and reads as nothing.
@@ -33,14 +34,22 @@ ZachowaneWiersze::ZachowaneWiersze(const std::string& sciezka)
   if (numer != 0)
     throw BladWejscia("nie mozna odczytac '" + sciezka +
                       "': " + opisBledu(numer));
-  if (!sprawdzSkrot(sciezka)) std::cerr << bezSkrotu(sciezka);
+  OdciskPliku odcisk = sprawdzSkrot(sciezka, bezSumyKontrolnej);
+  if (!odcisk.zeSkrotem) std::cerr << bezSkrotu(sciezka);
+  powtorka.emplace(odcisk);
   czytnik.emplace(plik, sciezka);
-  dalej();
+  WierszCsv w;
+  if (czytnik->nastepny(w)) nastepny = std::move(w);
 }
 
+// The row handed on is run again when it is the last or a picked one.
 void ZachowaneWiersze::dalej() {
   WierszCsv w;
-  if (czytnik->nastepny(w))
+  bool jest = czytnik->nastepny(w);
+  if (!jest || powtorka->wybrany(ktoryNastepny))
+    powtorzWiersz(*nastepny, nazwa + ":" + std::to_string(nastepny->linia));
+  ++ktoryNastepny;
+  if (jest)
     nastepny = std::move(w);
   else
     nastepny.reset();

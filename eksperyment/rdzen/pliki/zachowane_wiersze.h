@@ -13,6 +13,7 @@
 
 #include "plan/plan.h"
 #include "pliki/czytnik_csv.h"
+#include "pliki/powtorka_wierszy.h"
 #include "wyniki/odbiorca.h"
 
 namespace lotnisko {
@@ -22,13 +23,14 @@ namespace lotnisko {
 // runs they record. Each row is checked as it comes against the experiment
 // the options describe: the set-up of its point, the base, the number of
 // runs and of points, and the run number due. Only the rows of one run
-// number are in memory at a time.
+// number are in memory at a time. The last row and a few others are run
+// again (PowtorkaWierszy) as they are handed on.
 class ZachowaneWiersze {
  public:
   // Opens the file and reads its header and first row. Throws BladWejscia
-  // naming the file when it cannot be read or is no CSV file of this
-  // program.
-  explicit ZachowaneWiersze(const std::string& sciezka);
+  // naming the file when it cannot be read, is no CSV file of this program
+  // or has no digest (unless bezSumyKontrolnej).
+  ZachowaneWiersze(const std::string& sciezka, bool bezSumyKontrolnej);
 
   // The base of the first row, if there is one: an experiment whose base
   // came from the clock goes on with it.
@@ -64,6 +66,8 @@ class ZachowaneWiersze {
   std::ifstream plik;
   std::optional<CzytnikCsv> czytnik;
   std::optional<WierszCsv> nastepny;  // the row not yet handed on
+  std::uint64_t ktoryNastepny = 0;    // its place in the file, from 0
+  std::optional<PowtorkaWierszy> powtorka;
   std::vector<Parametry> punkty;
   std::uint32_t pierwszaBaza = 0;
   std::uint32_t przebiegi = 0;

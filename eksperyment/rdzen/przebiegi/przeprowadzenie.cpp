@@ -99,7 +99,7 @@ void przeprowadz(const Plan& plan, const Wykonanie& wykonanie,
       postep(gotowe + oddane.load(std::memory_order_relaxed));
   };
   Wykonawca& w = wykonanie.wykonawca;
-  w.wykonajBloki(reszta.przebiegi, rozmiarBloku(reszta, w.ileWatkow()), zadanie,
+  w.wykonajBloki(reszta.przebiegi, rozmiarBloku(reszta, w.ileNaRaz()), zadanie,
                  pilnuj, stop);
 }
 

@@ -1,6 +1,7 @@
 #ifndef LOTNISKO_EKSPERYMENT_PRZEBIEGI_WYKONAWCA_H_
 #define LOTNISKO_EKSPERYMENT_PRZEBIEGI_WYKONAWCA_H_
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -15,6 +16,12 @@ namespace lotnisko {
 // beforehand. No block starts once *stop is set. An exception from a task
 // stops the rest and comes out of wykonaj(), as does a thread that cannot
 // start.
+//
+// The runs keep the processors busy: more threads than they can run at
+// once only take turns, and a thread put aside in the middle of a block
+// holds back the rows of every block after it. So at most `naRaz` threads
+// (the processors this process may use, unless told) work at once, each to
+// the end of the work; the others wait for a place and end with the work.
 class Wykonawca {
  public:
   using Zadanie = std::function<void(std::size_t indeks)>;
@@ -22,11 +29,14 @@ class Wykonawca {
   using ZadanieBloku = std::function<void(std::size_t od, std::size_t po)>;
   using Postep = std::function<void(std::size_t wykonane)>;
 
-  explicit Wykonawca(unsigned ileWatkow, std::chrono::milliseconds coIle =
-                                             std::chrono::milliseconds(250))
-      : watki(ileWatkow < 1 ? 1 : ileWatkow), odstep(coIle) {}
+  explicit Wykonawca(
+      unsigned ileWatkow,
+      std::chrono::milliseconds coIle = std::chrono::milliseconds(250),
+      unsigned ileNaRaz = 0);
 
   unsigned ileWatkow() const { return watki; }
+  // The threads that work at once.
+  unsigned ileNaRaz() const { return std::min(watki, naRaz); }
 
   // While the threads work, the calling thread reports the count of tasks
   // done to `postep` (if given) about every `odstep`. Returns that count.
@@ -44,6 +54,7 @@ class Wykonawca {
 
  private:
   unsigned watki;
+  unsigned naRaz;
   std::chrono::milliseconds odstep;
 };
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "statystyka/granica_skosna.h"
 #include "statystyka/statystyka.h"
 
 namespace lotnisko {
@@ -24,6 +25,8 @@ class Akumulator {
   // Half the width of the confidence interval of the mean at `poziom`
   // (e.g. 0.95); NaN below two values.
   double polowaPrzedzialu(double poziom) const;
+  // The moments Hall's skewness-corrected bounds take (divisor n).
+  MomentyProbki momenty() const;
   // Everything above at `poziom`, without percentiles.
   Statystyka statystyka(double poziom) const;
 
@@ -32,6 +35,8 @@ class Akumulator {
   double suma = 0.0;
   double sredniaBiezaca = 0.0;
   double kwadraty = 0.0;
+  double szesciany = 0.0;  // the sum of cubed deviations
+  std::size_t niezerowych = 0;
   double najmniejsza = 0.0;
   double najwieksza = 0.0;
 };

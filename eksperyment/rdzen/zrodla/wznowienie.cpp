@@ -74,7 +74,7 @@ std::string opisDrugiego(const std::string& nazwa, bool wznow) {
 }  // namespace
 
 Wznowienie::Wznowienie(const std::filesystem::path& csv, bool wznow,
-                       std::vector<std::string> p)
+                       std::vector<std::string> p, bool bezSumyKontrolnej)
     : polecenie(std::move(p)) {
   if (csv.empty()) return;
   sciezka = csv;
@@ -83,8 +83,9 @@ Wznowienie::Wznowienie(const std::filesystem::path& csv, bool wznow,
   sprawdzMiejsce(nazwa, istnieje(sciezka), wznow);
   sprawdzZapis(nazwa);
   if (wznow)
-    wiersze =
-        zWznowienia([&] { return std::make_unique<ZachowaneWiersze>(nazwa); });
+    wiersze = zWznowienia([&] {
+      return std::make_unique<ZachowaneWiersze>(nazwa, bezSumyKontrolnej);
+    });
   opiszDrugiePrzerwanie(opisDrugiego(nazwa, wznow));
 }
 

@@ -32,9 +32,10 @@ class Wznowienie {
   // nothing is kept): rows kept before are neither ignored nor lost (a new
   // interrupt would replace them), resuming (`wznow`) needs them, and an
   // interrupt could keep the rows. `polecenie` is the command line, for the
-  // command that goes on. Throws BladWejscia with the reason.
+  // command that goes on. Kept rows without a digest are refused unless
+  // `bezSumyKontrolnej`. Throws BladWejscia with the reason.
   Wznowienie(const std::filesystem::path& csv, bool wznow,
-             std::vector<std::string> polecenie);
+             std::vector<std::string> polecenie, bool bezSumyKontrolnej);
 
   // The base of the kept rows: an experiment whose base came from the
   // clock goes on with it.

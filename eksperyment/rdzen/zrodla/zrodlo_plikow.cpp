@@ -10,6 +10,7 @@
 #include "plan/plan.h"
 #include "pliki/czytnik_csv.h"
 #include "pliki/polaczenie.h"
+#include "pliki/powtorka_wierszy.h"
 #include "pliki/skrot_csv.h"
 #include "pliki/strumien_czesci.h"
 #include "wspolne/bledy.h"
@@ -25,23 +26,37 @@ namespace {
                     "': " + opisBledu(numer));
 }
 
-void czytajPlik(const std::string& sciezka, WczytaneCsv& wczytane) {
+// The last row of the file and those its digest picks are run again.
+void powtorz(const WczytaneCsv& wczytane, std::size_t od,
+             const OdciskPliku& odcisk) {
+  PowtorkaWierszy powtorka(odcisk);
+  std::size_t koniec = wczytane.wiersze.size();
+  for (std::size_t i = od; i < koniec; ++i)
+    if (i + 1 == koniec || powtorka.wybrany(i - od))
+      powtorzWiersz(wczytane.wiersze[i], wczytane.gdzie(wczytane.wiersze[i]));
+}
+
+void czytajPlik(const std::string& sciezka, bool bezSumyKontrolnej,
+                WczytaneCsv& wczytane) {
   std::error_code blad;
   // A directory opens as a stream and reads as nothing.
   if (std::filesystem::is_directory(sciezka, blad))
     nieczytelny(sciezka, EISDIR);
   std::ifstream plik(sciezka, std::ios::binary);
   if (!plik) nieczytelny(sciezka, errno);
-  bool zeSkrotem = sprawdzSkrot(sciezka);
+  OdciskPliku odcisk = sprawdzSkrot(sciezka, bezSumyKontrolnej);
+  std::size_t od = wczytane.wiersze.size();
   czytajCsv(plik, sciezka, wczytane, &przerwano());
-  if (!zeSkrotem) std::cerr << bezSkrotu(sciezka);
+  if (!odcisk.zeSkrotem) std::cerr << bezSkrotu(sciezka);
   sprawdzPrzerwanie();
+  powtorz(wczytane, od, odcisk);
 }
 
-Wyniki wczytaj(const std::vector<std::string>& pliki) {
+Wyniki wczytaj(const std::vector<std::string>& pliki, bool bezSumyKontrolnej) {
   try {
     WczytaneCsv wczytane;
-    for (const std::string& sciezka : pliki) czytajPlik(sciezka, wczytane);
+    for (const std::string& sciezka : pliki)
+      czytajPlik(sciezka, bezSumyKontrolnej, wczytane);
     return polaczWiersze(wczytane);
   } catch (const BladWejscia& b) {
     throw BladWejscia(std::string("opcja --polacz: ") + b.what());
@@ -52,18 +67,20 @@ Wyniki wczytaj(const std::vector<std::string>& pliki) {
 
 // Slices as this program writes them stream; any other files are read whole,
 // whose checks name what is wrong with them.
-ZrodloPlikow::ZrodloPlikow(const std::vector<std::string>& p)
-    : pliki(p.size()), strumien(StrumienCzesci::przejrzyj(p)) {
-  wyniki = strumien ? strumien->eksperyment() : wczytaj(p);
+ZrodloPlikow::ZrodloPlikow(const std::vector<std::string>& p,
+                           bool bezSumyKontrolnej)
+    : pliki(p.size()),
+      strumien(StrumienCzesci::przejrzyj(p, bezSumyKontrolnej)) {
+  wyniki = strumien ? strumien->eksperyment() : wczytaj(p, bezSumyKontrolnej);
 }
 
-std::vector<bool> ZrodloPlikow::oddaj(const Zestawienie& /*zestawienie*/,
+// Targets decide the merged rows, handed in run order, as runs made in
+// batches up to the files' number of runs would; the chooser replays them
+// as one whole run with that number as its most.
+std::vector<bool> ZrodloPlikow::oddaj(Badanie& badanie,
+                                      const Zestawienie& /*zestawienie*/,
                                       const Odbiorca& odbiorca) {
-  Odbiorca dalej = celePunktow ? celePunktow->przepusc(odbiorca) : odbiorca;
-  if (zadanie) {
-    wybor.emplace(wyniki.punkty.size(), *zadanie);
-    dalej = wybor->przez(dalej);
-  }
+  Odbiorca dalej = badanie.przez(odbiorca);
   Odbiorca przerywany = [&](std::uint32_t numer, std::span<const std::size_t> p,
                             std::span<const double> wiersze,
                             std::span<const std::string_view> csv) {
@@ -75,20 +92,6 @@ std::vector<bool> ZrodloPlikow::oddaj(const Zestawienie& /*zestawienie*/,
   else
     przejdz(wyniki, przerywany);
   return {};
-}
-
-std::optional<WynikCelow> ZrodloPlikow::cele() const {
-  if (!celePunktow) return {};
-  return celePunktow->wynik(wyniki.plan);
-}
-
-void ZrodloPlikow::decyduj(CelePunktow cele) {
-  celePunktow.emplace(std::move(cele));
-}
-
-std::optional<WynikNajlepszego> ZrodloPlikow::najlepszy() const {
-  if (!wybor) return {};
-  return wybor->wynik();
 }
 
 void ZrodloPlikow::wypiszNaglowek(std::ostream& wyjscie) const {

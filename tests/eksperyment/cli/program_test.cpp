@@ -71,7 +71,7 @@ TEST_F(ProgramTest, SameOptionsGiveIdenticalFilesOnAnyThreadCount) {
       "-n",           "40", "-b", "123", "--przeglad", "na-godzine=6,10",
       "--bez-postepu"};
   std::vector<WynikProcesu> wyniki;
-  for (const char* watki : {"1", "3"}) {
+  for (const char* watki : {"1", "3", "200"}) {
     std::vector<std::string> a = opcje;
     a.insert(a.end(),
              {"-j", watki, "--csv", sciezka(std::string(watki) + ".csv"),
@@ -80,11 +80,17 @@ TEST_F(ProgramTest, SameOptionsGiveIdenticalFilesOnAnyThreadCount) {
     ASSERT_EQ(wyniki.back().status, 0) << wyniki.back().bledy;
   }
   std::string csv = czytaj("1.csv");
-  EXPECT_EQ(csv, czytaj("3.csv"));
   EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 2 * 40);
-  EXPECT_EQ(bezPolecenia(czytaj("1.json")), bezPolecenia(czytaj("3.json")));
-  EXPECT_EQ(podsumowania(czytaj("1.json")), podsumowania(czytaj("3.json")));
+  for (const char* watki : {"3", "200"}) {
+    std::string inne = watki;
+    EXPECT_EQ(csv, czytaj(inne + ".csv"));
+    EXPECT_EQ(bezPolecenia(czytaj("1.json")),
+              bezPolecenia(czytaj(inne + ".json")));
+    EXPECT_EQ(podsumowania(czytaj("1.json")),
+              podsumowania(czytaj(inne + ".json")));
+  }
   EXPECT_EQ(tabela(wyniki[0].wyjscie), tabela(wyniki[1].wyjscie));
+  EXPECT_EQ(tabela(wyniki[0].wyjscie), tabela(wyniki[2].wyjscie));
 }
 
 // One version everywhere: --version, the first line printed and the
@@ -179,8 +185,8 @@ void zapiszPlik(const fs::path& plik, const std::string& tekst, bool skrot) {
 }
 
 // The CSV file has a digest beside it that sha256sum -c takes; --polacz
-// refuses a file that does not match it or rows that cannot be, and warns
-// of a file without one.
+// refuses a file that does not match it, rows that cannot be and a file
+// without one, unless told to read it anyway (then it warns).
 TEST_F(ProgramTest, MergeChecksTheDigestBesideEachCsv) {
   WynikProcesu w = uruchom({"-n", "4", "-b", "1", "--csv", sciezka("a.csv")});
   ASSERT_EQ(w.status, 0) << w.bledy;
@@ -201,18 +207,28 @@ TEST_F(ProgramTest, MergeChecksTheDigestBesideEachCsv) {
     int skrot;  // 0 none, 1 the file's own, 2 the original file's
     int status;
     std::string bledy;
+    bool bezSumy = false;  // --bez-sumy-kontrolnej
   };
   const Przypadek przypadki[] = {
       {csv, 1, 0, ""},
       {zmieniony, 2, 2, "'" + sciezka("b.csv") + "' nie zgadza sie z suma"},
-      {csv, 0, 0, "uwaga: '" + sciezka("b.csv") + "' nie ma sumy kontrolnej"},
+      {csv, 0, 2,
+       "opcja --polacz: '" + sciezka("b.csv") + "' nie ma sumy kontrolnej '" +
+           sciezka("b.csv.sha256") +
+           "', wiec nic nie swiadczy, ze jego wiersze sa niezmienione; aby "
+           "wczytac go mimo to, podaj --bez-sumy-kontrolnej\n"},
+      {csv, 0, 0, "uwaga: '" + sciezka("b.csv") + "' nie ma sumy kontrolnej",
+       true},
+      {zmieniony, 0, 2, "punkt 1 ma inne ustawienia", true},
       {podrobiony, 1, 2, ":2: niemozliwy wiersz: nie zachodzi starty <="},
   };
   for (const Przypadek& p : przypadki) {
     fs::remove(katalog / "b.csv.sha256");
     zapiszPlik(katalog / "b.csv", p.skrot == 2 ? csv : p.tekst, p.skrot != 0);
     if (p.skrot == 2) zapiszPlik(katalog / "b.csv", p.tekst, false);
-    WynikProcesu m = uruchom({"--polacz", sciezka("b.csv")});
+    std::vector<std::string> a = {"--polacz", sciezka("b.csv")};
+    if (p.bezSumy) a.push_back("--bez-sumy-kontrolnej");
+    WynikProcesu m = uruchom(a);
     EXPECT_EQ(m.status, p.status) << m.bledy;
     EXPECT_NE(m.bledy.find(p.bledy), std::string::npos) << m.bledy;
     if (p.bledy.empty()) {
@@ -633,6 +649,48 @@ TEST_F(ProgramTest, ExperimentTooBigForMemoryIsRefusedAtOnce) {
   EXPECT_TRUE(plikiW(katalog).empty());
 }
 
+// Every thread may hold a run as large as its time limit lets it grow
+// (about 1.2 GB at 16e6 minutes): under a 1 GB address space not even one
+// fits, and the experiment is refused; under 4 GB it runs on the threads
+// that fit, says so, and its rows are those of one thread. More threads
+// than the option allows are refused alike.
+TEST_F(ProgramTest, ThreadsAreBoundedByTheirRunsMemoryAndByTheOption) {
+  for (const char* watki : {"1025", "0"}) {
+    WynikProcesu w = uruchom({"-n", "3", "-j", watki});
+    EXPECT_EQ(w.status, 2);
+    EXPECT_EQ(w.bledy, std::string("lotnisko-eksperyment: opcja --watki: zla "
+                                   "wartosc '") +
+                           watki + "': liczba watkow musi byc w [1, 1024]\n");
+  }
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer needs more address space than that";
+#endif
+  auto wPamieci = [&](const char* kb, const char* watki, const char* csv) {
+    return uruchomProces(
+        {"/bin/sh", "-c", std::string("ulimit -v ") + kb + " && exec \"$@\"",
+         "sh", PROGRAM_EKSPERYMENT, "-n", "30", "-b", "1", "-j", watki,
+         "--limit-czasu", "16e6", "--bez-postepu", "--csv", sciezka(csv)},
+        "");
+  };
+  WynikProcesu zaMalo = wPamieci("1000000", "1", "a.csv");
+  EXPECT_EQ(zaMalo.status, 2) << zaMalo.bledy;
+  EXPECT_NE(zaMalo.bledy.find("GB na kazdy watek (przebieg do limitu czasu)"),
+            std::string::npos)
+      << zaMalo.bledy;
+  EXPECT_TRUE(plikiW(katalog).empty());
+  WynikProcesu mniej = wPamieci("4000000", "8", "b.csv");
+  ASSERT_EQ(mniej.status, 0) << mniej.bledy;
+  // Three on a machine of 4 GB or more; fewer on a smaller one.
+  EXPECT_EQ(mniej.bledy.rfind("lotnisko-eksperyment: liczba watkow ", 0), 0u)
+      << mniej.bledy;
+  EXPECT_NE(mniej.bledy.find(" zamiast 8: kazdy moze potrzebowac"),
+            std::string::npos)
+      << mniej.bledy;
+  WynikProcesu jeden = wPamieci("unlimited", "1", "c.csv");
+  ASSERT_EQ(jeden.status, 0) << jeden.bledy;
+  EXPECT_EQ(czytaj("b.csv"), czytaj("c.csv"));
+}
+
 // Slices that are not one whole experiment: the first or the last missing,
 // one made with another -n, another experiment whole, a file without the
 // rows of one point of its sweep. Every refusal names a file.
@@ -659,11 +717,10 @@ TEST_F(ProgramTest, MergeRefusesSlicesThatAreNotOneWholeExperiment) {
   // The sweep's file without its last point: rows come by run number, the
   // points of each in turn, so every third row goes.
   std::istringstream przeglad(czytaj("przeglad.csv"));
-  std::ofstream uciety(katalog / "uciety.csv");
-  std::string linia;
+  std::string uciety, linia;
   for (int i = 0; std::getline(przeglad, linia); ++i)
-    if (i == 0 || i % 3 != 0) uciety << linia << '\n';
-  uciety.close();
+    if (i == 0 || i % 3 != 0) uciety += linia + '\n';
+  zapiszPlik(katalog / "uciety.csv", uciety, true);
   struct Przypadek {
     std::vector<std::string> pliki;
     std::string powod;
@@ -697,7 +754,7 @@ TEST_F(ProgramTest, BadInputEndsWithOneLineStatus2AndNoFile) {
   fs::create_directory(katalog / "wejscie");
   fs::create_directory(katalog / "wyjscie");
   std::string wejscie = sciezka("wejscie/"), wyjscie = sciezka("wyjscie/");
-  std::ofstream(wejscie + "zly.csv") << "a,b\n1,2\n";
+  zapiszPlik(wejscie + "zly.csv", "a,b\n1,2\n", true);
   std::ofstream(wejscie + "zly.toml") << "pasy = 3\nwiatr = 1\n";
   std::ofstream(wejscie + "paliwo.toml") << "pasy = 3\npaliwo-od = 150\n";
   struct Przypadek {

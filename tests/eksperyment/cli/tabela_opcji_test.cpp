@@ -33,6 +33,7 @@ const std::map<std::string, Slowa> PROBKI = {
     {"--watki", {"--watki", "2"}},
     {"--przeglad", {"--przeglad", "bramy=1,2"}},
     {"--wznow", {"--wznow"}},
+    {"--bez-sumy-kontrolnej", {"--bez-sumy-kontrolnej"}},
     {"--pasy", {"--pasy", "3"}},
     {"--csv", {"--csv", "c.csv"}},
     {"--json", {"--json", "j.json"}},
@@ -126,7 +127,7 @@ const std::map<unsigned, std::vector<std::vector<std::string>>> W_TRYBIE = {
     {POLACZ,
      {{"--polacz", "--csv", "--json", "--wykres", "--strona", "--wykres-osie",
        "--miara", "--ufnosc", "--jednostronnie", "--kwantyle", "--wzgledem",
-       "--bez-postepu"},
+       "--bez-postepu", "--bez-sumy-kontrolnej"},
       {"--polacz", "--cel", "--przebiegi"},
       {"--polacz", "--najlepszy", "--strefa", "--przebiegi-wstepne"}}},
 };

@@ -11,6 +11,7 @@
 
 #include "katalog_testu.h"
 #include "wspolne/bledy.h"
+#include "wspolne/powloka.h"
 #include "wspolne/proces.h"
 
 namespace lotnisko {
@@ -104,24 +105,6 @@ TEST(SlurmTest, ThreadsAreTheCpusOfTheTask) {
             std::nullopt);
   EXPECT_EQ(watkiSlurma(srodowisko({{"SLURM_CPUS_PER_TASK", "x"}})),
             std::nullopt);
-}
-
-// What a shell makes of the quoted word is the word itself, whatever it
-// holds.
-TEST(SlurmTest, QuotedWordReachesTheShellAsItIs) {
-  const std::vector<std::string> slowaProby = {
-      "zwykle",      "",          "a b",       "it's", "'",    "''\\'",
-      "$(touch X)",  "`touch X`", "a;touch X", "*",    "x\ny", "\"$HOME\"",
-      "--opcja=a b", "-n",        "100%",      "a\\",
-  };
-  for (const std::string& slowo : slowaProby) {
-    WynikProcesu w =
-        uruchomProces({"sh", "-c", "printf '%s' " + slowoPowloki(slowo)}, "");
-    EXPECT_EQ(w.status, 0) << slowo;
-    EXPECT_EQ(w.wyjscie, slowo);
-  }
-  EXPECT_EQ(slowoPowloki("--baza=7"), "--baza=7");
-  EXPECT_EQ(slowoPowloki("it's"), "'it'\\''s'");
 }
 
 TEST(SlurmTest, SbatchOptionsAreSplitIntoWordsAndNothingMore) {

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <sstream>
 #include <string>
@@ -46,21 +47,35 @@ void ustaw(std::span<double> wiersz, const char* klucz, double x) {
 }
 
 // Makes the counts of run r hold together as in a finished run of 100
-// take-offs, keeping awkward sums and their awkward mean.
+// take-offs, keeping awkward sums, their awkward means and an awkward end
+// clock; the occupancies of gates and stands stay as awkward as they were.
 void uzgodnij(std::span<double> wiersz, std::size_t r) {
-  const double sumy[] = {2147483647, 0, 7, 123456};
+  const double sumy[] = {2147, 0, 7, 1234};
   double suma = sumy[r % 4];
+  double maks = std::min(suma, 119.0);
   const std::pair<const char*, double> wartosci[] = {
       {"ukonczony", 1},
       {"katastrofy", 0},
       {"pilne_ladowania", 0},
       {"wyladowane", 100},
+      {"wszystkie_ladowania", 100},
       {"starty", 100},
       {"dodano_samolotow", 103},
       {"samolotow_na_liscie", 3},
-      {"maks_oczekujacych", 1},
+      {"maks_oczekujacych", 3},
+      {"zajete_pasy", 0},
+      {"zajete_bramy", 0},
+      {"zajete_miejsca", 0},
+      {"czas_konca", static_cast<double>(1000.1f + static_cast<float>(r))},
+      {"srednio_zajetych_pasow", 5.0 / 3.0},
       {"suma_czekania", suma},
-      {"maks_czekania", suma},
+      {"maks_czekania", maks},
+      {"maks_czekania_wszystkich", maks},
+      {"czekanie_wyladowanych", std::min(suma, 7.0) / 100},
+      {"katastrofy_przez_miejsca", 0},
+      {"katastrofy_przez_starty", 0},
+      {"katastrofy_wyprzedzonych", 0},
+      {"katastrofy_przez_pasy", 0},
       {"sredni_czas_oczekiwania", suma / 103},
       {"minimalne_paliwo",
        suma == 0 ? std::nan("") : static_cast<double>(r % 2)}};
@@ -131,20 +146,31 @@ TEST(PolaczenieTest, RowsInAnyOrderMergeIntoRunOrder) {
   EXPECT_EQ(csv(polaczWiersze(wiersze(odwrocone))), tekst);
 }
 
+// Where column `nazwa` of a header line is, from 1 (0 when it has none).
+std::size_t numerKolumny(const std::string& naglowek, std::string_view nazwa) {
+  std::istringstream s(naglowek);
+  std::size_t numer = 1;
+  for (std::string k; std::getline(s, k, ','); ++numer) {
+    if (!k.empty() && k.back() == '\n') k.pop_back();
+    if (k == nazwa) return numer;
+  }
+  return 0;
+}
+
 std::string naglowekCsv() {
   std::string tekst = csv(przykladoweWyniki());
   return tekst.substr(0, tekst.find('\n') + 1);
 }
 
 // The figures of a finished run that hold together: nobody held, every
-// arrival but the last landed and took off.
+// arrival but the last landed and took off, by the 999th minute.
 std::string mozliweMiary(const std::string& ustawienia) {
   std::string startow = ustawienia;
   for (int i = 0; i < 4; ++i) startow.erase(0, startow.find(',') + 1);
   startow.erase(startow.find(','));
   std::string s = startow, n = std::to_string(std::stoll(startow) + 1);
-  return ",1,0,,0,0," + n + ",0," + s + "," + s + ",0,1,1,1,1,1,1,1,1,1,0,0," +
-         s + ",0,0,0,0";
+  return ",1,0,,0,0," + n + ",0," + s + "," + s +
+         ",0,1,0,0,0,999,1,1.5,1,1,0,0," + s + ",0,0,0,0";
 }
 
 // Rows of runs od .. po of point `punkt` of `punkty` of an experiment of
@@ -232,29 +258,36 @@ TEST(PolaczenieTest, MalformedCsvNamesTheFileAndLine) {
   std::string naglowek = tekst.substr(0, tekst.find('\n') + 1);
   std::string dobry = tekst.substr(
       naglowek.size(), tekst.find('\n', naglowek.size()) + 1 - naglowek.size());
+  // Columns are named by their place in the header, as the table of
+  // figures and set-up values puts them.
+  auto kolumna = [&](std::string_view nazwa) {
+    return std::to_string(numerKolumny(naglowek, nazwa));
+  };
+  std::string ostatnia = kolumna(miary().back().klucz);
   struct Przypadek {
     std::string tekst;
-    const char* powod;
+    std::string powod;
   };
   const Przypadek przypadki[] = {
       {"", "plik.csv: to nie jest plik CSV"},
       {"a,b,c\n1,2,3\n", "plik.csv: to nie jest plik CSV"},
       {naglowek + dobry + "1,2,3\n",
-       "plik.csv:3: zla liczba kolumn (3 zamiast 48)"},
+       "plik.csv:3: zla liczba kolumn (3 zamiast " + ostatnia + ")"},
       {naglowek + "x" + dobry, "plik.csv:2:1: pasy nie jest liczba"},
       {naglowek + "0" + dobry.substr(1), "plik.csv:2:1: liczba pasow"},
       {naglowek + dobry.substr(0, dobry.rfind(',') + 1) + "nan\n",
-       "plik.csv:2:48: katastrofy_przez_pasy nie jest liczba"},
+       "plik.csv:2:" + ostatnia + ": " + miary().back().klucz +
+           " nie jest liczba"},
       {naglowek + przebiegi("2,25,5,4,100,1000", 4294967295, 2, 1, 1),
-       "plik.csv:2:19: zla liczba przebiegow"},
+       "plik.csv:2:" + kolumna("przebiegi") + ": zla liczba przebiegow"},
       {naglowek + przebiegi("2,25,5,4,100,1000", 1, 2, 3, 3),
-       "plik.csv:2:22: zly numer przebiegu"},
+       "plik.csv:2:" + kolumna("numer") + ": zly numer przebiegu"},
       {naglowek + przebiegi("2,25,5,4,100,1000", 1, 2, 1, 1, 0, 2),
-       "plik.csv:2:21: zly numer punktu"},
+       "plik.csv:2:" + kolumna("punkt") + ": zly numer punktu"},
       {naglowek + przebiegi("2,25,5,4,100,1000", 1, 2, 1, 1, 3, 2),
-       "plik.csv:2:21: zly numer punktu"},
+       "plik.csv:2:" + kolumna("punkt") + ": zly numer punktu"},
       {naglowek + przebiegi("2,25,5,4,100,1000", 1, 2, 1, 1, 1, 0),
-       "plik.csv:2:20: zla liczba punktow"},
+       "plik.csv:2:" + kolumna("punkty") + ": zla liczba punktow"},
       // A line longer than any row is refused before it is read whole, and
       // a last line without its end is a file cut short.
       {naglowek + dobry + std::string(70000, '1') + "\n",
@@ -299,6 +332,15 @@ std::string podrobiony(
 }
 
 // Figures that no run can give: each names its file, line and column.
+// A row of run 1 of a one-point experiment with several fields forged.
+std::string podrobiony(
+    std::initializer_list<std::pair<const char*, std::string>> zmiany) {
+  std::string wiersz = bezKonca(przebiegi("2,25,5,4,100,1000", 1, 1, 1, 1));
+  for (const auto& [klucz, wartosc] : zmiany)
+    wiersz = bezKonca(podrobiony(klucz, wartosc, wiersz));
+  return wiersz + "\n";
+}
+
 TEST(PolaczenieTest, FiguresNoRunCanGiveAreRefusedWithTheirColumn) {
   struct Przypadek {
     const char* klucz;
@@ -352,21 +394,33 @@ TEST(PolaczenieTest, FiguresNoRunCanGiveAreRefusedWithTheirColumn) {
     }
   }
   // The same row unforged, and the largest values a run can give, are read.
-  EXPECT_EQ(
-      wiersze(naglowekCsv() + podrobiony("katastrofy", "1")).wiersze.size(),
-      1u);
+  std::string rozbity =
+      podrobiony({{"katastrofy", "1"},
+                  {"katastrofy_przez_pasy", "1"},
+                  {"minimalne_paliwo", "0"},
+                  {"suma_czekania", "16"},
+                  {"maks_czekania_wszystkich", "15"},
+                  {"sredni_czas_oczekiwania", tekstLiczby(16.0 / 101)}});
+  EXPECT_EQ(wiersze(naglowekCsv() + rozbity).wiersze.size(), 1u);
   WczytaneCsv bezPaliwa =
       wiersze(naglowekCsv() + podrobiony("minimalne_paliwo", ""));
   ASSERT_EQ(bezPaliwa.wiersze.size(), 1u);
   std::size_t paliwo = static_cast<std::size_t>(
       znajdzMiare("minimalne_paliwo") - miary().data());
   EXPECT_TRUE(std::isnan(bezPaliwa.wiersze[0].miary[paliwo]));
-  EXPECT_EQ(
-      wiersze(naglowekCsv() + podrobiony("zajete_pasy", "2")).wiersze.size(),
-      1u);
-  std::string najwiecej =
-      podrobiony("samolotow_na_liscie", "2147483547",
-                 bezKonca(podrobiony("dodano_samolotow", "2147483647")));
+  std::string pasy = podrobiony({{"zajete_pasy", "2"},
+                                 {"dodano_samolotow", "102"},
+                                 {"wyladowane", "102"},
+                                 {"wszystkie_ladowania", "102"},
+                                 {"samolotow_na_liscie", "2"}});
+  EXPECT_EQ(wiersze(naglowekCsv() + pasy).wiersze.size(), 1u);
+  // The clock reaches the longest limit and one jump beyond, an arrival in
+  // every minute of it.
+  std::string najwiecej = podrobiony({{"limit_czasu", "16000000"},
+                                      {"czas_konca", "16010001"},
+                                      {"dodano_samolotow", "16010001"},
+                                      {"maks_oczekujacych", "16010001"},
+                                      {"samolotow_na_liscie", "16009901"}});
   EXPECT_EQ(wiersze(naglowekCsv() + najwiecej).wiersze.size(), 1u);
 }
 
@@ -417,14 +471,19 @@ TEST(PolaczenieTest, RowsWhoseFiguresDoNotHoldTogetherAreRefused) {
       podrobiony("ukonczony", "0", bezKonca(podrobiony("czas_konca", "1000")));
   EXPECT_EQ(wiersze(naglowekCsv() + limit).wiersze.size(), 1u);
   // Minutes of holding summed over a long run pass an int.
-  std::string dlugo = podrobiony(
-      "suma_czekania", "3000000000",
-      bezKonca(podrobiony(
-          "maks_czekania", "1000",
-          bezKonca(podrobiony(
-              "minimalne_paliwo", "0",
-              bezKonca(podrobiony("sredni_czas_oczekiwania",
-                                  tekstLiczby(3000000000.0 / 101))))))));
+  std::string dlugo = podrobiony({{"limit_czasu", "16000000"},
+                                  {"paliwo_do", "5000"},
+                                  {"czas_konca", "15000000"},
+                                  {"dodano_samolotow", "1000000"},
+                                  {"wyladowane", "999900"},
+                                  {"wszystkie_ladowania", "999900"},
+                                  {"samolotow_na_liscie", "999900"},
+                                  {"maks_oczekujacych", "1000"},
+                                  {"suma_czekania", "3000000000"},
+                                  {"maks_czekania", "1000"},
+                                  {"maks_czekania_wszystkich", "1000"},
+                                  {"minimalne_paliwo", "0"},
+                                  {"sredni_czas_oczekiwania", "3000"}});
   EXPECT_EQ(wiersze(naglowekCsv() + dlugo).wiersze.size(), 1u);
 }
 

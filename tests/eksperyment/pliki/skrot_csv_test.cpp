@@ -41,11 +41,12 @@ TEST(SkrotCsvTest, DigestMustMatchBothTheBytesAndTheName) {
     std::filesystem::remove(plik + ".sha256");
     if (p.skrot) std::ofstream(plik + ".sha256") << *p.skrot;
     if (p.blad.empty()) {
-      EXPECT_EQ(sprawdzSkrot(plik), p.sprawdzony) << p.skrot.value_or("brak");
+      EXPECT_EQ(sprawdzSkrot(plik, true).zeSkrotem, p.sprawdzony)
+          << p.skrot.value_or("brak");
       continue;
     }
     try {
-      sprawdzSkrot(plik);
+      sprawdzSkrot(plik, true);
       ADD_FAILURE() << "przyjety: " << *p.skrot;
     } catch (const BladWejscia& b) {
       EXPECT_NE(std::string(b.what()).find(p.blad), std::string::npos)

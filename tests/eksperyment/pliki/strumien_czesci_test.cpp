@@ -73,7 +73,7 @@ class StrumienCzesciTest : public ::testing::Test {
 // the same design, base and number of runs, and none of the rows held.
 TEST_F(StrumienCzesciTest, SlicesStreamAsTheWholeMergeHandsThemOn) {
   std::vector<std::string> pliki = {czesc(3, 3), czesc(1, 3), czesc(2, 3)};
-  std::optional<StrumienCzesci> s = StrumienCzesci::przejrzyj(pliki);
+  std::optional<StrumienCzesci> s = StrumienCzesci::przejrzyj(pliki, false);
   ASSERT_TRUE(s);
   EXPECT_EQ(s->eksperyment().baza, 5u);
   EXPECT_EQ(s->eksperyment().wszystkie, 7u);
@@ -90,9 +90,9 @@ TEST_F(StrumienCzesciTest, SlicesStreamAsTheWholeMergeHandsThemOn) {
 // order. A file changed after it was checked is refused.
 TEST_F(StrumienCzesciTest, OtherFilesAreLeftToTheWholeMerge) {
   std::string a = czesc(1, 2), b = czesc(2, 2);
-  EXPECT_FALSE(StrumienCzesci::przejrzyj({a}));        // runs missing
-  EXPECT_FALSE(StrumienCzesci::przejrzyj({a, a, b}));  // a run twice
-  EXPECT_FALSE(StrumienCzesci::przejrzyj({a, katalog / "brak.csv", b}));
+  EXPECT_FALSE(StrumienCzesci::przejrzyj({a}, false));        // runs missing
+  EXPECT_FALSE(StrumienCzesci::przejrzyj({a, a, b}, false));  // a run twice
+  EXPECT_FALSE(StrumienCzesci::przejrzyj({a, katalog / "brak.csv", b}, false));
   std::ifstream f(b, std::ios::binary);
   std::string tekst(std::istreambuf_iterator<char>(f), {});
   std::size_t druga = tekst.find('\n', tekst.find('\n') + 1) + 1;
@@ -104,9 +104,10 @@ TEST_F(StrumienCzesciTest, OtherFilesAreLeftToTheWholeMerge) {
       tekst.substr(trzecia);
   std::filesystem::remove(b + ".sha256");
   std::ofstream(b, std::ios::binary) << zamienione;  // two points swapped
-  EXPECT_FALSE(StrumienCzesci::przejrzyj({a, b}));
+  EXPECT_FALSE(StrumienCzesci::przejrzyj({a, b}, true));
   std::ofstream(b, std::ios::binary) << tekst;
-  std::optional<StrumienCzesci> s = StrumienCzesci::przejrzyj({a, b});
+  EXPECT_FALSE(StrumienCzesci::przejrzyj({a, b}, false));  // no digest
+  std::optional<StrumienCzesci> s = StrumienCzesci::przejrzyj({a, b}, true);
   ASSERT_TRUE(s);
   std::ofstream(b, std::ios::binary) << zamienione;
   EXPECT_THROW(strumien(*s), BladWejscia);

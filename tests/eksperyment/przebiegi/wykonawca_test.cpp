@@ -60,6 +60,39 @@ TEST(WykonawcaTest, BlocksCoverEveryIndexOnceAndStayWithinTheirSize) {
   }
 }
 
+// Many more threads than may work at once: no more tasks are ever in
+// progress together than places at the gate, yet every task runs once,
+// a stop ends the threads still waiting, and so does an exception.
+TEST(WykonawcaTest, ThreadsBeyondThePlacesWaitAndEndWithTheWork) {
+  constexpr unsigned WATKI = 64, NA_RAZ = 3;
+  for (std::size_t n : {0u, 2u, 5000u}) {
+    std::vector<std::atomic<int>> razy(n);
+    std::atomic<unsigned> wToku{0}, najwiecej{0};
+    Wykonawca w(WATKI, std::chrono::milliseconds(250), NA_RAZ);
+    EXPECT_EQ(w.ileNaRaz(), NA_RAZ);
+    std::size_t wykonane = w.wykonaj(n, [&](std::size_t i) {
+      unsigned teraz = ++wToku;
+      for (unsigned m = najwiecej; teraz > m;)
+        if (najwiecej.compare_exchange_weak(m, teraz)) break;
+      ++razy[i];
+      --wToku;
+    });
+    EXPECT_EQ(wykonane, n);
+    EXPECT_LE(najwiecej.load(), NA_RAZ);
+    for (std::size_t i = 0; i < n; ++i) ASSERT_EQ(razy[i].load(), 1);
+  }
+  std::atomic<bool> stop{false};
+  Wykonawca w(WATKI, std::chrono::milliseconds(250), 2);
+  std::size_t wykonane = w.wykonaj(
+      100000, [&](std::size_t i) { stop = stop || i >= 10; }, {}, &stop);
+  EXPECT_LT(wykonane, 100u);
+  EXPECT_THROW(w.wykonaj(1000,
+                         [](std::size_t i) {
+                           if (i == 7) throw std::runtime_error("zepsuty");
+                         }),
+               std::runtime_error);
+}
+
 TEST(WykonawcaTest, NoTaskStartsAfterStop) {
   std::atomic<bool> stop{false};
   std::atomic<std::size_t> zaczete{0};
@@ -123,8 +156,9 @@ Oddane zbierz(const Plan& plan, Wykonawca& wykonawca) {
 }
 
 // Each run is seeded by its number alone: the same plan on one thread and on
-// three gives the same figures, handed on in the order of run numbers, and
-// rows belong to their run numbers.
+// three, or on a hundred with two working at once, gives the same figures,
+// handed on in the order of run numbers, and rows belong to their run
+// numbers.
 TEST(EksperymentTest, ResultsDoNotDependOnThreads) {
   Plan plan;
   Parametry p;
@@ -133,10 +167,13 @@ TEST(EksperymentTest, ResultsDoNotDependOnThreads) {
   plan.aktywne = {0, 1};
   plan.pierwszy = 40;
   plan.przebiegi = 6;
-  Wykonawca jeden(1), trzy(3);
+  Wykonawca jeden(1), trzy(3), sto(100, std::chrono::milliseconds(250), 2);
   Oddane a = zbierz(plan, jeden);
   Oddane b = zbierz(plan, trzy);
+  Oddane c = zbierz(plan, sto);
   EXPECT_EQ(a.dane, b.dane);
+  EXPECT_EQ(a.dane, c.dane);
+  EXPECT_EQ(a.numery, c.numery);
   EXPECT_EQ(a.numery, (std::vector<std::uint32_t>{40, 41, 42, 43, 44, 45}));
   EXPECT_EQ(b.numery, a.numery);
   std::vector<double> wiersz(miary().size());

@@ -20,6 +20,7 @@
 #include "terminal_testu.h"
 #include "test_w_katalogu.h"
 #include "wspolne/proces.h"
+#include "wspolne/sha256.h"
 
 namespace lotnisko {
 
@@ -34,6 +35,13 @@ class WznowienieTest : public TestWKatalogu {
 
   void zapisz(const std::string& nazwa, const std::string& tresc) const {
     std::ofstream(katalog / nazwa, std::ios::binary) << tresc;
+  }
+
+  // Rows kept as an interrupt keeps them: with their digest beside them.
+  void zachowaj(const std::string& nazwa, const std::string& tresc) const {
+    zapisz(nazwa, tresc);
+    zapisz(nazwa + ".sha256",
+           sha256(tresc) + "  " + fs::path(nazwa).filename().string() + "\n");
   }
 
   // Runs the program in the folder `k` with names relative to it, so that
@@ -135,7 +143,7 @@ TEST_F(WznowienieTest, ResumedExperimentEqualsTheWholeOne) {
     WynikProcesu caly = uruchomW("a", cale);
     ASSERT_EQ(caly.status, 0) << caly.bledy;
     fs::create_directory(katalog / "b");
-    zapisz("b/w.csv.przerwany", przedNumerem(czytaj("a/w.csv"), p.przed));
+    zachowaj("b/w.csv.przerwany", przedNumerem(czytaj("a/w.csv"), p.przed));
     wznowione.insert(wznowione.end(), {p.watkiWznowionego, "--wznow"});
     WynikProcesu wznowiony = uruchomW("b", wznowione);
     ASSERT_EQ(wznowiony.status, 0) << opis << wznowiony.bledy;
@@ -332,14 +340,15 @@ TEST_F(WznowienieTest, ForeignOrBrokenKeptRowsAreRefused) {
   for (const Przypadek& p : przypadki) {
     fs::remove_all(katalog / "w");
     fs::create_directory(katalog / "w");
-    zapisz("w/w.csv.przerwany", p.tresc);
+    zachowaj("w/w.csv.przerwany", p.tresc);
     std::vector<std::string> a = opcje;
     a.insert(a.end(), {"--csv", "w.csv", "--json", "w.json", "--wznow"});
     WynikProcesu w = uruchomW("w", a);
     EXPECT_EQ(w.status, 2) << p.powod;
     EXPECT_NE(w.bledy.find("opcja --wznow: "), std::string::npos) << w.bledy;
     EXPECT_NE(w.bledy.find(p.powod), std::string::npos) << w.bledy;
-    EXPECT_EQ(plikiW("w"), std::vector<std::string>{"w.csv.przerwany"});
+    EXPECT_EQ(plikiW("w"), (std::vector<std::string>{
+                               "w.csv.przerwany", "w.csv.przerwany.sha256"}));
     EXPECT_EQ(czytaj("w/w.csv.przerwany"), p.tresc);
   }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "miary/miary.h"
+#include "wyniki/czynniki_json.h"
 
 namespace lotnisko {
 
@@ -22,6 +23,8 @@ const char* koniec(Koniec k) {
       return "maks_przebiegow";
     case Koniec::BrakWartosci:
       return "brak_wartosci";
+    case Koniec::BezPartii:
+      return "bez_partii";
     default:
       return "trwa";
   }
@@ -38,12 +41,27 @@ Json odpadniete(const Wyniki& w, const WynikWyboru& wybor) {
 }
 
 Json roznica(const Wyniki& w, const WynikWyboru& wybor) {
-  if (!wybor.roznica) return nullptr;
+  if (!wybor.roznica || !wybor.wzgledem) return nullptr;
   const Statystyka& r = *wybor.roznica;
-  return {{"wzgledem", czynnikiPunktu(w, wybor.odpadniete.back().punkt)},
+  return {{"wzgledem", czynnikiPunktu(w, *wybor.wzgledem)},
           {"n", r.n},
           {"srednia", liczba(r.srednia)},
           {"przedzial", {liczba(r.dolna), liczba(r.gorna)}}};
+}
+
+// Why the choice carries no guarantee; none when it does.
+Json powod(Koniec k) {
+  switch (k) {
+    case Koniec::Maksimum:
+      return "maks_przebiegow przy kilku punktach w grze";
+    case Koniec::BezPartii:
+      return "za malo przebiegow, w ktorych punkty sie roznia, by oszacowac "
+             "wariancje roznic";
+    case Koniec::BrakWartosci:
+      return "przebieg bez wartosci miary";
+    default:
+      return nullptr;
+  }
 }
 
 Json punktBezWartosci(const Wyniki& w, const WynikWyboru& wybor) {
@@ -52,16 +70,6 @@ Json punktBezWartosci(const Wyniki& w, const WynikWyboru& wybor) {
 }
 
 }  // namespace
-
-Json czynnikiPunktu(const Wyniki& w, std::size_t i) {
-  Json x = Json::object();
-  for (const Przeglad& c : w.plan.czynniki) {
-    double v = c.ustawienie->odczytaj(w.punkty[i]);
-    x[c.ustawienie->klucz] =
-        c.ustawienie->calkowite ? Json(static_cast<long long>(v)) : Json(v);
-  }
-  return x;
-}
 
 Json raportNajlepszego(const Wyniki& w, const WynikNajlepszego& n,
                        double ufnosc) {
@@ -72,6 +80,9 @@ Json raportNajlepszego(const Wyniki& w, const WynikNajlepszego& n,
   j["strefa"] = n.strefa;
   j["ufnosc"] = ufnosc;
   j["koniec"] = koniec(wybor.koniec);
+  j["gwarancja"] = zGwarancja(wybor.koniec);
+  j["powod"] = powod(wybor.koniec);
+  j["partia"] = wybor.partia;
   j["czynniki"] = wybor.wybrany ? czynnikiPunktu(w, *wybor.wybrany) : nullptr;
   j["przebiegi"] =
       wybor.wybrany ? Json(wybor.przebiegi[*wybor.wybrany]) : nullptr;

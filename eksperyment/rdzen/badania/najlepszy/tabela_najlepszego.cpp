@@ -41,6 +41,11 @@ void wypiszKoniec(std::ostream& s, const WynikNajlepszego& n) {
            "najlepsza srednia, ale bez gwarancji (wiecej "
            "--maks-przebiegow albo szersza --strefa)\n";
       return;
+    case Koniec::BezPartii:
+      s << "koniec: bez gwarancji: w --maks-przebiegow za malo przebiegow, w "
+           "ktorych punkty sie roznia, by oszacowac wariancje roznic; "
+           "wybrany ma najlepsza srednia (wiecej --maks-przebiegow)\n";
+      return;
     default:
       return;
   }
@@ -57,12 +62,12 @@ void wypiszOdpadniete(std::ostream& s, const Wyniki& w,
 
 void wypiszRoznice(std::ostream& s, const Wyniki& w, const WynikWyboru& wybor,
                    double ufnosc) {
-  if (!wybor.roznica) return;
+  if (!wybor.roznica || !wybor.wzgledem) return;
   const Statystyka& r = *wybor.roznica;
-  s << "roznica parami wybrany minus "
-    << punkt(w, wybor.odpadniete.back().punkt) << ", " << r.n
-    << " par: srednia " << liczba(r.srednia) << ", " << liczba(ufnosc * 100)
-    << "% od " << liczba(r.dolna) << " do " << liczba(r.gorna) << "\n";
+  s << "roznica parami wybrany minus " << punkt(w, *wybor.wzgledem) << ", "
+    << r.n << " par: srednia " << liczba(r.srednia) << ", "
+    << liczba(ufnosc * 100) << "% od " << liczba(r.dolna) << " do "
+    << liczba(r.gorna) << "\n";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 
+#include "statystyka/granice.h"
 #include "statystyka/probka.h"
 #include "wspolne/liczby.h"
 
@@ -14,7 +15,17 @@ namespace {
 
 constexpr double BRAK = std::numeric_limits<double>::quiet_NaN();
 
+// Below this share of runs that differ, a pair's differences are far from
+// normal and the runs go in batches.
+constexpr double UDZIAL_BEZ_PARTII = 0.5;
+// Runs that differ a batch is to expect.
+constexpr double ROZNYCH_W_PARTII = 5.0;
+
 }  // namespace
+
+bool zGwarancja(Koniec k) {
+  return k == Koniec::JedenZostal || k == Koniec::Granica;
+}
 
 std::optional<std::string> bladUstawien(const UstawieniaWyboru& u,
                                         std::size_t punkty) {
@@ -50,6 +61,7 @@ WyborNajlepszego::WyborNajlepszego(std::size_t punkty,
     : u(ustawienia),
       h2(staleProcedury(punkty, u.ufnosc, u.wstepne).h2),
       wartosci(punkty),
+      partie(punkty),
       sumy(punkty, 0.0),
       gra(punkty) {
   std::iota(gra.begin(), gra.end(), std::size_t{0});
@@ -72,19 +84,76 @@ void WyborNajlepszego::dodaj(std::span<const double> wartosciPrzebiegu) {
   krok();
 }
 
-// Screening starts once the first stage gives the variances. The bound
-// comes first: past the largest h^2 S^2_il / delta^2 of the pairs still in
-// play every W_il is 0, and the best mean is chosen. After a screening
-// the bound is asked again, of the pairs left: those left past it have
-// equal means, and more runs would not part them by the zone.
+// The first stage ends with n0 batches. Screening starts once it gives
+// the variances. The bound comes first: past the largest h^2 S^2_il /
+// delta^2 of the pairs still in play every W_il is 0, and the best mean is
+// chosen. After a screening the bound is asked again, of the pairs left:
+// those left past it have equal means, and more runs would not part them
+// by the zone.
 void WyborNajlepszego::krok() {
-  if (r < u.wstepne) return;
-  if (r == u.wstepne) granica = granicaGry();
-  if (static_cast<double>(r) > granica) return zakoncz(Koniec::Granica);
+  bool nowa = false;
+  if (wPartii == 0)
+    nowa = ustalPartie();
+  else if (r % wPartii == 0) {
+    dodajPartieOd(r - wPartii);
+    nowa = true;
+  }
+  if (nowa) krokPartii();
+  if (!zakonczony() && r >= u.maksPrzebiegow)
+    zakoncz(wPartii == 0 ? Koniec::BezPartii : Koniec::Maksimum);
+}
+
+void WyborNajlepszego::krokPartii() {
+  if (rb < u.wstepne) return;
+  if (!poPierwszymEtapie) granica = granicaGry();
+  poPierwszymEtapie = true;
+  if (static_cast<double>(rb) > granica) return zakoncz(Koniec::Granica);
   przesiej();
   if (gra.size() == 1) return zakoncz(Koniec::JedenZostal);
-  if (static_cast<double>(r) > granica) return zakoncz(Koniec::Granica);
-  if (r >= u.maksPrzebiegow) zakoncz(Koniec::Maksimum);
+  if (static_cast<double>(rb) > granica) return zakoncz(Koniec::Granica);
+}
+
+// The smallest share, over the pairs in play, of runs whose values differ.
+double WyborNajlepszego::udzialRoznych() const {
+  double najmniej = 1.0;
+  for (std::size_t a = 0; a < gra.size(); ++a)
+    for (std::size_t c = a + 1; c < gra.size(); ++c) {
+      const std::vector<double>& x = wartosci[gra[a]];
+      const std::vector<double>& y = wartosci[gra[c]];
+      std::size_t rozne = 0;
+      for (std::size_t j = 0; j < r; ++j) rozne += x[j] != y[j];
+      najmniej = std::min(najmniej,
+                          static_cast<double>(rozne) / static_cast<double>(r));
+    }
+  return najmniej;
+}
+
+// From n0 runs on, until it is known: one run a batch when most runs of
+// every pair differ (decided at n0 runs), else enough runs that a batch
+// expects ROZNYCH_W_PARTII that differ, once the runs so far fill n0 such
+// batches. Every whole batch so far is then formed; true when it is.
+bool WyborNajlepszego::ustalPartie() {
+  if (r < u.wstepne) return false;
+  double q = udzialRoznych();
+  std::size_t partia = 1;
+  if (q < UDZIAL_BEZ_PARTII || r > u.wstepne) {
+    if (q <= 0.0) return false;
+    partia = static_cast<std::size_t>(std::ceil(ROZNYCH_W_PARTII / q));
+    if (r < partia * u.wstepne) return false;
+  }
+  wPartii = partia;
+  for (std::size_t od = 0; od + wPartii <= r; od += wPartii) dodajPartieOd(od);
+  return true;
+}
+
+// The mean of each point's runs od .. od + wPartii - 1: its next batch.
+void WyborNajlepszego::dodajPartieOd(std::size_t od) {
+  for (std::size_t p : gra) {
+    const double* x = wartosci[p].data() + od;
+    partie[p].push_back(std::accumulate(x, x + wPartii, 0.0) /
+                        static_cast<double>(wPartii));
+  }
+  ++rb;
 }
 
 double WyborNajlepszego::srednia(std::size_t punkt) const {
@@ -106,10 +175,10 @@ bool WyborNajlepszego::lepszy(std::size_t a, std::size_t b) const {
 }
 
 // h^2 S^2_il / delta^2, S^2_il the sample variance of X_i - X_l over the
-// first n0 runs: the run count past which W_il is 0.
+// first n0 batches: the batch count past which W_il is 0.
 double WyborNajlepszego::granicaPary(std::size_t i, std::size_t l) const {
-  const std::vector<double>& x = wartosci[i];
-  const std::vector<double>& y = wartosci[l];
+  const std::vector<double>& x = partie[i];
+  const std::vector<double>& y = partie[l];
   double suma = 0.0;
   for (std::size_t j = 0; j < u.wstepne; ++j) suma += x[j] - y[j];
   double n0 = static_cast<double>(u.wstepne);
@@ -134,7 +203,7 @@ double WyborNajlepszego::granicaGry() const {
 // Point i leaves when its mean is worse than some l's by more than
 // W_il(r) = max{0, (delta / (2r)) (h^2 S^2_il / delta^2 - r)}.
 bool WyborNajlepszego::odpada(std::size_t i) const {
-  double rr = static_cast<double>(r);
+  double rr = static_cast<double>(rb);
   for (std::size_t l : gra) {
     if (l == i || lepszosc(l) <= lepszosc(i)) continue;
     double w = std::max(0.0, u.strefa / (2.0 * rr) * (granicaPary(i, l) - rr));
@@ -175,18 +244,31 @@ void WyborNajlepszego::zakoncz(Koniec jak) {
   gra.clear();
 }
 
+// The best of the points not chosen by their final means: the chosen
+// point's margin is against it, not against the last one eliminated.
+std::optional<std::size_t> WyborNajlepszego::drugi() const {
+  std::optional<std::size_t> d;
+  for (std::size_t p = 0; p < wartosci.size(); ++p)
+    if (p != wybrany && !std::isnan(srednia(p)) && (!d || lepszy(p, *d))) d = p;
+  return d;
+}
+
 WynikWyboru WyborNajlepszego::wynik() const {
-  WynikWyboru w{koniec, wybrany, odpadniete, {}, {}, {}, bezWartosci};
+  WynikWyboru w{koniec,  wybrany, odpadniete, {},         {},
+                wPartii, {},      {},         bezWartosci};
   for (std::size_t p = 0; p < wartosci.size(); ++p) {
     w.przebiegi.push_back(wartosci[p].size());
     w.srednie.push_back(srednia(p));
   }
-  if (!wybrany || odpadniete.empty()) return w;
+  if (!wybrany) return w;
+  w.wzgledem = drugi();
+  if (!w.wzgledem) return w;
   const std::vector<double>& x = wartosci[*wybrany];
-  const std::vector<double>& y = wartosci[odpadniete.back().punkt];
-  std::vector<double> roznice(y.size());
-  for (std::size_t j = 0; j < y.size(); ++j) roznice[j] = x[j] - y[j];
+  const std::vector<double>& y = wartosci[*w.wzgledem];
+  std::vector<double> roznice(std::min(x.size(), y.size()));
+  for (std::size_t j = 0; j < roznice.size(); ++j) roznice[j] = x[j] - y[j];
   w.roznica = policzStatystyke(roznice, u.ufnosc);
+  if (stalaProbka(*w.roznica)) bezPrzedzialuStalej(*w.roznica);
   return w;
 }
 

@@ -23,6 +23,20 @@ namespace lotnisko {
 // (run number): the procedure allows the correlation this makes, and it
 // makes the differences between points steadier.
 //
+// Rare events break the normality the procedure leans on: a crash count is
+// 0 in most runs, so the first 20 runs often give every difference a
+// variance of 0 and the bound closes at once. So the procedure works on
+// batch means, as Kim and Nelson advise for data far from normal (S.-H.
+// Kim, B. L. Nelson, "Selecting the best system", Handbooks in OR & MS 13,
+// ch. 17, 2006): when fewer than half the runs of some pair differ, runs
+// are grouped in batches that each expect at least five runs that differ
+// (of that pair), and the first stage grows until it has n0 such batches.
+// A figure whose pairs differ in most runs keeps batches of one run: the
+// procedure as published. 0/1 figures go the same way: a batch mean of
+// Bernoulli differences that expects five events is near normal. Where
+// no first stage can be had within maksPrzebiegow, the result says that
+// it gives no guarantee, and why.
+//
 // A WyborNajlepszego owns the values it has taken in; it does no I/O and
 // starts no runs: a runner feeds it run after run, in run-number order, so
 // the choice does not depend on threads, and rows read back from files
@@ -65,7 +79,14 @@ enum class Koniec {
   Granica,       // the bound closed: the rest are tied within the zone
   Maksimum,      // maksPrzebiegow reached with several still in play
   BrakWartosci,  // a point in play has a run without a value (NaN, inf)
+  BezPartii,     // maksPrzebiegow reached before the first stage had its
+                 // batches: too few runs tell the points apart
 };
+
+// Whether the end keeps the procedure's promise: with a chosen point after
+// screening, or tied within the zone. The other ends choose by the means
+// alone.
+bool zGwarancja(Koniec k);
 
 // A point that lost, after how many of its runs. `doKonca`: it was still
 // in play when the procedure ended and lost on the mean alone.
@@ -84,9 +105,13 @@ struct WynikWyboru {
   std::vector<Odpadniecie> odpadniete{};
   std::vector<std::size_t> przebiegi{};  // runs of each point
   std::vector<double> srednie{};         // mean of each point's runs
-  // The chosen point minus the runner-up, run by run over their common
-  // runs, in the figure's units, with the interval at `ufnosc`.
+  // Runs in one batch mean: 1 for a figure whose pairs differ in most runs.
+  std::size_t partia = 0;
+  // The chosen point minus the best of the others by final mean (the
+  // runner-up, `wzgledem`), run by run over their common runs, in the
+  // figure's units, with the interval at `ufnosc`.
   std::optional<Statystyka> roznica{};
+  std::optional<std::size_t> wzgledem{};
   // With BrakWartosci, the point with the missing value.
   std::optional<std::size_t> bezWartosci{};
 };
@@ -100,6 +125,8 @@ class WyborNajlepszego {
   const std::vector<std::size_t>& wGrze() const { return gra; }
   // Runs taken in of every point in play.
   std::size_t runda() const { return r; }
+  // Runs in one batch; 0 while the first stage is still finding it.
+  std::size_t partia() const { return wPartii; }
   bool zakonczony() const { return koniec != Koniec::Trwa; }
   const UstawieniaWyboru& ustawienia() const { return u; }
 
@@ -114,6 +141,11 @@ class WyborNajlepszego {
   double lepszosc(std::size_t punkt) const;
   bool lepszy(std::size_t a, std::size_t b) const;
   double granicaPary(std::size_t i, std::size_t l) const;
+  double udzialRoznych() const;
+  bool ustalPartie();
+  void dodajPartieOd(std::size_t od);
+  void krokPartii();
+  std::optional<std::size_t> drugi() const;
   double granicaGry() const;
   bool odpada(std::size_t i) const;
   void przesiej();
@@ -124,11 +156,15 @@ class WyborNajlepszego {
   UstawieniaWyboru u;
   double h2;
   std::vector<std::vector<double>> wartosci;  // each point's runs
+  std::vector<std::vector<double>> partie;    // each point's batch means
   std::vector<double> sumy;
   std::vector<std::size_t> gra;
   std::vector<Odpadniecie> odpadniete;
-  std::size_t r = 0;
-  double granica = 0.0;  // the largest h^2 S^2_il / delta^2 in play
+  std::size_t r = 0;        // runs
+  std::size_t wPartii = 0;  // runs a batch; 0 until the first stage finds it
+  std::size_t rb = 0;       // batches: the procedure's own r
+  double granica = 0.0;     // the largest h^2 S^2_il / delta^2 in play
+  bool poPierwszymEtapie = false;
   Koniec koniec = Koniec::Trwa;
   std::optional<std::size_t> wybrany;
   std::optional<std::size_t> bezWartosci;

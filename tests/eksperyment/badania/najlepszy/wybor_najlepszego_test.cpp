@@ -179,8 +179,14 @@ TEST(WyborNajlepszegoTest, KnownBestIsChosenWithCommonRandomNumbers) {
   oczekujSpojny(w);
   EXPECT_EQ(w.odpadniete.back().punkt, 4u);
   EXPECT_LT(w.przebiegi[0], w.przebiegi[3]);
-  ASSERT_TRUE(w.roznica.has_value());
-  EXPECT_EQ(w.roznica->n, w.przebiegi[4]);
+  // The margin is against the best of the others by final mean, over
+  // their common runs.
+  ASSERT_TRUE(w.roznica.has_value() && w.wzgledem.has_value());
+  for (std::size_t p = 0; p < 5; ++p) {
+    if (p == 3) continue;
+    EXPECT_LE(w.srednie[p], w.srednie[*w.wzgledem]) << p;
+  }
+  EXPECT_EQ(w.roznica->n, w.przebiegi[*w.wzgledem]);
   EXPECT_GT(w.roznica->srednia, 0.0);
 }
 
@@ -240,24 +246,48 @@ TEST(WyborNajlepszegoTest, PointsWithinTheZoneNeverRunPastTheBound) {
 
 // Runs without any spread in their differences must not hang the
 // procedure: the bound is 0, and equal means go to the first point.
-TEST(WyborNajlepszegoTest, IdenticalPointsEndAfterTheFirstStage) {
+// Points whose runs never differ give a difference a variance of 0: the
+// first stage cannot tell them from points that differ rarely, so it
+// grows, and ends at the maximum without a guarantee rather than at once.
+TEST(WyborNajlepszegoTest, IdenticalPointsGiveNoGuarantee) {
   std::mt19937_64 gen(3);
   Przebiegi x = losuj({4.0}, 0.0, 100, gen);
   // Points 0 and 2 identical, point 1 far worse with a spread of its own.
   Przebiegi y = {x[0], x[0], x[0]};
   for (std::size_t j = 0; j < 100; ++j)
     y[1][j] -= 5.0 + static_cast<double>(j % 3);
-  WynikWyboru samo = poJednym(ustawienia(Kierunek::Max, 0.1), {x[0], x[0]});
-  EXPECT_EQ(samo.koniec, Koniec::Granica);
-  EXPECT_EQ(samo.wybrany, 0u);
-  EXPECT_EQ(samo.odpadniete, (std::vector<Odpadniecie>{{1, 20, true}}));
-  EXPECT_EQ(samo.roznica->srednia, 0.0);
+  UstawieniaWyboru u = ustawienia(Kierunek::Max, 0.1);
+  u.maksPrzebiegow = 100;
+  for (const Przebiegi& z : {Przebiegi{x[0], x[0]}, y}) {
+    WynikWyboru w = poJednym(u, z);
+    EXPECT_EQ(w.koniec, Koniec::BezPartii);
+    EXPECT_FALSE(zGwarancja(w.koniec));
+    EXPECT_EQ(w.wybrany, 0u);
+    EXPECT_EQ(w.partia, 0u);
+    EXPECT_EQ(w.przebiegi[0], 100u);
+  }
+}
 
-  WynikWyboru trzy = poJednym(ustawienia(Kierunek::Max, 0.1), y);
-  EXPECT_EQ(trzy.koniec, Koniec::Granica);
-  EXPECT_EQ(trzy.wybrany, 0u);
-  EXPECT_EQ(trzy.odpadniete,
-            (std::vector<Odpadniecie>{{1, 20, false}, {2, 20, true}}));
+// Rare events: a point crashes in about 3% of runs, the others in 6% and
+// 9%, so the first 20 runs mostly see no difference at all. The runs go
+// in batches that each expect five runs that differ, and the procedure
+// ends by screening, with the best point.
+TEST(WyborNajlepszegoTest, RareCountsGoInBatchesAndStillChooseTheBest) {
+  std::mt19937_64 gen(11);
+  std::uniform_real_distribution<double> u01(0.0, 1.0);
+  Przebiegi x(3);
+  for (int j = 0; j < 200000; ++j) {
+    double u = u01(gen);  // common random numbers: one draw for all
+    x[0].push_back(u < 0.03 ? 1.0 : 0.0);
+    x[1].push_back(u < 0.06 ? 1.0 : 0.0);
+    x[2].push_back(u < 0.09 ? 1.0 : 0.0);
+  }
+  WynikWyboru w = poJednym(ustawienia(Kierunek::Min, 0.02), x);
+  EXPECT_TRUE(zGwarancja(w.koniec));
+  EXPECT_EQ(w.wybrany, 0u);
+  EXPECT_GT(w.partia, 1u);
+  ASSERT_TRUE(w.roznica.has_value());
+  EXPECT_LT(w.roznica->gorna, 0.0);
 }
 
 // Ahead by 0.01 with differences swinging +-1: nowhere near decided at

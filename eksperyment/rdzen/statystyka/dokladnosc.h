@@ -1,5 +1,5 @@
-#ifndef LOTNISKO_EKSPERYMENT_BADANIA_DOKLADNOSC_DOKLADNOSC_H_
-#define LOTNISKO_EKSPERYMENT_BADANIA_DOKLADNOSC_DOKLADNOSC_H_
+#ifndef LOTNISKO_EKSPERYMENT_STATYSTYKA_DOKLADNOSC_H_
+#define LOTNISKO_EKSPERYMENT_STATYSTYKA_DOKLADNOSC_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -19,13 +19,14 @@ struct Dokladnosc {
   std::uint32_t maks = 1'000'000;
 };
 
-// Whether the runs summed in `a` are enough.
+// Whether the runs summed in `a` are enough: never from a half-width of 0,
+// nor from fewer than NAJMNIEJ_NIEZEROWYCH runs with a value other than 0.
 bool osiagnieta(const Akumulator& a, const Dokladnosc& d);
 
 // The runs a point still needs by its spread so far (`maks` when the
-// spread is unknown yet).
+// spread cannot tell yet, by the rule above).
 double brakujace(const Akumulator& a, const Dokladnosc& d);
 
 }  // namespace lotnisko
 
-#endif  // LOTNISKO_EKSPERYMENT_BADANIA_DOKLADNOSC_DOKLADNOSC_H_
+#endif  // LOTNISKO_EKSPERYMENT_STATYSTYKA_DOKLADNOSC_H_

@@ -156,8 +156,9 @@ std::optional<Wyniki> planZPlikow(const Opis& o, const Eksperyment& e) {
   }
 }
 
-// Runs handed on a batch at a time: enough to keep a reader busy.
-constexpr std::size_t PRZEBIEGOW_W_PACZCE = 1024;
+// Rows handed on a batch of whole runs at a time: enough to keep a reader
+// busy, and few enough that a design of many points waits in little memory.
+constexpr std::uint64_t WIERSZY_W_PACZCE = 4096;
 
 [[noreturn]] void zmieniony(const Opis& o) {
   throw BladWejscia("'" + o.nazwa + "' zmienil sie w trakcie laczenia");
@@ -176,8 +177,9 @@ void czytajPaczki(const Opis& o, const std::function<bool(Paczka&&)>& dalej) {
     p.wiersze.insert(p.wiersze.end(), w.miary.begin(), w.miary.end());
     if (w.punkt < punkty) continue;
     p.numery.push_back(w.numer);
-    if (p.numery.size() == PRZEBIEGOW_W_PACZCE && !dalej(std::move(p))) return;
-    if (p.numery.size() == PRZEBIEGOW_W_PACZCE) p = {};
+    if (p.numery.size() * punkty < WIERSZY_W_PACZCE) continue;
+    if (!dalej(std::move(p))) return;
+    p = {};
   }
   if (i != std::uint64_t{o.po - o.od} * punkty) zmieniony(o);
   if (!p.numery.empty()) dalej(std::move(p));

@@ -1,6 +1,7 @@
 #include "wyjscie/raport_json.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -119,6 +120,19 @@ Json kwantyle(const Statystyka& s, const std::vector<double>& poziomy) {
   return j;
 }
 
+// Beside them, each percentile's interval keyed the same: a pair [lower,
+// upper], null on a side the runs cannot bound.
+Json przedzialyKwantyli(const Statystyka& s,
+                        const std::vector<double>& poziomy) {
+  Json j = Json::object();
+  for (std::size_t i = 0; i < poziomy.size(); ++i) {
+    std::array<double, 2> g = {NAN, NAN};
+    if (i < s.kwantylePrzedzialy.size()) g = s.kwantylePrzedzialy[i];
+    j[tekstLiczby(poziomy[i])] = {liczba(g[0]), liczba(g[1])};
+  }
+  return j;
+}
+
 Json numer(std::optional<std::uint32_t> n) {
   return n ? Json(*n) : Json(nullptr);
 }
@@ -134,7 +148,8 @@ Json statystyka(const Statystyka& s, const Podsumowanie& p) {
           {"max", liczba(s.max)},
           {"przebieg_min", numer(s.przebiegMin)},
           {"przebieg_max", numer(s.przebiegMax)},
-          {"kwantyle", kwantyle(s, p.kwantyle)}};
+          {"kwantyle", kwantyle(s, p.kwantyle)},
+          {"kwantyle_przedzialy", przedzialyKwantyli(s, p.kwantyle)}};
 }
 
 // `n`: the pairs of runs where both have a value.

@@ -1,5 +1,6 @@
 #include "wyjscie/tabela.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -149,13 +150,44 @@ void wypiszStale(std::ostream& s, const Podsumowanie& p,
                  const PodsumowaniePunktu& punkt,
                  const std::vector<Statystyka>& st, bool pary) {
   for (std::size_t m : p.pokazane.indeksy()) {
-    if (!stalaProbka(st[m])) continue;
+    // A 0/1 figure has its exact interval even then.
+    if (!stalaProbka(st[m]) || !std::isnan(st[m].dolna)) continue;
     s << "- " << miary()[m].klucz
       << (pary ? ": kazda para ma roznice " : ": kazdy przebieg ma ")
       << liczba(st[m].min) << "; z takiej proby przedzial nie wynika\n";
     if (miary()[m].klucz == std::string_view("katastrofy") && !pary)
       wypiszUdzialStalej(s, p, punkt);
   }
+}
+
+// "[3, 7]": a percentile's interval, "-" on a side the runs cannot bound.
+std::string przedzialKwantyla(const std::array<double, 2>& g) {
+  return "[" + liczba(g[0]) + ", " + liczba(g[1]) + "]";
+}
+
+std::vector<std::string> przedzialyKwantyli(const Statystyka& st) {
+  std::vector<std::string> k;
+  for (const std::array<double, 2>& g : st.kwantylePrzedzialy)
+    k.push_back(przedzialKwantyla(g));
+  return k;
+}
+
+// Under the table, each percentile's interval from the runs' ranks, which
+// holds whatever the figure's distribution.
+void wypiszPrzedzialyKwantyli(std::ostream& s, const Podsumowanie& p,
+                              const PodsumowaniePunktu& punkt) {
+  if (p.kwantyle.empty()) return;
+  s << "przedzialy kwantyli " << tekstProcentu(p.ufnosc)
+    << "% (z pozycji przebiegow, bez zalozen o rozkladzie):\n";
+  std::vector<std::string> n;
+  for (double q : p.kwantyle) n.push_back("p" + tekstProcentu(q));
+  s << wiersz("miara", n, "jednostka");
+  for (std::size_t m : p.pokazane.indeksy())
+    s << wiersz(miary()[m].klucz, przedzialyKwantyli(punkt.miary[m]),
+                miary()[m].jednostka);
+  if (p.pokazane.udzial)
+    s << wiersz(UDZIAL_Z_KATASTROFA,
+                przedzialyKwantyli(punkt.udzialZKatastrofa), "0..1");
 }
 
 void wypiszRoznice(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
@@ -197,6 +229,7 @@ void wypiszPunkt(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
     s << wiersz(UDZIAL_Z_KATASTROFA, kolumny(punkt.udzialZKatastrofa), "0..1");
   wypiszBraki(s, p, punkt.miary, punkt.przebiegi, false);
   wypiszStale(s, p, punkt, punkt.miary, false);
+  wypiszPrzedzialyKwantyli(s, p, punkt);
   wypiszSkrajne(s, p, punkt);
   if (!punkt.roznice.empty()) wypiszRoznice(s, w, p, punkt);
 }

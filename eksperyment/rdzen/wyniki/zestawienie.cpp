@@ -30,6 +30,13 @@ std::optional<std::size_t> miejsce(std::span<const std::size_t> ktore,
 const std::size_t KATASTROFY =
     static_cast<std::size_t>(znajdzMiare("katastrofy") - miary().data());
 
+// The runs with a 1 of a 0/1 figure: its mean times its runs, whole.
+std::size_t jedynki(const Akumulator& a) {
+  if (a.n() == 0) return 0;
+  return static_cast<std::size_t>(
+      std::llround(a.srednia() * static_cast<double>(a.n())));
+}
+
 }  // namespace
 
 Zestawienie::Zestawienie(std::size_t ile, std::optional<std::size_t> baza)
@@ -100,6 +107,28 @@ void Zestawienie::dodajRoznice(Punkt& p, std::span<const double> wiersz,
   }
 }
 
+// Every figure of a run is from 0 (miary()): its interval is too. A 0/1
+// figure has the exact one; a whole-valued figure the percentiles a run
+// can have, any other the sorted values' interpolated ones.
+Statystyka Zestawienie::statystykaMiary(Punkt& p, std::size_t k, double ufnosc,
+                                        std::span<const double> kwantyle,
+                                        bool jednostronnie) {
+  double poziom = poziomDwustronny(ufnosc, jednostronnie);
+  Dziedzina d = miary()[k].dziedzina;
+  Statystyka s = p.miary[k].statystyka(poziom);
+  bezPrzedzialuStalej(s);
+  if (d == Dziedzina::Flaga)
+    przedzialZeroJeden(s, jedynki(p.miary[k]), ufnosc, jednostronnie);
+  odZera(s);
+  Rozklad& r = p.rozklady[k];
+  s.kwantyle = d == Dziedzina::Nieujemna ? r.kwantyle(kwantyle)
+                                         : r.kwantyleWartosci(kwantyle);
+  s.kwantylePrzedzialy = r.przedzialyKwantyli(kwantyle, poziom);
+  s.przebiegMin = p.skrajne[k].numerMin;
+  s.przebiegMax = p.skrajne[k].numerMax;
+  return s;
+}
+
 PodsumowaniePunktu Zestawienie::podsumowanie(std::size_t punkt, double ufnosc,
                                              std::span<const double> kwantyle,
                                              bool jednostronnie) {
@@ -108,13 +137,8 @@ PodsumowaniePunktu Zestawienie::podsumowanie(std::size_t punkt, double ufnosc,
   PodsumowaniePunktu w;
   w.przebiegi = p.przebiegi;
   w.nieukonczone = p.nieukonczone;
-  for (std::size_t k = 0; k < p.miary.size(); ++k) {
-    w.miary.push_back(p.miary[k].statystyka(poziom));
-    bezPrzedzialuStalej(w.miary.back());
-    w.miary.back().kwantyle = p.rozklady[k].kwantyle(kwantyle);
-    w.miary.back().przebiegMin = p.skrajne[k].numerMin;
-    w.miary.back().przebiegMax = p.skrajne[k].numerMax;
-  }
+  for (std::size_t k = 0; k < p.miary.size(); ++k)
+    w.miary.push_back(statystykaMiary(p, k, ufnosc, kwantyle, jednostronnie));
   w.zKatastrofa = p.zKatastrofa;
   w.udzialZKatastrofa = udzialZKatastrofa(p.zKatastrofa, p.przebiegi, ufnosc,
                                           jednostronnie, kwantyle);

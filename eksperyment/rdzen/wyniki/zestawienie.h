@@ -75,6 +75,9 @@ class Zestawienie {
     std::vector<Skrajne> skrajne;
   };
 
+  static Statystyka statystykaMiary(Punkt& p, std::size_t k, double ufnosc,
+                                    std::span<const double> kwantyle,
+                                    bool jednostronnie);
   void dodajRoznice(Punkt& p, std::span<const double> wiersz,
                     std::span<const double> bazowy);
 

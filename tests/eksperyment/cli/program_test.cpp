@@ -19,8 +19,10 @@
 #include <vector>
 
 #include "cli/opcje.h"
+#include "statystyka/przedzial_kwantyla.h"
 #include "terminal_testu.h"
 #include "test_w_katalogu.h"
+#include "wspolne/liczby.h"
 #include "wspolne/proces.h"
 #include "wspolne/sha256.h"
 #include "wystapienia.h"
@@ -409,10 +411,27 @@ TEST_F(ProgramTest, LevelAndPercentilesAsAsked) {
   EXPECT_NEAR(m["przedzial"][0].get<double>(), srednia(x) - pol, 1e-4 * pol);
   EXPECT_NEAR(m["przedzial"][1].get<double>(), srednia(x) + pol, 1e-4 * pol);
   std::sort(x.begin(), x.end());
-  // At 0.1 position 4.9 of the sorted values, at 0.5 between 24 and 25.
-  EXPECT_DOUBLE_EQ(m["kwantyle"]["0.1"].get<double>(),
-                   x[4] + 0.9 * (x[5] - x[4]));
-  EXPECT_DOUBLE_EQ(m["kwantyle"]["0.5"].get<double>(), (x[24] + x[25]) / 2);
+  // A whole-valued figure: the 5th and the 25th of the 50 sorted runs,
+  // values runs had.
+  EXPECT_EQ(m["kwantyle"]["0.1"].get<double>(), x[4]);
+  EXPECT_EQ(m["kwantyle"]["0.5"].get<double>(), x[24]);
+  // Each interval between the runs at the ranks of the 90% level.
+  for (double p : {0.1, 0.5}) {
+    RangiKwantyla r = rangiKwantyla(50, p, 0.9);
+    const auto& g = m["kwantyle_przedzialy"][tekstLiczby(p)];
+    ASSERT_TRUE(r.dolna > 0 && r.gorna > 0) << p;
+    EXPECT_EQ(g[0].get<double>(), x[r.dolna - 1]) << p;
+    EXPECT_EQ(g[1].get<double>(), x[r.gorna - 1]) << p;
+  }
+  // Any other figure keeps the sorted values' interpolation: at 0.1
+  // position 4.9.
+  std::vector<double> y =
+      kolumnyCsv(czytaj("w.csv"))["sredni_czas_oczekiwania"];
+  std::sort(y.begin(), y.end());
+  EXPECT_NEAR(
+      json["punkty"][0]["miary"]["sredni_czas_oczekiwania"]["kwantyle"]["0.1"]
+          .get<double>(),
+      y[4] + 0.9 * (y[5] - y[4]), 1e-9 * y[5]);
 }
 
 // The table and the JSON name the runs with the lowest and the highest
@@ -1541,7 +1560,9 @@ TEST_F(ProgramTest, AListOfFiguresLimitsTheTableAndTheReport) {
   EXPECT_EQ(klucze, (std::vector<std::string>{"katastrofy", "suma_czekania"}));
   EXPECT_EQ(json["miary"].size(), 2u);
   std::string t = tabela(w.wyjscie);
-  EXPECT_EQ(ile(t, "\n"), 7u) << t;  // blank, title, header, 2 rows, replay
+  // Blank, title, header, 2 rows; the percentiles' intervals: a title, a
+  // header, 2 rows; the runs to replay.
+  EXPECT_EQ(ile(t, "\n"), 11u) << t;
   EXPECT_NE(t.find("\nsuma_czekania: najmniej w przebiegu"), std::string::npos);
   EXPECT_EQ(t.find("ukonczony"), std::string::npos);
 }

@@ -9,6 +9,7 @@
 #include "badania/najlepszy/raport_najlepszego.h"
 #include "plan/plan_czynnikowy.h"
 #include "wspolne/liczby.h"
+#include "wspolne/slownik.h"
 
 namespace lotnisko {
 
@@ -85,6 +86,15 @@ Json manifest(const Manifest& m, const Wyniki& w, const Podsumowanie& p) {
   return j;
 }
 
+// A figure of the summaries, in the glossary's words.
+Json opisHasla(const char* klucz) {
+  const Haslo* h = znajdzHaslo(Plik::PODSUMOWANIA, klucz);
+  return {{"klucz", klucz},
+          {"jednostka", h ? h->jednostka : ""},
+          {"opis", h ? h->krotko : ""},
+          {"definicja", h ? h->definicja : ""}};
+}
+
 Json opisMiar(const PokazaneMiary& pokazane) {
   Json j = Json::array();
   for (std::size_t k : pokazane.indeksy()) {
@@ -100,6 +110,12 @@ Json opisMiar(const PokazaneMiary& pokazane) {
                  {"opis",
                   "udzial przebiegow z co najmniej jedna katastrofa "
                   "(przedzial dokladny, Clopper-Pearson)"}});
+  if (pokazane.czekanie) j.push_back(opisHasla(CZEKANIE_NA_PRZYLOT));
+  for (const ProgMiary& g : pokazane.progi) {
+    Json o = opisHasla("udzial(MIARA>=K)");
+    o["klucz"] = g.klucz;
+    j.push_back(o);
+  }
   return j;
 }
 
@@ -175,8 +191,13 @@ Json miaryPunktu(const PodsumowaniePunktu& p,
   Json m = Json::object();
   for (std::size_t k : podsumowanie.pokazane.indeksy())
     m[miary()[k].klucz] = statystyka(p.miary[k], podsumowanie);
-  if (podsumowanie.pokazane.udzial)
+  const PokazaneMiary& pokazane = podsumowanie.pokazane;
+  if (pokazane.udzial)
     m[UDZIAL_Z_KATASTROFA] = statystyka(p.udzialZKatastrofa, podsumowanie);
+  if (pokazane.czekanie)
+    m[CZEKANIE_NA_PRZYLOT] = statystyka(p.czekanieNaPrzylot, podsumowanie);
+  for (std::size_t i = 0; i < pokazane.progi.size(); ++i)
+    m[pokazane.progi[i].klucz] = statystyka(p.udzialy[i], podsumowanie);
   return m;
 }
 

@@ -17,7 +17,7 @@ namespace lotnisko {
 
 namespace {
 
-constexpr int SZEROKOSC_NAZWY = 24;
+constexpr std::size_t SZEROKOSC_NAZWY = 24;
 
 // Six digits for a person; a whole number that fits the column in full.
 std::string liczba(double x) {
@@ -31,8 +31,8 @@ std::string liczba(double x) {
 std::string wiersz(const char* nazwa, const std::vector<std::string>& kolumny,
                    const char* jednostka) {
   char bufor[64];
-  std::snprintf(bufor, sizeof bufor, "%-*s", SZEROKOSC_NAZWY, nazwa);
-  std::string w = bufor;
+  std::string w = nazwa;
+  if (w.size() < SZEROKOSC_NAZWY) w.resize(SZEROKOSC_NAZWY, ' ');
   for (const std::string& k : kolumny) {
     std::snprintf(bufor, sizeof bufor, " %11s", k.c_str());
     w += bufor;
@@ -188,6 +188,9 @@ void wypiszPrzedzialyKwantyli(std::ostream& s, const Podsumowanie& p,
   if (p.pokazane.udzial)
     s << wiersz(UDZIAL_Z_KATASTROFA,
                 przedzialyKwantyli(punkt.udzialZKatastrofa), "0..1");
+  for (std::size_t i = 0; i < p.pokazane.progi.size(); ++i)
+    s << wiersz(p.pokazane.progi[i].klucz.c_str(),
+                przedzialyKwantyli(punkt.udzialy[i]), "0..1");
 }
 
 void wypiszRoznice(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
@@ -216,6 +219,18 @@ void wypiszSkrajne(std::ostream& s, const Podsumowanie& p,
     << ", najwiecej w przebiegu " << *st.przebiegMax << "\n";
 }
 
+// The rows of the figures of the summaries asked for, after the runs'.
+void wypiszSumaryczne(std::ostream& s, const Podsumowanie& p,
+                      const PodsumowaniePunktu& punkt) {
+  if (p.pokazane.udzial)
+    s << wiersz(UDZIAL_Z_KATASTROFA, kolumny(punkt.udzialZKatastrofa), "0..1");
+  if (p.pokazane.czekanie)
+    s << wiersz(CZEKANIE_NA_PRZYLOT, kolumny(punkt.czekanieNaPrzylot), "min");
+  for (std::size_t k = 0; k < p.pokazane.progi.size(); ++k)
+    s << wiersz(p.pokazane.progi[k].klucz.c_str(), kolumny(punkt.udzialy[k]),
+                "0..1");
+}
+
 void wypiszPunkt(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
                  std::size_t i) {
   const PodsumowaniePunktu& punkt = p.punkty[i];
@@ -225,8 +240,7 @@ void wypiszPunkt(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
   for (std::size_t m : p.pokazane.indeksy())
     s << wiersz(nazwaMiary(m, punkt.miary[m], punkt.przebiegi).c_str(),
                 kolumny(punkt.miary[m]), miary()[m].jednostka);
-  if (p.pokazane.udzial)
-    s << wiersz(UDZIAL_Z_KATASTROFA, kolumny(punkt.udzialZKatastrofa), "0..1");
+  wypiszSumaryczne(s, p, punkt);
   wypiszBraki(s, p, punkt.miary, punkt.przebiegi, false);
   wypiszStale(s, p, punkt, punkt.miary, false);
   wypiszPrzedzialyKwantyli(s, p, punkt);

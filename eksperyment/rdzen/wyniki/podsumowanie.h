@@ -36,6 +36,12 @@ struct PodsumowaniePunktu {
   // interval (a figure of the summaries, not a column of the runs).
   std::size_t zKatastrofa = 0;
   Statystyka udzialZKatastrofa{};
+  // The holding minutes of all runs over their arrivals, with the ratio's
+  // interval; no spread, range or percentiles of its own.
+  Statystyka czekanieNaPrzylot{};
+  // The share of runs at or above each value asked for, in the order of
+  // PokazaneMiary::progi, with its exact interval.
+  std::vector<Statystyka> udzialy{};
 };
 
 // One target at one point: the figure's mean and the one-sided bound of the

@@ -232,6 +232,45 @@ BENCHMARK(BM_SzybkiDomyslny)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PodlogaDomyslna)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PodlogaTaktowDomyslna)->Unit(benchmark::kMillisecond);
 
+// A day of 18 hours, runs 1 .. 200: at one rate, and with the same mean
+// demand in two banks and a runway closed for 90 minutes. us_na_samolot is
+// the cost of one arrival, which the two must keep close.
+constexpr std::uint32_t PRZEBIEGOW_DNIA = 200;
+
+Parametry dzien(bool zProfilem) {
+  Parametry p;
+  p.startowDoKonca = std::numeric_limits<int>::max();
+  p.koniecDnia = 18 * 60;
+  p.samolotowNaGodzine = zProfilem ? 5.0f : 7.0f;
+  if (zProfilem) {
+    p.przyloty = {{60, 16.0}, {180, 5.0}, {720, 14.0}, {840, 5.0}};
+    p.zamkniecia = {{540, 630, 1}};
+  }
+  return p;
+}
+
+void dzienSzybko(benchmark::State& state, bool zProfilem) {
+  Parametry p = dzien(zProfilem);
+  SzybkiPrzebieg silnik;
+  double samolotow = 0.0;
+  for (auto _ : state)
+    for (std::uint32_t numer = 1; numer <= PRZEBIEGOW_DNIA; ++numer) {
+      WynikPrzebiegu w = silnik.przebieg(p, numer);
+      samolotow += w.dodanoSamolotow;
+      benchmark::DoNotOptimize(w);
+    }
+  state.counters["us_na_samolot"] =
+      benchmark::Counter(samolotow * 1e-6, benchmark::Counter::kIsRate |
+                                               benchmark::Counter::kInvert);
+}
+
+void BM_SzybkiDzienStaly(benchmark::State& state) { dzienSzybko(state, false); }
+void BM_SzybkiDzienZProfilem(benchmark::State& state) {
+  dzienSzybko(state, true);
+}
+BENCHMARK(BM_SzybkiDzienStaly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SzybkiDzienZProfilem)->Unit(benchmark::kMillisecond);
+
 // Overload: 20 arrivals an hour, crashed aircraft piling up in the list.
 constexpr std::uint32_t PRZEBIEGOW_W_PRZECIAZENIU = 50;
 

@@ -11,7 +11,9 @@
 #include "model/samolot.h"
 #include "okno_katastrof.h"
 #include "petla_przebiegu.h"
+#include "proces_przylotow.h"
 #include "stale.h"
+#include "zamkniecia_pasow.h"
 
 namespace lotnisko {
 
@@ -19,6 +21,8 @@ Lotnisko::Lotnisko(const Parametry& p, std::ostream* wyjscie)
     : wlasnyLicznik(std::make_unique<LicznikFaz>()),
       wlasnePasy(std::make_unique<PasyStartowe>(p.liczbaPasow)),
       okno(std::make_unique<OknoKatastrof>()),
+      przyloty(std::make_unique<ProcesPrzylotow>()),
+      zamkniecia(std::make_unique<ZamknieciaPasow>()),
       slad(wyjscie) {
   ustawParametry(p);
 }
@@ -35,18 +39,19 @@ void Lotnisko::ustawParametry(const Parametry& p) {
   reguly = p;
   liczniki = licznikiNaStart(p);
   okno->zacznij(p);
-  czasNowegoSamolotu = czasTeraz + nastepnyPrzylot();
+  przyloty->zacznij(p);
+  zamkniecia->zacznij(p);
+  nastepnyPrzylot(czasTeraz);
 }
 
-// Arrivals are a Poisson stream: the rate per hour, widened to double, over
-// sixty minutes gives the rate per minute.
-float Lotnisko::nastepnyPrzylot() {
-  double naMinute = static_cast<double>(samolotowNaGodzine) / MINUT_W_GODZINIE;
-  return static_cast<float>(generator.nowySamolotPo(naMinute));
+// Arrivals are a Poisson stream drawn by the airport's generator.
+void Lotnisko::nastepnyPrzylot(float od) {
+  czasNowegoSamolotu = przyloty->nastepny(od, generator.rnd());
 }
 
 void Lotnisko::symulacja() {
   okno->nowyTakt();
+  pasy.zamknij(zamkniecia->pasow(czasTeraz));
   zuzyjPaliwo();
   pilneLadowania();
   usunWystartowaneSamoloty();
@@ -399,8 +404,14 @@ int Lotnisko::warunkiCzasowe() {
   przesunCzas();
   piszLinie("L(C): czas teraz ", czasTeraz);
   piszLinie("L(C): czasNowegoSamolotu ", czasNowegoSamolotu);
-  if (czasTeraz >= czasNowegoSamolotu) {
-    czasNowegoSamolotu = czasTeraz + nastepnyPrzylot();
+  if (reguly.wszystkiePrzyloty) {
+    while (czasTeraz >= czasNowegoSamolotu) {
+      czasNowegoSamolotu =
+          przyloty->poPrzylocie(czasNowegoSamolotu, generator.rnd());
+      dodajSamolot();
+    }
+  } else if (czasTeraz >= czasNowegoSamolotu) {
+    nastepnyPrzylot(czasTeraz);
     dodajSamolot();
   }
   if (slad != nullptr)

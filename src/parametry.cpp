@@ -57,6 +57,52 @@ std::string bladRegul(const Parametry& p) {
   return {};
 }
 
+// A rate above this many an hour is a typo: the stands and runways of any
+// airport would be full in a minute.
+constexpr double NAJWIECEJ_NA_GODZINE = 1'000'000.0;
+constexpr int MINUT_DOBY = 24 * 60;
+
+std::string bladOkresu(const OkresPrzylotow& o, int poprzedni) {
+  std::string ktory = "okres przylotow od minuty " + std::to_string(o.od);
+  if (o.od < 0) return ktory + ": minuta musi byc co najmniej 0";
+  if (o.od <= poprzedni)
+    return ktory + ": okresy musza isc po kolei, kazdy po poprzednim";
+  if (!(o.naGodzine >= 0.0 && o.naGodzine <= NAJWIECEJ_NA_GODZINE))
+    return ktory + ": przyloty na godzine musza byc w [0, 1000000], sa " +
+           tekst(o.naGodzine);
+  return {};
+}
+
+std::string bladZamkniecia(const Zamkniecie& z) {
+  std::string ktore = "zamkniecie od minuty " + std::to_string(z.od);
+  if (z.od < 0 || z.koniec <= z.od || z.koniec > NAJWIEKSZY_LIMIT_CZASU)
+    return ktore + ": musi konczyc sie po poczatku, w [0, 16000000] minut";
+  if (z.pasy < 1 || z.pasy > 1'000'000)
+    return ktore + ": zamyka od 1 do 1000000 pasow";
+  return {};
+}
+
+std::string bladDnia(const Parametry& p) {
+  double s = p.skalaPrzylotow;
+  if (!(s > 0.0 && s <= NAJWIECEJ_NA_GODZINE))
+    return "skala przylotow musi byc w (0, 1000000], jest " + tekst(s);
+  if (p.poczatekDnia < 0 || p.poczatekDnia >= MINUT_DOBY)
+    return "poczatek dnia musi byc w [00:00, 23:59], jest minuta " +
+           std::to_string(p.poczatekDnia);
+  if (p.koniecDnia < 0 || p.koniecDnia > NAJWIEKSZY_LIMIT_CZASU)
+    return "koniec dnia musi byc w [0, 16000000] minut, jest " +
+           std::to_string(p.koniecDnia);
+  int poprzedni = -1;
+  for (const OkresPrzylotow& o : p.przyloty) {
+    std::string blad = bladOkresu(o, poprzedni);
+    if (!blad.empty()) return blad;
+    poprzedni = o.od;
+  }
+  for (const Zamkniecie& z : p.zamkniecia)
+    if (std::string blad = bladZamkniecia(z); !blad.empty()) return blad;
+  return {};
+}
+
 }  // namespace
 
 std::string bladWartosci(const Parametry& p) {
@@ -72,7 +118,8 @@ std::string bladWartosci(const Parametry& p) {
   double t = p.limitCzasu;
   if (!std::isfinite(t) || t <= 0.0 || t > NAJWIEKSZY_LIMIT_CZASU)
     return "limit czasu musi byc w (0, 16000000] minut, jest " + tekst(t);
-  return bladRegul(p);
+  std::string blad = bladDnia(p);
+  return blad.empty() ? bladRegul(p) : blad;
 }
 
 std::string bladParametrow(const Parametry& p) {

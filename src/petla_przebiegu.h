@@ -42,6 +42,7 @@ WynikPrzebiegu wynikPrzebiegu(const LicznikiRaportu& liczniki,
 
 // The run loop of both engines: ticks until the take-off count read before
 // a tick reaches the end (so one tick more than the one that reached it).
+// A day's horizon ends it too, complete, when the clock has reached it.
 // Stops early when the clock reaches the time limit, the engine can go on
 // no longer, or `stop` (if given) is set. The engine `s` has started its
 // run; it provides takt(), sprawny(), czas(), liczniki() and stan().
@@ -50,9 +51,11 @@ WynikPrzebiegu przebiegSilnikiem(Silnik& s, const Parametry& p,
                                  const std::atomic<bool>* stop) {
   Obciazenie obciazenie;
   int startow = 0;
+  bool doKoncaDnia = false;
   while (startow < p.startowDoKonca && s.sprawny()) {
     float przed = s.czas();
-    if (static_cast<double>(przed) >= p.limitCzasu) break;
+    doKoncaDnia = p.koniecDnia > 0 && przed >= static_cast<float>(p.koniecDnia);
+    if (doKoncaDnia || static_cast<double>(przed) >= p.limitCzasu) break;
     if (stop != nullptr && stop->load(std::memory_order_relaxed)) break;
     startow = s.liczniki().sumaStartow;
     s.takt();
@@ -60,7 +63,7 @@ WynikPrzebiegu przebiegSilnikiem(Silnik& s, const Parametry& p,
     obciazenie.dodaj(po, static_cast<double>(po.czas - przed));
   }
   return wynikPrzebiegu(s.liczniki(), obciazenie, s.stan(),
-                        startow >= p.startowDoKonca);
+                        doKoncaDnia || startow >= p.startowDoKonca);
 }
 
 }  // namespace lotnisko

@@ -58,9 +58,11 @@ void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
   okno.zacznij(p);
   maksOczekujacych = 0;
   czasTeraz = 0.0f;
-  naMinute = static_cast<double>(p.samolotowNaGodzine) / MINUT_W_GODZINIE;
+  przyloty.zacznij(p);
+  zamkniecia.zacznij(p);
+  otwartePasy = p.liczbaPasow;
   stanPrzylotow = Crand::ZIARNO_ZEGAROWE;
-  czasNowegoSamolotu = czasTeraz + nastepnyPrzylot();
+  nastepnyPrzylot(czasTeraz);
 }
 
 // The airport's ten steps, in their order; landings and their rolls are
@@ -69,6 +71,8 @@ void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
 void SzybkiPrzebieg::takt() {
   ++teraz;
   okno.nowyTakt();
+  if (zamkniecia.sa())
+    otwartePasy = p.liczbaPasow - zamkniecia.pasow(czasTeraz);
   if (!wPowietrzu.empty()) {
     zuzyjPaliwo();
     if (wolnePasy() > 0 && ktosLaduje(true)) laduj(true);
@@ -263,8 +267,14 @@ void SzybkiPrzebieg::zaladowaneNaPasy() {
 
 void SzybkiPrzebieg::warunkiCzasowe() {
   przesunCzas();
-  if (czasTeraz >= czasNowegoSamolotu) {
-    czasNowegoSamolotu = czasTeraz + nastepnyPrzylot();
+  if (p.wszystkiePrzyloty) {
+    while (czasTeraz >= czasNowegoSamolotu) {
+      czasNowegoSamolotu = przyloty.poPrzylocie(czasNowegoSamolotu,
+                                                losowania.rnd(stanPrzylotow));
+      przylot();
+    }
+  } else if (czasTeraz >= czasNowegoSamolotu) {
+    nastepnyPrzylot(czasTeraz);
     przylot();
   }
   while (czasTeraz > obslugi.top().koniec) {
@@ -315,9 +325,8 @@ int SzybkiPrzebieg::porcjaObslugi(Rekord& s, Suma ktora) {
       p.obslugaMin);
 }
 
-float SzybkiPrzebieg::nastepnyPrzylot() {
-  double u = losowania.rnd(stanPrzylotow);
-  return static_cast<float>(Crand::poPrzerwieZ(u, naMinute));
+void SzybkiPrzebieg::nastepnyPrzylot(float od) {
+  czasNowegoSamolotu = przyloty.nastepny(od, losowania.rnd(stanPrzylotow));
 }
 
 // --- Records and lists -----------------------------------------------------

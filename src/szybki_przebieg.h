@@ -14,6 +14,8 @@
 #include "losowania_samolotow.h"
 #include "okno_katastrof.h"
 #include "petla_przebiegu.h"
+#include "proces_przylotow.h"
+#include "zamkniecia_pasow.h"
 
 namespace lotnisko {
 
@@ -150,7 +152,7 @@ class SzybkiPrzebieg {
   void warunkiCzasowe();
   void przesunCzas();
   void przylot();
-  float nastepnyPrzylot();
+  void nastepnyPrzylot(float od);
   // The normal draws of an aircraft, from its sums in their order.
   enum Suma : std::size_t { LADOWANIE, PORCJA_1, PORCJA_2, START };
   int rozbieg(Rekord& s, Suma ktora);
@@ -162,7 +164,7 @@ class SzybkiPrzebieg {
   static bool przed(Pozycja a, Pozycja b) { return a.numer < b.numer; }
   template <class Lista>
   void wstawOdKonca(Lista& lista, typename Lista::value_type x);
-  int wolnePasy() const { return p.liczbaPasow - zajetePasy; }
+  int wolnePasy() const { return otwartePasy - zajetePasy; }
   int naLiscie() const { return licz.dodanoSamolotow - licz.sumaStartow; }
 
   Parametry p;
@@ -192,7 +194,9 @@ class SzybkiPrzebieg {
   int teraz = 0;                   // ticks so far, the one in progress included
   float czasTeraz = 0.0f;
   float czasNowegoSamolotu = 0.0f;
-  double naMinute = 0.0;  // arrivals a minute
+  ProcesPrzylotow przyloty;
+  ZamknieciaPasow zamkniecia;
+  int otwartePasy = 0;  // runways not closed in the tick in progress
   int zajetePasy = 0;
   int zajeteBramy = 0;
   int zajeteMiejsca = 0;

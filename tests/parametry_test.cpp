@@ -78,6 +78,45 @@ const Przypadek BLEDNE[] = {
      "limit czasu"},
     {"limit ponad 16 mln", [](Parametry& p) { p.limitCzasu = 16'000'001.0; },
      "limit czasu"},
+    {"skala 0", [](Parametry& p) { p.skalaPrzylotow = 0.0; },
+     "skala przylotow"},
+    {"skala NaN", [](Parametry& p) { p.skalaPrzylotow = NIE_LICZBA; },
+     "skala przylotow"},
+    {"okres przed minuta 0",
+     [](Parametry& p) {
+       p.przyloty = {{-1, 5.0}};
+     },
+     "od minuty -1"},
+    {"okresy nie po kolei",
+     [](Parametry& p) {
+       p.przyloty = {{120, 5.0}, {60, 5.0}};
+     },
+     "od minuty 60: okresy musza isc po kolei"},
+    {"dwa okresy od tej samej minuty",
+     [](Parametry& p) {
+       p.przyloty = {{60, 5.0}, {60, 7.0}};
+     },
+     "po kolei"},
+    {"okres o ujemnym tempie",
+     [](Parametry& p) {
+       p.przyloty = {{60, -1.0}};
+     },
+     "musza byc w [0"},
+    {"okres o tempie NaN",
+     [](Parametry& p) {
+       p.przyloty = {{60, NIE_LICZBA}};
+     },
+     "sa nan"},
+    {"zamkniecie konczy sie przed poczatkiem",
+     [](Parametry& p) {
+       p.zamkniecia = {{100, 100, 1}};
+     },
+     "zamkniecie od minuty 100: musi konczyc"},
+    {"zamkniecie zera pasow",
+     [](Parametry& p) {
+       p.zamkniecia = {{100, 200, 0}};
+     },
+     "od 1 do"},
     {"paliwo od ujemne", [](Parametry& p) { p.paliwoOd = -1; }, "paliwo od"},
     {"paliwo do ponad milion", [](Parametry& p) { p.paliwoDo = 1'000'001; },
      "paliwo do"},

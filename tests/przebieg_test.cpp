@@ -228,6 +228,116 @@ TEST(PrzebiegTest, NieukonczonyStajeNaLimicieCzasu) {
   EXPECT_GT(w.sumaStartow, 0);
 }
 
+// A day is complete at its horizon whatever its take-offs; take-offs that
+// come first still end it, and a time limit before the horizon leaves it
+// unfinished. The same run number is the same day up to where it stops.
+TEST(PrzebiegTest, DzienKonczySieNaHoryzoncie) {
+  Parametry dzien;
+  dzien.startowDoKonca = 1'000'000;
+  dzien.koniecDnia = 1440;
+  Parametry krotki = dzien;
+  krotki.startowDoKonca = 20;
+  Parametry zLimitem = dzien;
+  zLimitem.limitCzasu = 600.0;
+  for (std::uint32_t numer = 1; numer <= 50; ++numer) {
+    WynikPrzebiegu w = przebiegNumer(dzien, numer);
+    EXPECT_TRUE(w.ukonczony) << numer;
+    EXPECT_GE(w.czasKonca, 1440.0f) << numer;
+    EXPECT_GT(w.sumaStartow, 20) << numer;
+    WynikPrzebiegu k = przebiegNumer(krotki, numer);
+    EXPECT_TRUE(k.ukonczony);
+    EXPECT_GE(k.sumaStartow, 20);
+    EXPECT_LT(k.czasKonca, w.czasKonca);
+    EXPECT_FALSE(przebiegNumer(zLimitem, numer).ukonczony) << numer;
+  }
+}
+
+// Counts, by minute, the rolls that start on runways.
+class RozbiegiPoMinutach : public Obserwator {
+ public:
+  void zdarzenie(const Zdarzenie& z) override {
+    if (z.rodzaj == RodzajZdarzenia::LADOWANIE ||
+        z.rodzaj == RodzajZdarzenia::LADOWANIE_PILNE ||
+        z.rodzaj == RodzajZdarzenia::START)
+      ++zaczete[static_cast<int>(z.czas)];
+    if (z.rodzaj == RodzajZdarzenia::ZJAZD_Z_PASA ||
+        z.rodzaj == RodzajZdarzenia::WYSTARTOWAL)
+      ++zwolnione;
+  }
+  std::map<int, int> zaczete;
+  int zwolnione = 0;
+};
+
+// With every runway closed no roll starts, while rolls begun before the
+// works still end; with one of two closed, at most one runway is in use.
+TEST(PrzebiegTest, NaZamknietymPasieNicNieZaczynaRozbiegu) {
+  Parametry p;
+  p.samolotowNaGodzine = 16.0f;
+  p.startowDoKonca = 1'000'000;
+  p.koniecDnia = 900;
+  p.zamkniecia = {{200, 320, 2}, {500, 700, 1}};
+  for (std::uint32_t numer = 1; numer <= 20; ++numer) {
+    RozbiegiPoMinutach r;
+    przebiegNumer(p, numer, nullptr, nullptr, &r);
+    for (auto [minuta, ile] : r.zaczete)
+      EXPECT_FALSE(minuta >= 200 && minuta < 320) << numer << " " << minuta;
+    EXPECT_GT(r.zwolnione, 0);
+    WynikPrzebiegu w = przebiegNumer(p, numer);
+    EXPECT_TRUE(w.ukonczony);
+  }
+  Parametry jeden = p;
+  jeden.zamkniecia = {{0, 900, 1}};
+  for (std::uint32_t numer = 1; numer <= 20; ++numer)
+    EXPECT_LE(przebiegNumer(jeden, numer).srednioZajetychPasow, 1.0);
+}
+
+// Counts arrivals by hour of the run.
+class PrzylotyPoGodzinach : public Obserwator {
+ public:
+  void zdarzenie(const Zdarzenie& z) override {
+    if (z.rodzaj == RodzajZdarzenia::PRZYLOT)
+      ++naGodzine[static_cast<std::size_t>(z.czas) / 60];
+  }
+  std::array<double, 12> naGodzine{};
+};
+
+// With every due arrival taken, each hour's mean arrivals over many runs is
+// the profile's rate (within 4 standard errors of a Poisson mean), the
+// rate above 60 an hour too; with one a tick, the busy hour cannot pass 60.
+TEST(PrzebiegTest, WszystkiePrzylotyDajaTempoProfilu) {
+  Parametry p;
+  p.samolotowNaGodzine = 6.0f;
+  p.przyloty = {{60, 20.0}, {120, 90.0}, {180, 0.0}, {240, 8.4}};
+  p.startowDoKonca = 1'000'000;
+  p.koniecDnia = 360;
+  p.liczbaPasow = 10;
+  p.wszystkiePrzyloty = true;
+  const double tempo[] = {6.0, 20.0, 90.0, 0.0, 8.4, 8.4};
+  constexpr int PRZEBIEGOW = 400;
+  PrzylotyPoGodzinach suma;
+  double wszystkich = 0.0;
+  for (std::uint32_t numer = 1; numer <= PRZEBIEGOW; ++numer) {
+    PrzylotyPoGodzinach r;
+    wszystkich += przebiegNumer(p, numer, nullptr, nullptr, &r).dodanoSamolotow;
+    for (std::size_t g = 0; g < 6; ++g) suma.naGodzine[g] += r.naGodzine[g];
+  }
+  // An arrival comes in the first tick at or after its time, so up to a
+  // minute of the hour before counts in an hour.
+  for (std::size_t g = 0; g < 6; ++g) {
+    double przesuniecie =
+        g == 0 ? 0.0 : std::fabs(tempo[g] - tempo[g - 1]) / 60;
+    EXPECT_NEAR(suma.naGodzine[g] / PRZEBIEGOW, tempo[g],
+                4.0 * std::sqrt(tempo[g] / PRZEBIEGOW) + przesuniecie)
+        << "godzina " << g;
+  }
+  EXPECT_NEAR(wszystkich / PRZEBIEGOW, 132.8,
+              4.0 * std::sqrt(132.8 / PRZEBIEGOW));
+  p.wszystkiePrzyloty = false;
+  PrzylotyPoGodzinach jeden;
+  przebiegNumer(p, 1, nullptr, nullptr, &jeden);
+  EXPECT_LE(jeden.naGodzine[2], 60.0);
+}
+
 TEST(PrzebiegTest, NiepoprawnyUkladNieRusza) {
   Parametry p;
   p.startowDoKonca = 1'000'000;

@@ -152,6 +152,57 @@ const Uklad UKLADY[] = {
        p.limitCzasu = 6000.0;
        p.paliwoDo = 1500;
      }},
+    // The day's demand: banks, a closed sky, a scaled day.
+    {"dzienZeSzczytami",
+     [](Parametry& p) {
+       p.samolotowNaGodzine = 5.0f;
+       p.przyloty = {{60, 16.0}, {180, 5.0}, {660, 14.0}, {780, 5.0}};
+     }},
+    {"ciszaPotemTlok",
+     [](Parametry& p) {
+       p.przyloty = {{0, 0.0}, {120, 40.0}, {240, 2.0}};
+       p.limitCzasu = 3000.0;
+     }},
+    {"dzienDoHoryzontu",
+     [](Parametry& p) {
+       p.samolotowNaGodzine = 5.0f;
+       p.przyloty = {{60, 16.0}, {180, 5.0}, {720, 14.0}, {840, 5.0}};
+       p.startowDoKonca = 1'000'000;
+       p.koniecDnia = 1140;
+     }},
+    // Works: one runway of two, then both, overlapping; more closed than
+    // there are runways.
+    {"pasyZamkniete",
+     [](Parametry& p) {
+       p.samolotowNaGodzine = 12.0f;
+       p.zamkniecia = {{100, 250, 1}, {200, 260, 1}, {400, 430, 5}};
+     }},
+    {"dzienZZamknieciem",
+     [](Parametry& p) {
+       p.przyloty = {{60, 16.0}, {180, 5.0}};
+       p.zamkniecia = {{120, 200, 1}};
+       p.startowDoKonca = 1'000'000;
+       p.koniecDnia = 720;
+     }},
+    // Every arrival due comes, above one a minute too.
+    {"wszystkiePrzyloty",
+     [](Parametry& p) {
+       p.wszystkiePrzyloty = true;
+       p.przyloty = {{60, 16.0}, {180, 90.0}, {240, 5.0}};
+       p.startowDoKonca = 1'000'000;
+       p.koniecDnia = 600;
+       p.limitCzasu = 3000.0;
+     }},
+    {"wszystkieStalym",
+     [](Parametry& p) {
+       p.wszystkiePrzyloty = true;
+       p.samolotowNaGodzine = 12.0f;
+     }},
+    {"dzienSkalowany",
+     [](Parametry& p) {
+       p.przyloty = {{90, 12.5}, {400, 3.0}};
+       p.skalaPrzylotow = 1.3;
+     }},
     {"ciasno",
      [](Parametry& p) {
        p.liczbaPasow = 3;

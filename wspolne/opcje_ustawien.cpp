@@ -20,6 +20,12 @@ void OpcjeUstawien::dodajDo(CLI::App& app, const std::string& grupa) {
                    domyslnie + ")",
                grupa);
   }
+  tekstyDnia.resize(ustawieniaDnia().size());
+  for (std::size_t i = 0; i < ustawieniaDnia().size(); ++i) {
+    const UstawienieDnia& u = ustawieniaDnia()[i];
+    dodajOpcje(app, std::string("--") + u.klucz, tekstyDnia[i], u.wzor, u.opis,
+               grupa);
+  }
   dodajOpcje(app, "--scenariusz", scenariusz, "PLIK.toml",
              "ustawienia z pliku TOML o kluczach jak te opcje (pasy = 3); "
              "opcje w wierszu polecen maja pierwszenstwo",
@@ -72,7 +78,24 @@ Parametry OpcjeUstawien::czytaj(const CLI::App& app) const {
     if (!blad.empty()) zlaWartosc(opcja, teksty[i], blad);
     u.ustaw(p, *x);
   }
+  czytajDzien(app, p, linie.contains("startow"));
   return p;
+}
+
+// The day's values after the numbers; a day's end given with no number of
+// take-offs anywhere lets the day alone end the run.
+void OpcjeUstawien::czytajDzien(const CLI::App& app, Parametry& p,
+                                bool startowZPliku) const {
+  for (std::size_t i = 0; i < tekstyDnia.size(); ++i) {
+    const UstawienieDnia& u = ustawieniaDnia()[i];
+    std::string opcja = std::string("--") + u.klucz;
+    if (app.count(opcja) == 0) continue;
+    std::string blad = u.ustaw(p, tekstyDnia[i]);
+    if (!blad.empty()) zlaWartosc(opcja, tekstyDnia[i], blad);
+  }
+  if (app.count("--koniec") != 0 && app.count("--startow") == 0 &&
+      !startowZPliku)
+    p.startowDoKonca = BEZ_LIMITU_STARTOW;
 }
 
 std::vector<std::string> OpcjeUstawien::podane(const CLI::App& app) const {
@@ -85,6 +108,8 @@ std::vector<std::string> OpcjeUstawien::podane(const CLI::App& app) const {
 std::vector<std::string> opcjeUstawien() {
   std::vector<std::string> opcje;
   for (const Ustawienie& u : ustawienia()) opcje.push_back(opcjaUstawienia(u));
+  for (const UstawienieDnia& u : ustawieniaDnia())
+    opcje.push_back(std::string("--") + u.klucz);
   opcje.insert(opcje.end(), {"--scenariusz", "--pokaz-scenariusz"});
   return opcje;
 }

@@ -11,9 +11,10 @@ namespace lotnisko {
 
 // The set-up options that both programs take: one option per value of
 // ustawienia(), named as its key with '-' ("--pasy", "--na-godzine",
-// "--paliwo-od", ...), the scenario file "--scenariusz PLIK.toml" whose
-// values the options override, and "--pokaz-scenariusz". Use, with
-// wiersz_polecen.h and scenariusz.h:
+// "--paliwo-od", ...), one per value of the day (ustawieniaDnia():
+// "--poczatek", "--koniec", "--przyloty", ...), the scenario file "--scenariusz
+// PLIK.toml" whose values the options override, and "--pokaz-scenariusz". Use,
+// with wiersz_polecen.h and scenariusz.h:
 //
 //   CLI::App app("opis", "nazwa");
 //   OpcjeUstawien ustawienia;
@@ -56,7 +57,10 @@ class OpcjeUstawien {
   void sprawdz(const Parametry& p) const;
 
  private:
-  std::vector<std::string> teksty;  // in the order of ustawienia()
+  void czytajDzien(const CLI::App& app, Parametry& p, bool startowZPliku) const;
+
+  std::vector<std::string> teksty;      // in the order of ustawienia()
+  std::vector<std::string> tekstyDnia;  // in the order of ustawieniaDnia()
   std::string scenariusz;
   bool pokaz = false;
   // The last line of the file giving an end of the fuel range that no
@@ -64,8 +68,8 @@ class OpcjeUstawien {
   mutable int liniaPaliwa = 0;
 };
 
-// The long name of every option of this layer, in table order, then
-// --scenariusz and --pokaz-scenariusz.
+// The long name of every option of this layer, in table order, the day's
+// values, then --scenariusz and --pokaz-scenariusz.
 std::vector<std::string> opcjeUstawien();
 
 // Throws BladWejscia ("zle ustawienia: ...") when the values do not agree

@@ -2,15 +2,18 @@
 
 #include <toml++/toml.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "wspolne/bledy.h"
+#include "wspolne/dzien.h"
+#include "wspolne/liczby.h"
+#include "wspolne/sito_scenariusza.h"
 #include "wspolne/ustawienia.h"
 
 namespace lotnisko {
@@ -44,13 +47,110 @@ std::string liczbaWezla(const toml::node& w, const Ustawienie& u, double& x) {
   return {};
 }
 
+std::string nazwyKluczy() {
+  std::string nazwy = nazwyUstawien();
+  for (const UstawienieDnia& u : ustawieniaDnia())
+    nazwy += ", " + std::string(u.klucz);
+  return nazwy;
+}
+
+// A value of the day as the text its option takes: a string as it is, a
+// number in its shortest digits.
+std::optional<std::string> tekstWezla(const toml::node& w) {
+  if (auto t = w.as_string()) return t->get();
+  if (auto c = w.as_integer()) return std::to_string(c->get());
+  if (auto r = w.as_floating_point()) return tekstLiczby(r->get());
+  return std::nullopt;
+}
+
+// A list of the day given as tables ([[przyloty]], [[zamkniecie]]): the
+// keys of each, and what goes before each in the text its option takes.
+struct PoleTabeli {
+  const char* klucz;
+  const char* przed;
+};
+struct Tabele {
+  const char* klucz;
+  std::vector<PoleTabeli> pola;
+};
+const Tabele TABELE[] = {
+    {"przyloty", {{"od", ""}, {"na-godzine", "="}}},
+    {"zamkniecie", {{"od", ""}, {"do", "-"}, {"pasy", "="}}},
+};
+
+std::string tekstPola(const std::string& nazwa, const toml::table& t,
+                      const char* tabela, const char* pole) {
+  const toml::node* w = t.get(pole);
+  if (w == nullptr)
+    blad(nazwa, t.source(),
+         std::string(tabela) + ": brak klucza '" + pole + "'");
+  auto tekst = tekstWezla(*w);
+  if (!tekst)
+    blad(nazwa, w->source(), std::string(tabela) + ": " + pole + ": zly typ");
+  return *tekst;
+}
+
+// One table as the text of one item of the option.
+std::string tekstTabeli(const std::string& nazwa, const Tabele& opis,
+                        const toml::node& w) {
+  const toml::table* t = w.as_table();
+  if (t == nullptr)
+    blad(nazwa, w.source(),
+         std::string(opis.klucz) + ": oczekiwano tabel [[" + opis.klucz + "]]");
+  for (auto&& [klucz, pole] : *t)
+    if (std::none_of(
+            opis.pola.begin(), opis.pola.end(),
+            [&](const PoleTabeli& p) { return klucz.str() == p.klucz; }))
+      blad(nazwa, klucz.source(),
+           std::string(opis.klucz) + ": nieznany klucz '" +
+               std::string(klucz.str()) + "'");
+  std::string tekst;
+  for (const PoleTabeli& p : opis.pola)
+    tekst += p.przed + tekstPola(nazwa, *t, opis.klucz, p.klucz);
+  return tekst;
+}
+
+// Each table is checked alone, at its line; the whole list then, as its
+// order may be wrong, at the line of the first.
+void czytajTabele(const std::string& nazwa, const UstawienieDnia& u,
+                  const toml::array& a, Parametry& p) {
+  const Tabele* opis = nullptr;
+  for (const Tabele& t : TABELE)
+    if (std::string_view(t.klucz) == u.klucz) opis = &t;
+  if (opis == nullptr)
+    blad(nazwa, a.source(), std::string(u.klucz) + ": zly typ");
+  std::string lista;
+  for (const toml::node& w : a) {
+    std::string tekst = tekstTabeli(nazwa, *opis, w);
+    Parametry sam = p;
+    std::string powod = u.ustaw(sam, tekst);
+    if (!powod.empty())
+      blad(nazwa, w.source(), std::string(u.klucz) + ": " + powod);
+    lista += (lista.empty() ? "" : ",") + tekst;
+  }
+  std::string powod = u.ustaw(p, lista);
+  if (!powod.empty())
+    blad(nazwa, a.source(), std::string(u.klucz) + ": " + powod);
+}
+
+void czytajDnia(const std::string& nazwa, const UstawienieDnia& u,
+                const toml::node& w, Parametry& p) {
+  if (w.as_array() != nullptr) return czytajTabele(nazwa, u, *w.as_array(), p);
+  auto tekst = tekstWezla(w);
+  std::string powod = tekst ? u.ustaw(p, *tekst) : "zly typ";
+  if (!powod.empty())
+    blad(nazwa, w.source(), std::string(u.klucz) + ": " + powod);
+}
+
 void czytajPare(const std::string& nazwa, const toml::key& klucz,
                 const toml::node& w, Parametry& p) {
   const Ustawienie* u = ustawienieKlucza(klucz.str());
+  if (u == nullptr && znajdzUstawienieDnia(klucz.str()) != nullptr)
+    return czytajDnia(nazwa, *znajdzUstawienieDnia(klucz.str()), w, p);
   if (u == nullptr)
     blad(nazwa, klucz.source(),
          "nieznany klucz '" + std::string(klucz.str()) +
-             "' (sa: " + nazwyUstawien() + ")");
+             "' (sa: " + nazwyKluczy() + ")");
   double x = 0.0;
   std::string powod = liczbaWezla(w, *u, x);
   if (powod.empty()) powod = bladUstawienia(*u, x);
@@ -59,37 +159,8 @@ void czytajPare(const std::string& nazwa, const toml::key& klucz,
   u->ustaw(p, x);
 }
 
-// A scenario has one level of keys, so a line with many dotted parts or a
-// deep nest of brackets is not one; refused before the TOML parser, which
-// descends once per level and would run out of stack on a long enough chain.
-constexpr int NAJWIECEJ_POZIOMOW = 8;
-
-bool zaGleboko(std::string_view wiersz, int& otwarte) {
-  wiersz = wiersz.substr(0, wiersz.find('#'));
-  int kropki = 0;
-  for (char z : wiersz) {
-    kropki += z == '.';
-    otwarte += (z == '[' || z == '{') - (z == ']' || z == '}');
-    if (kropki > NAJWIECEJ_POZIOMOW || otwarte > NAJWIECEJ_POZIOMOW)
-      return true;
-  }
-  return false;
-}
-
-void sprawdzPoziomy(std::string_view tekst, const std::string& nazwa) {
-  int otwarte = 0;
-  for (int linia = 1; !tekst.empty(); ++linia) {
-    std::size_t koniec = std::min(tekst.find('\n'), tekst.size());
-    if (zaGleboko(tekst.substr(0, koniec), otwarte))
-      throw BladWejscia(nazwa + ":" + std::to_string(linia) +
-                        ": za duzo poziomow kluczy lub nawiasow (scenariusz "
-                        "ma jeden poziom kluczy)");
-    tekst.remove_prefix(std::min(koniec + 1, tekst.size()));
-  }
-}
-
 toml::table parsuj(std::string_view tekst, const std::string& nazwa) {
-  sprawdzPoziomy(tekst, nazwa);
+  SitoScenariusza(tekst, nazwa).przesiej();
   try {
     return toml::parse(tekst, nazwa);
   } catch (const toml::parse_error& e) {
@@ -130,6 +201,31 @@ std::string tekstWartosci(const Ustawienie& u, double x) {
   return s;
 }
 
+// The day's values that are not their defaults, the periods last as
+// tables (TOML wants every plain key before them).
+std::string tekstDnia(const Parametry& p) {
+  std::string s;
+  for (const UstawienieDnia& u : ustawieniaDnia()) {
+    std::string t = u.tekst(p);
+    if (t.empty() || u.rodzaj == RodzajUstawienia::PROFIL ||
+        u.rodzaj == RodzajUstawienia::ZAMKNIECIA)
+      continue;
+    bool liczba = u.rodzaj == RodzajUstawienia::LICZBA ||
+                  (u.rodzaj == RodzajUstawienia::PORA &&
+                   t.find(':') == std::string::npos);
+    s += std::string(u.klucz) + " = " + (liczba ? t : "\"" + t + "\"") +
+         "  # " + u.opis + "\n";
+  }
+  for (const OkresPrzylotow& o : p.przyloty)
+    s += "[[przyloty]]\nod = \"" + tekstZegara(p.poczatekDnia + o.od) +
+         "\"\nna-godzine = " + tekstLiczby(o.naGodzine) + "\n";
+  for (const Zamkniecie& z : p.zamkniecia)
+    s += "[[zamkniecie]]\nod = \"" + tekstZegara(p.poczatekDnia + z.od) +
+         "\"\ndo = \"" + tekstZegara(p.poczatekDnia + z.koniec) +
+         "\"\npasy = " + std::to_string(z.pasy) + "\n";
+  return s;
+}
+
 }  // namespace
 
 void czytajScenariusz(std::string_view tekst, const std::string& nazwa,
@@ -137,11 +233,16 @@ void czytajScenariusz(std::string_view tekst, const std::string& nazwa,
   toml::table tabela = parsuj(tekst, nazwa);
   Parametry nowe = p;
   LinieKluczy gdzie;
+  // The start of the day first: the file's clock times are read on it.
+  if (const toml::node* w = tabela.get("poczatek"))
+    czytajDnia(nazwa, ustawieniaDnia()[0], *w, nowe);
   for (auto&& [klucz, wezel] : tabela) {
-    czytajPare(nazwa, klucz, wezel, nowe);
+    if (klucz.str() != "poczatek") czytajPare(nazwa, klucz, wezel, nowe);
     gdzie[std::string(klucz.str())] =
         static_cast<int>(klucz.source().begin.line);
   }
+  if (gdzie.contains("koniec") && !gdzie.contains("startow"))
+    nowe.startowDoKonca = BEZ_LIMITU_STARTOW;
   p = nowe;
   if (linie != nullptr) *linie = std::move(gdzie);
 }
@@ -164,7 +265,7 @@ std::string tekstScenariusza(const Parametry& p) {
     s += opcjaUstawienia(u).substr(2) + " = " +
          tekstWartosci(u, u.odczytaj(p)) + "  # " + u.opis + " [" +
          u.jednostka + "]\n";
-  return s;
+  return s + tekstDnia(p);
 }
 
 }  // namespace lotnisko

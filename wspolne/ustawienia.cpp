@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "wspolne/dzien.h"
 #include "wspolne/liczby.h"
 
 namespace lotnisko {
@@ -68,6 +69,83 @@ const Ustawienie USTAWIENIA[] = {
      [](Parametry& p, double x) { p.kolowanie = calkowita(x); }},
 };
 
+std::string ustawPoczatek(Parametry& p, std::string_view t) {
+  auto m = czytajZegar(t);
+  if (!m) return "poczatek dnia musi byc GG:MM, od 00:00 do 23:59";
+  p.poczatekDnia = *m;
+  return {};
+}
+
+std::string ustawKoniec(Parametry& p, std::string_view t) {
+  auto m = czytajPore(t, p.poczatekDnia);
+  if (!m || *m < 1) return "koniec dnia musi byc GG:MM albo liczba minut od 1";
+  p.koniecDnia = *m;
+  return bladWartosci(p);
+}
+
+std::string ustawSkale(Parametry& p, std::string_view t) {
+  auto x = czytajRzeczywista(t);
+  if (!x) return "skala przylotow musi byc liczba";
+  p.skalaPrzylotow = *x;
+  return bladWartosci(p);
+}
+
+std::string ustawProfil(Parametry& p, std::string_view t) {
+  std::string blad = czytajProfil(t, p.poczatekDnia, p.przyloty);
+  return blad.empty() ? bladWartosci(p) : blad;
+}
+
+std::string ustawPrzylotyWMinucie(Parametry& p, std::string_view t) {
+  if (t != "jeden" && t != "wszystkie") return "musi byc jeden albo wszystkie";
+  p.wszystkiePrzyloty = t == "wszystkie";
+  return {};
+}
+
+std::string ustawZamkniecia(Parametry& p, std::string_view t) {
+  std::string blad = czytajZamkniecia(t, p.poczatekDnia, p.zamkniecia);
+  return blad.empty() ? bladWartosci(p) : blad;
+}
+
+const UstawienieDnia USTAWIENIA_DNIA[] = {
+    {"poczatek", "GG:MM", "godzina minuty 0 przebiegu", RodzajUstawienia::PORA,
+     ustawPoczatek,
+     [](const Parametry& p) {
+       return p.poczatekDnia == 0 ? std::string() : tekstZegara(p.poczatekDnia);
+     }},
+    {"koniec", "GG:MM|MIN",
+     "koniec dnia (od minuty 0): przebieg konczy sie tu ukonczony",
+     RodzajUstawienia::PORA, ustawKoniec,
+     [](const Parametry& p) {
+       return p.koniecDnia == 0 ? std::string() : std::to_string(p.koniecDnia);
+     }},
+    {"skala-przylotow", "X", "mnoznik kazdego tempa przylotow",
+     RodzajUstawienia::LICZBA, ustawSkale,
+     [](const Parametry& p) {
+       return p.skalaPrzylotow == 1.0 ? std::string()
+                                      : tekstLiczby(p.skalaPrzylotow);
+     }},
+    {"przyloty-w-minucie", "jeden|wszystkie",
+     "jeden: najwyzej jeden przylot na takt (domyslnie); wszystkie: kazdy "
+     "przylot, ktory przypada do konca taktu",
+     RodzajUstawienia::WYBOR, ustawPrzylotyWMinucie,
+     [](const Parametry& p) {
+       return p.wszystkiePrzyloty ? std::string("wszystkie") : std::string();
+     }},
+    {"przyloty", "GG:MM=X,...",
+     "przyloty na godzine od danej pory do nastepnej (przed pierwsza: "
+     "na-godzine)",
+     RodzajUstawienia::PROFIL, ustawProfil,
+     [](const Parametry& p) {
+       return tekstProfilu(p.przyloty, p.poczatekDnia);
+     }},
+    {"zamkniecie", "OD-DO=PASY,...",
+     "pasy zamkniete od pory do pory (bez niej): tylu mniej mozna dac",
+     RodzajUstawienia::ZAMKNIECIA, ustawZamkniecia,
+     [](const Parametry& p) {
+       return tekstZamkniec(p.zamkniecia, p.poczatekDnia);
+     }},
+};
+
 bool wZakresieInt(double x) {
   return x >= std::numeric_limits<int>::min() &&
          x <= std::numeric_limits<int>::max();
@@ -76,6 +154,14 @@ bool wZakresieInt(double x) {
 }  // namespace
 
 std::span<const Ustawienie> ustawienia() { return USTAWIENIA; }
+
+std::span<const UstawienieDnia> ustawieniaDnia() { return USTAWIENIA_DNIA; }
+
+const UstawienieDnia* znajdzUstawienieDnia(std::string_view klucz) {
+  for (const UstawienieDnia& u : USTAWIENIA_DNIA)
+    if (klucz == u.klucz) return &u;
+  return nullptr;
+}
 
 const Ustawienie* znajdzUstawienie(std::string_view nazwa) {
   std::string klucz(nazwa);
@@ -112,7 +198,10 @@ std::string bladUstawienia(const Ustawienie& u, double x) {
 std::string ostrzezenieUstawien(const Parametry& p) {
   constexpr double NAJWIECEJ_NA_GODZINE = 60.0;
   double naGodzine = dziesietnie(p.samolotowNaGodzine);
-  if (naGodzine <= NAJWIECEJ_NA_GODZINE) return {};
+  for (const OkresPrzylotow& o : p.przyloty)
+    naGodzine = std::max(naGodzine, o.naGodzine);
+  if (p.skalaPrzylotow != 1.0) naGodzine *= p.skalaPrzylotow;
+  if (naGodzine <= NAJWIECEJ_NA_GODZINE || p.wszystkiePrzyloty) return {};
   return "przyloty na godzine " + tekstLiczby(naGodzine) +
          " to ponad 60: lotnisko przyjmuje najwyzej jeden przylot na "
          "minute, wiec bedzie ich 60 na godzine";

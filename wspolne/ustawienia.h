@@ -25,6 +25,36 @@ struct Ustawienie {
 // The set-up values, in the order of the CSV columns.
 std::span<const Ustawienie> ustawienia();
 
+// What a value of the day is, beside the numbers above: a clock time, a
+// number that is no column of its own, one of named choices, a profile of rates
+// by period, or runways closed for periods.
+enum class RodzajUstawienia { PORA, LICZBA, WYBOR, PROFIL, ZAMKNIECIA };
+
+// One value of the day's set-up. It travels as the text an option takes
+// ("05:00", "1.2", "06:00=16,08:00=5"); a scenario file may also give a
+// list as tables ([[przyloty]], [[zamkniecie]]). Its key is its option without
+// the dashes.
+struct UstawienieDnia {
+  const char* klucz;
+  const char* wzor;  // the option's value, for the help: "GG:MM"
+  const char* opis;
+  RodzajUstawienia rodzaj;
+  // Sets the value from its text; why not, or an empty text. Clock times
+  // are read with the day's start that `p` has.
+  std::string (*ustaw)(Parametry& p, std::string_view tekst);
+  // The value as text that reads back to it; empty while it is the default.
+  std::string (*tekst)(const Parametry& p);
+};
+
+// The day's values, the start of the day first: the others' clock times
+// are read on it.
+std::span<const UstawienieDnia> ustawieniaDnia();
+
+const UstawienieDnia* znajdzUstawienieDnia(std::string_view klucz);
+
+// The take-offs of a day that its end alone ends.
+inline constexpr int BEZ_LIMITU_STARTOW = 2'147'483'647;
+
 // The value with this key or option name ("na_godzine", "na-godzine"), or
 // nullptr.
 const Ustawienie* znajdzUstawienie(std::string_view nazwa);

@@ -19,7 +19,9 @@ namespace lotnisko {
 class LicznikFaz;
 class OknoKatastrof;
 class PasyStartowe;
+class ProcesPrzylotow;
 class Samolot;
+class ZamknieciaPasow;
 
 // The airport: its set-up, counters, runways and every aircraft in the
 // system. One tick, symulacja(), is ten steps in a fixed order; the order
@@ -110,7 +112,7 @@ class Lotnisko {
   friend class LotniskoTest;
 
   void ustawParametry(const Parametry& p);
-  float nastepnyPrzylot();
+  void nastepnyPrzylot(float od);
   void przejdzDoBramy(Samolot* s);
   void przejdzDoPlacuPostojowego(Samolot* s);
   void sprawzCzyNieCzekalWiecej(const Samolot* s);
@@ -198,6 +200,8 @@ class Lotnisko {
   LicznikiRaportu liczniki;
   // Lives in the library only: the public header knows it by name.
   std::unique_ptr<OknoKatastrof> okno;
+  std::unique_ptr<ProcesPrzylotow> przyloty;
+  std::unique_ptr<ZamknieciaPasow> zamkniecia;
   float czasTeraz = 0.0f;
   float czasNowegoSamolotu = 0.0f;
   std::ostream* slad;

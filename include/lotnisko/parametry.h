@@ -2,8 +2,29 @@
 #define LOTNISKO_PARAMETRY_H_
 
 #include <string>
+#include <vector>
 
 namespace lotnisko {
+
+// From minute `od` of the run (0: its start) until the next period,
+// `naGodzine` arrivals an hour; 0 closes the sky.
+struct OkresPrzylotow {
+  int od = 0;
+  double naGodzine = 0.0;
+
+  bool operator==(const OkresPrzylotow&) const = default;
+};
+
+// Runways closed for works from minute `od` until minute `koniec` (not
+// included): that many fewer can be given; one already taken is left to end
+// its roll.
+struct Zamkniecie {
+  int od = 0;
+  int koniec = 0;
+  int pasy = 0;
+
+  bool operator==(const Zamkniecie&) const = default;
+};
 
 // The airport's set-up, the rules of its traffic and the rule that ends a
 // run. The defaults are the airport the program simulates: 2 runways, 25
@@ -16,6 +37,23 @@ struct Parametry {
   int liczbaBram = 25;
   int liczbaMiejsc = 5;
   float samolotowNaGodzine = 8.4f;
+  // The day's demand: the rate of each period, in the order of their
+  // minutes; before the first one, samolotowNaGodzine. Every rate is
+  // multiplied by skalaPrzylotow, so one day can be swept busier.
+  std::vector<OkresPrzylotow> przyloty;
+  double skalaPrzylotow = 1.0;
+  // false: at most one arrival a tick, the next drawn from the minute the
+  // last one came, as the airport always did. true: every arrival due by
+  // the tick comes in it, the next drawn from the time of the one before,
+  // so the stream has the rate it is given, above 60 an hour too.
+  bool wszystkiePrzyloty = false;
+  // The clock time of minute 0, in minutes after midnight; it names the
+  // hours of the day and moves nothing.
+  int poczatekDnia = 0;
+  // A day of this many minutes: the run ends with the tick that reaches it,
+  // complete whatever its take-offs. 0: no such day.
+  int koniecDnia = 0;
+  std::vector<Zamkniecie> zamkniecia;  // may overlap: they add up
   int startowDoKonca = 100;
   // A set-up that can never reach its take-offs stops here, unfinished.
   double limitCzasu = 1'000'000.0;

@@ -52,7 +52,8 @@ struct LicznikiRaportu {
 // only the run can see (the end clock, the most aircraft holding at once,
 // the time averages of runways, gates and stands in use).
 struct WynikPrzebiegu : LicznikiRaportu {
-  bool ukonczony = false;  // reached its take-offs before the time limit
+  // Reached its take-offs, or the end of its day, before the time limit.
+  bool ukonczony = false;
   double sredniCzasOczekiwania = 0.0;
   int samolotowNaLiscie = 0;
   int zajetePasy = 0;

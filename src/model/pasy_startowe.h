@@ -25,7 +25,12 @@ class PasyStartowe {
 
   int iloscPasow() const { return pojemnosc; }
   int iloscZajetychPasow() const { return static_cast<int>(zajete.size()); }
-  int iloscWolnychPasow() const { return iloscPasow() - iloscZajetychPasow(); }
+  // Runways closed now are not given, however many are taken.
+  int iloscWolnychPasow() const {
+    int wolne = iloscPasow() - zamkniete - iloscZajetychPasow();
+    return wolne > 0 ? wolne : 0;
+  }
+  void zamknij(int ile) { zamkniete = ile; }
 
   int wyladujSamolotem(Samolot* s);
   int ustawNaPasieStartowym(Samolot* s);
@@ -59,6 +64,7 @@ class PasyStartowe {
   int nastepnyNumer = 1;
   bool numerowane = false;
   int pojemnosc;
+  int zamkniete = 0;
 };
 
 }  // namespace lotnisko

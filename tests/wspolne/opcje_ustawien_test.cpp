@@ -105,6 +105,34 @@ TEST(OpcjeUstawienTest, BadValuesAreRefusedNamingTheOptionAndTheValue) {
 }
 
 // A value given twice is a mistake either way: neither wins.
+// The day's options read as the file does: clock times on the start of
+// the day, whatever their order on the line; a bad one names its option.
+TEST(OpcjeUstawienTest, TheDayIsGivenOnTheCommandLine) {
+  Odczyt o = odczytaj({"--przyloty", "06:00=16,08:00=5", "--koniec", "23:00",
+                       "--poczatek", "05:00", "--skala-przylotow", "1.2",
+                       "--zamkniecie", "14:00-15:30=1,100-160=2"});
+  ASSERT_EQ(o.blad, "");
+  EXPECT_EQ(o.parametry.poczatekDnia, 300);
+  EXPECT_EQ(o.parametry.koniecDnia, 1080);
+  EXPECT_EQ(o.parametry.startowDoKonca, BEZ_LIMITU_STARTOW);
+  EXPECT_EQ(o.parametry.skalaPrzylotow, 1.2);
+  EXPECT_EQ(o.parametry.przyloty,
+            (std::vector<OkresPrzylotow>{{60, 16.0}, {180, 5.0}}));
+  EXPECT_EQ(
+      odczytaj({"--koniec", "600", "--startow", "40"}).parametry.startowDoKonca,
+      40);
+  for (auto [opcja, wartosc] :
+       {std::pair{"--przyloty", "06:00=16,05:00=5"},
+        std::pair{"--przyloty", "06:00"}, std::pair{"--poczatek", "5"},
+        std::pair{"--koniec", "0"}, std::pair{"--skala-przylotow", "0"},
+        std::pair{"--zamkniecie", "10-5=1"},
+        std::pair{"--zamkniecie", "10-20"}}) {
+    std::string blad = odczytaj({opcja, wartosc}).blad;
+    EXPECT_EQ(blad.rfind(std::string("opcja ") + opcja, 0), 0u)
+        << opcja << " " << wartosc << ": " << blad;
+  }
+}
+
 TEST(OpcjeUstawienTest, RepeatsAreRefusedAndEndsMayMoveTogether) {
   Odczyt powtorzone = odczytaj({"--kolowanie", "3", "--kolowanie", "9"});
   EXPECT_EQ(powtorzone.blad,
@@ -194,5 +222,23 @@ TEST(OpcjeUstawienTest, AFuelRangeFromTheFileNamesTheFileAndLine) {
 }
 
 }  // namespace
+
+}  // namespace lotnisko
+
+namespace lotnisko {
+
+// A period busier than one arrival a minute, or a scale that makes one, is
+// capped as the base rate is, and the warning says so.
+TEST(OpcjeUstawienTest, ABusyPeriodWarnsAsABusyRateDoes) {
+  Parametry p;
+  EXPECT_EQ(ostrzezenieUstawien(p), "");
+  p.przyloty = {{60, 70.0}};
+  EXPECT_NE(ostrzezenieUstawien(p).find("przyloty na godzine 70"),
+            std::string::npos);
+  p.przyloty = {{60, 40.0}};
+  EXPECT_EQ(ostrzezenieUstawien(p), "");
+  p.skalaPrzylotow = 2.0;
+  EXPECT_NE(ostrzezenieUstawien(p).find("80"), std::string::npos);
+}
 
 }  // namespace lotnisko

@@ -63,6 +63,11 @@ void przedzialZeroJeden(Statystyka& s, std::size_t k, double ufnosc,
   s.gorna = p.gorna;
 }
 
+double granicaStalegoUdzialu(std::size_t k, std::size_t n, double ufnosc) {
+  return k == 0 ? gornaGranicaUdzialu(k, n, ufnosc)
+                : dolnaGranicaUdzialu(k, n, ufnosc);
+}
+
 Statystyka udzialZKatastrofa(std::size_t k, std::size_t n, double ufnosc,
                              bool jednostronnie,
                              std::span<const double> kwantyle) {

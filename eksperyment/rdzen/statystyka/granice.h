@@ -32,6 +32,12 @@ void odZera(Statystyka& s);
 void przedzialZeroJeden(Statystyka& s, std::size_t k, double ufnosc,
                         bool jednostronnie);
 
+// A share of runs that is the same in every run (`k` is 0 or `n`): the exact
+// one-sided bound at `ufnosc` on the side there is room, the upper bound
+// when none has it and the lower when all have; 0.3% at most for none in
+// 1000 runs at 95%.
+double granicaStalegoUdzialu(std::size_t k, std::size_t n, double ufnosc);
+
 // The share of runs with at least one crash (or with any event), `k` of
 // `n`, as a figure of 0/1 values: its mean, spread, range and percentiles
 // (the values a run can have, 0 or 1), with the exact

@@ -79,7 +79,8 @@ const Haslo SLOWNIK[] = {
     {Plik::WYNIKI, "sredni_czas_oczekiwania", "min",
      "suma czekania na przybyly samolot",
      "jak \"sredni czas oczekiwania\" w raporcie: suma_czekania / "
-     "dodano_samolotow, rozbite i czekajace wliczone"},
+     "dodano_samolotow, rozbite i czekajace wliczone; w podsumowaniu srednia "
+     "tych ilorazow po przebiegach (laczny iloraz to czekanie_na_przylot)"},
     {Plik::WYNIKI, "wyladowane", "samoloty", "ladowania zwykle",
      "jak \"suma wyladowanych\" w raporcie: bez pilnych"},
     {Plik::WYNIKI, "starty", "samoloty", "starty",
@@ -139,6 +140,41 @@ const Haslo SLOWNIK[] = {
      "punkt planu, do ktorego nalezy wiersz, od 1"},
     {Plik::WYNIKI, "numer", "", "numer przebiegu",
      "numer przebiegu: ten sam przebieg daje lotnisko --przebieg NUMER"},
+
+    // --- What the summaries of lotnisko-eksperyment add ------------------
+    {Plik::PODSUMOWANIA, "przedzial", "", "przedzial ufnosci sredniej",
+     "przedzial sredniej miary z poziomem --ufnosc: t Studenta; dla miary "
+     "0/1 (ukonczony) i udzialow dokladny (Clopper-Pearson). Zadna miara nie "
+     "jest ujemna, wiec granice ponizej 0 sa przesuniete do 0: prawdziwa "
+     "srednia jest >= 0, wiec pokrycie zostaje"},
+    {Plik::PODSUMOWANIA, "kwantyle", "", "kwantyle miary",
+     "dla miar calkowitych (liczby, sumy, 0/1) wartosc, jaka ma przebieg: "
+     "najmniejsza wartosc x, przy ktorej co najmniej udzial p przebiegow "
+     "ma wartosc <= x (odwrotnosc dystrybuanty proby, typ 1); dla pozostalych "
+     "liniowo miedzy sasiadami na pozycji (n - 1) p posortowanych wartosci. "
+     "CSV ma wartosci przebiegow, nie kwantyle"},
+    {Plik::PODSUMOWANIA, "kwantyle_przedzialy", "", "przedzialy kwantyli",
+     "przedzial prawdziwego kwantyla z poziomem --ufnosc, bez zalozen o "
+     "rozkladzie: od l-tej do u-tej najmniejszej wartosci przebiegow, z "
+     "rozkladu dwumianowego Bin(n, p) (statystyki pozycyjne); przy "
+     "powtorzonych wartosciach pokrycie co najmniej takie. null (w tabeli "
+     "'-') po stronie, ktorej tyle przebiegow nie ogranicza"},
+    {Plik::PODSUMOWANIA, "udzial_z_katastrofa", "0..1",
+     "udzial przebiegow z katastrofa",
+     "udzial przebiegow z co najmniej jedna katastrofa, z przedzialem "
+     "dokladnym (Clopper-Pearson)"},
+    {Plik::PODSUMOWANIA, "udzial(MIARA>=K)", "0..1",
+     "udzial przebiegow z MIARA >= K",
+     "udzial przebiegow, w ktorych miara MIARA ma wartosc co najmniej K "
+     "(wsrod przebiegow z wartoscia), np. udzial(katastrofy>=10), z "
+     "przedzialem dokladnym (Clopper-Pearson); klucz w JSON to ten sam tekst"},
+    {Plik::PODSUMOWANIA, "czekanie_na_przylot", "min",
+     "czekanie na przybyly samolot (wszystkie przebiegi)",
+     "suma czekania wszystkich przebiegow podzielona przez wszystkie "
+     "przybyle samoloty (suma suma_czekania / suma dodano_samolotow), z "
+     "przedzialem ilorazu metoda delta (Cochran 1977, 6.4); inaczej niz "
+     "sredni_czas_oczekiwania, srednia ilorazow kazdego przebiegu, waga ma "
+     "kazdy samolot, nie kazdy przebieg"},
 
     // --- The event log of lotnisko (--zdarzenia) ---------------------------
     {Plik::ZDARZENIA, "czas", "min", "czas zdarzenia",
@@ -219,7 +255,8 @@ const char* const NAZWY_PLIKOW[] = {
     "Miary lotnisko-eksperyment (kolumny CSV, klucze JSON, tabela)",
     "Dziennik zdarzen lotnisko --zdarzenia",
     "Plik samolotow lotnisko --samoloty",
-    "Przyczyny katastrof (przyczyna_katastrofy, katastrofy_przez_*)"};
+    "Przyczyny katastrof (przyczyna_katastrofy, katastrofy_przez_*)",
+    "Podsumowania lotnisko-eksperyment (tabela, JSON, strona; bez kolumn CSV)"};
 
 std::string markdownTabeli(Plik plik) {
   std::string s = std::string("## ") + NAZWY_PLIKOW[static_cast<int>(plik)] +
@@ -260,7 +297,7 @@ std::string slownikMarkdown() {
       "czekanie to czas w powietrzu, w oczekiwaniu na pas. Ten plik "
       "powstaje z tabeli w wspolne/slownik.cpp; test sprawdza, ze sie "
       "zgadzaja.\n\n";
-  for (int i = 0; i <= static_cast<int>(Plik::PRZYCZYNY); ++i)
+  for (int i = 0; i <= static_cast<int>(Plik::PODSUMOWANIA); ++i)
     s += markdownTabeli(static_cast<Plik>(i));
   return s;
 }

@@ -10,7 +10,14 @@ namespace lotnisko {
 // Where a word of the glossary appears: a line of lotnisko's report, a
 // figure of lotnisko-eksperyment (CSV column, JSON key, table row), a
 // column of the event log or of the aircraft file, a reason of a crash.
-enum class Plik { RAPORT, WYNIKI, ZDARZENIA, SAMOLOTY, PRZYCZYNY };
+enum class Plik {
+  RAPORT,
+  WYNIKI,
+  ZDARZENIA,
+  SAMOLOTY,
+  PRZYCZYNY,
+  PODSUMOWANIA
+};
 
 // One word: its name as the output writes it, its unit, a few words for
 // tables, axes and hover texts, and its definition (who is counted, in what

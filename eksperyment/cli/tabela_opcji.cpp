@@ -155,7 +155,11 @@ std::vector<OpisOpcji> wierszePodsumowan() {
            "dodac " +
            UDZIAL_Z_KATASTROFA +
            ": udzial przebiegow z co najmniej jedna katastrofa z "
-           "dokladnym przedzialem Clopper-Pearsona",
+           "dokladnym przedzialem Clopper-Pearsona, " +
+           CZEKANIE_NA_PRZYLOT +
+           ": suma czekania przez sume przylotow wszystkich przebiegow, i "
+           "udzial(MIARA>=K): udzial przebiegow z MIARA >= K, np. "
+           "katastrofy,udzial(katastrofy>=10)",
        WYNIKI, Rodzaj::Wartosc, &TekstyOpcji::miara, KAZDY, WSZYSTKIE,
        ZADANIE | POLACZENIE},
       {"--ufnosc", "P",

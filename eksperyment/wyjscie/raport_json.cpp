@@ -1,11 +1,13 @@
 #include "wyjscie/raport_json.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "plan/plan_czynnikowy.h"
 #include "wspolne/liczby.h"
+#include "wspolne/slownik.h"
 #include "wyniki/czynniki_json.h"
 
 namespace lotnisko {
@@ -83,6 +85,15 @@ Json manifest(const Manifest& m, const Wyniki& w, const Podsumowanie& p) {
   return j;
 }
 
+// A figure of the summaries, in the glossary's words.
+Json opisHasla(const char* klucz) {
+  const Haslo* h = znajdzHaslo(Plik::PODSUMOWANIA, klucz);
+  return {{"klucz", klucz},
+          {"jednostka", h ? h->jednostka : ""},
+          {"opis", h ? h->krotko : ""},
+          {"definicja", h ? h->definicja : ""}};
+}
+
 Json opisMiar(const PokazaneMiary& pokazane) {
   Json j = Json::array();
   for (std::size_t k : pokazane.indeksy()) {
@@ -98,6 +109,12 @@ Json opisMiar(const PokazaneMiary& pokazane) {
                  {"opis",
                   "udzial przebiegow z co najmniej jedna katastrofa "
                   "(przedzial dokladny, Clopper-Pearson)"}});
+  if (pokazane.czekanie) j.push_back(opisHasla(CZEKANIE_NA_PRZYLOT));
+  for (const ProgMiary& g : pokazane.progi) {
+    Json o = opisHasla("udzial(MIARA>=K)");
+    o["klucz"] = g.klucz;
+    j.push_back(o);
+  }
   return j;
 }
 
@@ -118,6 +135,19 @@ Json kwantyle(const Statystyka& s, const std::vector<double>& poziomy) {
   return j;
 }
 
+// Beside them, each percentile's interval keyed the same: a pair [lower,
+// upper], null on a side the runs cannot bound.
+Json przedzialyKwantyli(const Statystyka& s,
+                        const std::vector<double>& poziomy) {
+  Json j = Json::object();
+  for (std::size_t i = 0; i < poziomy.size(); ++i) {
+    std::array<double, 2> g = {NAN, NAN};
+    if (i < s.kwantylePrzedzialy.size()) g = s.kwantylePrzedzialy[i];
+    j[tekstLiczby(poziomy[i])] = {liczba(g[0]), liczba(g[1])};
+  }
+  return j;
+}
+
 Json numer(std::optional<std::uint32_t> n) {
   return n ? Json(*n) : Json(nullptr);
 }
@@ -133,7 +163,8 @@ Json statystyka(const Statystyka& s, const Podsumowanie& p) {
           {"max", liczba(s.max)},
           {"przebieg_min", numer(s.przebiegMin)},
           {"przebieg_max", numer(s.przebiegMax)},
-          {"kwantyle", kwantyle(s, p.kwantyle)}};
+          {"kwantyle", kwantyle(s, p.kwantyle)},
+          {"kwantyle_przedzialy", przedzialyKwantyli(s, p.kwantyle)}};
 }
 
 // `n`: the pairs of runs where both have a value.
@@ -159,8 +190,13 @@ Json miaryPunktu(const PodsumowaniePunktu& p,
   Json m = Json::object();
   for (std::size_t k : podsumowanie.pokazane.indeksy())
     m[miary()[k].klucz] = statystyka(p.miary[k], podsumowanie);
-  if (podsumowanie.pokazane.udzial)
+  const PokazaneMiary& pokazane = podsumowanie.pokazane;
+  if (pokazane.udzial)
     m[UDZIAL_Z_KATASTROFA] = statystyka(p.udzialZKatastrofa, podsumowanie);
+  if (pokazane.czekanie)
+    m[CZEKANIE_NA_PRZYLOT] = statystyka(p.czekanieNaPrzylot, podsumowanie);
+  for (std::size_t i = 0; i < pokazane.progi.size(); ++i)
+    m[pokazane.progi[i].klucz] = statystyka(p.udzialy[i], podsumowanie);
   return m;
 }
 

@@ -1,6 +1,7 @@
 #include "wyjscie/strona_eksperymentu.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -196,6 +197,16 @@ std::string roznica(const PodsumowaniePunktu& punkt, std::size_t m) {
          komorka(z, true);
 }
 
+// A percentile with its interval from the ranks of the runs under it; "-"
+// on a side the runs cannot bound.
+std::string kwantyl(const Statystyka& st, std::size_t k) {
+  std::string t = doCzytania(st.kwantyle[k]);
+  if (k >= st.kwantylePrzedzialy.size()) return t;
+  const std::array<double, 2>& g = st.kwantylePrzedzialy[k];
+  return t + "<br><small>[" + doCzytania(g[0]) + "; " + doCzytania(g[1]) +
+         "]</small>";
+}
+
 std::string wierszMiary(const Podsumowanie& p, std::size_t i, std::size_t m) {
   const Statystyka& st = p.punkty[i].miary[m];
   std::string s =
@@ -204,7 +215,8 @@ std::string wierszMiary(const Podsumowanie& p, std::size_t i, std::size_t m) {
       komorka(doCzytania(st.srednia), true) +
       komorka(doCzytania(st.odchylenie), true) + komorka(przedzial(st), true) +
       komorka(doCzytania(st.min), true) + komorka(doCzytania(st.max), true);
-  for (double q : st.kwantyle) s += komorka(doCzytania(q), true);
+  for (std::size_t k = 0; k < st.kwantyle.size(); ++k)
+    s += komorka(kwantyl(st, k), true);
   if (p.bazowy) s += roznica(p.punkty[i], m);
   return s + "</tr>";
 }

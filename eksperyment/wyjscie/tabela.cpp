@@ -1,5 +1,6 @@
 #include "wyjscie/tabela.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -13,7 +14,7 @@ namespace lotnisko {
 
 namespace {
 
-constexpr int SZEROKOSC_NAZWY = 24;
+constexpr std::size_t SZEROKOSC_NAZWY = 24;
 
 // Six digits for a person; a whole number that fits the column in full.
 std::string liczba(double x) {
@@ -27,8 +28,8 @@ std::string liczba(double x) {
 std::string wiersz(const char* nazwa, const std::vector<std::string>& kolumny,
                    const char* jednostka) {
   char bufor[64];
-  std::snprintf(bufor, sizeof bufor, "%-*s", SZEROKOSC_NAZWY, nazwa);
-  std::string w = bufor;
+  std::string w = nazwa;
+  if (w.size() < SZEROKOSC_NAZWY) w.resize(SZEROKOSC_NAZWY, ' ');
   for (const std::string& k : kolumny) {
     std::snprintf(bufor, sizeof bufor, " %11s", k.c_str());
     w += bufor;
@@ -143,13 +144,47 @@ void wypiszStale(std::ostream& s, const Podsumowanie& p,
                  const PodsumowaniePunktu& punkt,
                  const std::vector<Statystyka>& st, bool pary) {
   for (std::size_t m : p.pokazane.indeksy()) {
-    if (!stalaProbka(st[m])) continue;
+    // A 0/1 figure has its exact interval even then.
+    if (!stalaProbka(st[m]) || !std::isnan(st[m].dolna)) continue;
     s << "- " << miary()[m].klucz
       << (pary ? ": kazda para ma roznice " : ": kazdy przebieg ma ")
       << liczba(st[m].min) << "; z takiej proby przedzial nie wynika\n";
     if (miary()[m].klucz == std::string_view("katastrofy") && !pary)
       wypiszUdzialStalej(s, p, punkt);
   }
+}
+
+// "[3, 7]": a percentile's interval, "-" on a side the runs cannot bound.
+std::string przedzialKwantyla(const std::array<double, 2>& g) {
+  return "[" + liczba(g[0]) + ", " + liczba(g[1]) + "]";
+}
+
+std::vector<std::string> przedzialyKwantyli(const Statystyka& st) {
+  std::vector<std::string> k;
+  for (const std::array<double, 2>& g : st.kwantylePrzedzialy)
+    k.push_back(przedzialKwantyla(g));
+  return k;
+}
+
+// Under the table, each percentile's interval from the runs' ranks, which
+// holds whatever the figure's distribution.
+void wypiszPrzedzialyKwantyli(std::ostream& s, const Podsumowanie& p,
+                              const PodsumowaniePunktu& punkt) {
+  if (p.kwantyle.empty()) return;
+  s << "przedzialy kwantyli " << tekstProcentu(p.ufnosc)
+    << "% (z pozycji przebiegow, bez zalozen o rozkladzie):\n";
+  std::vector<std::string> n;
+  for (double q : p.kwantyle) n.push_back("p" + tekstProcentu(q));
+  s << wiersz("miara", n, "jednostka");
+  for (std::size_t m : p.pokazane.indeksy())
+    s << wiersz(miary()[m].klucz, przedzialyKwantyli(punkt.miary[m]),
+                miary()[m].jednostka);
+  if (p.pokazane.udzial)
+    s << wiersz(UDZIAL_Z_KATASTROFA,
+                przedzialyKwantyli(punkt.udzialZKatastrofa), "0..1");
+  for (std::size_t i = 0; i < p.pokazane.progi.size(); ++i)
+    s << wiersz(p.pokazane.progi[i].klucz.c_str(),
+                przedzialyKwantyli(punkt.udzialy[i]), "0..1");
 }
 
 void wypiszRoznice(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
@@ -178,6 +213,18 @@ void wypiszSkrajne(std::ostream& s, const Podsumowanie& p,
     << ", najwiecej w przebiegu " << *st.przebiegMax << "\n";
 }
 
+// The rows of the figures of the summaries asked for, after the runs'.
+void wypiszSumaryczne(std::ostream& s, const Podsumowanie& p,
+                      const PodsumowaniePunktu& punkt) {
+  if (p.pokazane.udzial)
+    s << wiersz(UDZIAL_Z_KATASTROFA, kolumny(punkt.udzialZKatastrofa), "0..1");
+  if (p.pokazane.czekanie)
+    s << wiersz(CZEKANIE_NA_PRZYLOT, kolumny(punkt.czekanieNaPrzylot), "min");
+  for (std::size_t k = 0; k < p.pokazane.progi.size(); ++k)
+    s << wiersz(p.pokazane.progi[k].klucz.c_str(), kolumny(punkt.udzialy[k]),
+                "0..1");
+}
+
 void wypiszPunkt(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
                  std::size_t i) {
   const PodsumowaniePunktu& punkt = p.punkty[i];
@@ -187,10 +234,10 @@ void wypiszPunkt(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
   for (std::size_t m : p.pokazane.indeksy())
     s << wiersz(nazwaMiary(m, punkt.miary[m], punkt.przebiegi).c_str(),
                 kolumny(punkt.miary[m]), miary()[m].jednostka);
-  if (p.pokazane.udzial)
-    s << wiersz(UDZIAL_Z_KATASTROFA, kolumny(punkt.udzialZKatastrofa), "0..1");
+  wypiszSumaryczne(s, p, punkt);
   wypiszBraki(s, p, punkt.miary, punkt.przebiegi, false);
   wypiszStale(s, p, punkt, punkt.miary, false);
+  wypiszPrzedzialyKwantyli(s, p, punkt);
   wypiszSkrajne(s, p, punkt);
   if (!punkt.roznice.empty()) wypiszRoznice(s, w, p, punkt);
 }

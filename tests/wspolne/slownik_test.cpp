@@ -50,7 +50,7 @@ TEST(SlownikTest, SekcjeFiguresStronManJakTabela) {
       {"/program/lotnisko.h2m",
        {Plik::RAPORT, Plik::ZDARZENIA, Plik::SAMOLOTY, Plik::PRZYCZYNY}},
       {"/eksperyment/lotnisko-eksperyment.h2m",
-       {Plik::WYNIKI, Plik::PRZYCZYNY}},
+       {Plik::WYNIKI, Plik::PRZYCZYNY, Plik::PODSUMOWANIA}},
   };
   for (const auto& [plik, pliki] : strony) {
     std::string oczekiwana = slownikRoff(pliki);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <string>
 
 #include "miary/miary.h"
 #include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
 
 namespace lotnisko {
 
@@ -22,20 +24,64 @@ std::vector<std::string_view> nazwy(std::string_view lista) {
   return n;
 }
 
-void dodaj(PokazaneMiary& p, std::string_view nazwa) {
-  const Miara* m = znajdzMiare(nazwa);
-  if (m == nullptr && nazwa != UDZIAL_Z_KATASTROFA)
-    throw BladWejscia("nieznana miara '" + std::string(nazwa) + "' (sa: " +
-                      kluczeMiar() + ", " + UDZIAL_Z_KATASTROFA + ")");
-  auto k = static_cast<std::size_t>(m - miary().data());
-  bool byla = m == nullptr ? p.udzial
-                           : std::count(p.miary.begin(), p.miary.end(), k) > 0;
-  if (byla)
-    throw BladWejscia("miara '" + std::string(nazwa) + "' podana dwa razy");
+[[noreturn]] void dwaRazy(std::string_view nazwa) {
+  throw BladWejscia("miara '" + std::string(nazwa) + "' podana dwa razy");
+}
+
+[[noreturn]] void zlyUdzial(std::string_view nazwa, const std::string& co) {
+  throw BladWejscia("miara '" + std::string(nazwa) + "': " + co +
+                    " (np. udzial(katastrofy>=10))");
+}
+
+constexpr std::string_view UDZIAL = "udzial(";
+
+// "udzial(MIARA>=K)": the share of runs with a figure at or above K.
+ProgMiary czytajProg(std::string_view nazwa) {
+  if (nazwa.back() != ')') zlyUdzial(nazwa, "brak ')' na koncu");
+  std::string_view w = nazwa.substr(UDZIAL.size());
+  w.remove_suffix(1);
+  std::size_t znak = w.find(">=");
+  if (znak == std::string_view::npos)
+    zlyUdzial(nazwa, "udzial ma postac udzial(MIARA>=K)");
+  const Miara* m = znajdzMiare(w.substr(0, znak));
   if (m == nullptr)
-    p.udzial = true;
-  else
-    p.miary.push_back(k);
+    zlyUdzial(nazwa, "nieznana miara '" + std::string(w.substr(0, znak)) +
+                         "' (sa: " + kluczeMiar() + ")");
+  std::optional<double> k = czytajRzeczywista(w.substr(znak + 2));
+  if (!k) zlyUdzial(nazwa, "K musi byc liczba skonczona");
+  return {static_cast<std::size_t>(m - miary().data()), *k, std::string(nazwa)};
+}
+
+void dodajProg(PokazaneMiary& p, std::string_view nazwa) {
+  ProgMiary g = czytajProg(nazwa);
+  for (const ProgMiary& byl : p.progi)
+    if (byl.miara == g.miara && byl.prog == g.prog) dwaRazy(nazwa);
+  p.progi.push_back(std::move(g));
+}
+
+// A figure of the summaries alone: the share with a crash or the mean wait
+// of an arrival.
+bool dodajSumaryczna(PokazaneMiary& p, std::string_view nazwa) {
+  bool* flaga = nazwa == UDZIAL_Z_KATASTROFA   ? &p.udzial
+                : nazwa == CZEKANIE_NA_PRZYLOT ? &p.czekanie
+                                               : nullptr;
+  if (flaga == nullptr) return false;
+  if (*flaga) dwaRazy(nazwa);
+  *flaga = true;
+  return true;
+}
+
+void dodaj(PokazaneMiary& p, std::string_view nazwa) {
+  if (nazwa.starts_with(UDZIAL)) return dodajProg(p, nazwa);
+  if (dodajSumaryczna(p, nazwa)) return;
+  const Miara* m = znajdzMiare(nazwa);
+  if (m == nullptr)
+    throw BladWejscia("nieznana miara '" + std::string(nazwa) +
+                      "' (sa: " + kluczeMiar() + ", " + UDZIAL_Z_KATASTROFA +
+                      ", " + CZEKANIE_NA_PRZYLOT + ", udzial(MIARA>=K))");
+  auto k = static_cast<std::size_t>(m - miary().data());
+  if (std::count(p.miary.begin(), p.miary.end(), k) > 0) dwaRazy(nazwa);
+  p.miary.push_back(k);
 }
 
 }  // namespace
@@ -55,10 +101,10 @@ PokazaneMiary czytajPokazaneMiary(std::string_view lista) {
   PokazaneMiary p;
   for (std::string_view nazwa : n) dodaj(p, nazwa);
   if (p.miary.empty() || znajdzMiare(n.front()) == nullptr)
-    throw BladWejscia(std::string(UDZIAL_Z_KATASTROFA) +
+    throw BladWejscia(std::string(n.front()) +
                       " nie jest miara przebiegu: nie moze byc pierwsza "
                       "(np. katastrofy," +
-                      UDZIAL_Z_KATASTROFA + ")");
+                      std::string(n.front()) + ")");
   if (n.size() == 1) return {};
   return p;
 }

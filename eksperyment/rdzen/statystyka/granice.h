@@ -21,14 +21,26 @@ bool stalaProbka(const Statystyka& s);
 // Clears the interval of such a sample: it is not defined from it.
 void bezPrzedzialuStalej(Statystyka& s);
 
+// A figure that cannot be negative has a mean from 0: a bound of its
+// interval below 0 is moved to 0, which keeps the coverage, since the true
+// mean is in the interval exactly when it is in the part from 0.
+void odZera(Statystyka& s);
+
+// A figure of 0/1 values, `k` ones in `n` runs: the exact (Clopper-Pearson)
+// interval at `ufnosc` instead of t, each bound one-sided at that level
+// when `jednostronnie`. A sample of one value has it too.
+void przedzialZeroJeden(Statystyka& s, std::size_t k, double ufnosc,
+                        bool jednostronnie);
+
 // A share of runs that is the same in every run (`k` is 0 or `n`): the exact
 // one-sided bound at `ufnosc` on the side there is room, the upper bound
 // when none has it and the lower when all have; 0.3% at most for none in
 // 1000 runs at 95%.
 double granicaStalegoUdzialu(std::size_t k, std::size_t n, double ufnosc);
 
-// The share of runs with at least one crash, `k` of `n`, as a figure of
-// 0/1 values: its mean, spread, range and percentiles, with the exact
+// The share of runs with at least one crash (or with any event), `k` of
+// `n`, as a figure of 0/1 values: its mean, spread, range and percentiles
+// (the values a run can have, 0 or 1), with the exact
 // (Clopper-Pearson) interval at `ufnosc` instead of t, each bound one-sided
 // at that level when `jednostronnie`.
 Statystyka udzialZKatastrofa(std::size_t k, std::size_t n, double ufnosc,

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "statystyka/przedzial_kwantyla.h"
+
 namespace lotnisko {
 
 namespace {
@@ -86,6 +88,41 @@ std::vector<double> Rozklad::kwantyle(std::span<const double> p) {
     double a = wartoscNumer(dolny);
     double b = dolny + 1 < liczba ? wartoscNumer(dolny + 1) : a;
     k[i] = a == b ? a : a + (h - static_cast<double>(dolny)) * (b - a);
+  }
+  return k;
+}
+
+// The r-th smallest value, from 1; NaN for rank 0 (no bound).
+double Rozklad::wartoscRangi(std::size_t r) const {
+  return r == 0 ? std::numeric_limits<double>::quiet_NaN()
+                : wartoscNumer(r - 1);
+}
+
+std::vector<double> Rozklad::kwantyleWartosci(std::span<const double> p) {
+  std::vector<double> k(p.size(), std::numeric_limits<double>::quiet_NaN());
+  if (liczba == 0) return k;
+  posortuj();
+  for (std::size_t i = 0; i < p.size(); ++i)
+    k[i] = wartoscRangi(rangaWartosciKwantyla(liczba, p[i]));
+  return k;
+}
+
+// The lowest possible value is below the least run and the highest above
+// the greatest, always: levels 0 and 1 have one side only.
+std::vector<std::array<double, 2>> Rozklad::przedzialyKwantyli(
+    std::span<const double> p, double poziom) {
+  constexpr double BRAK = std::numeric_limits<double>::quiet_NaN();
+  std::vector<std::array<double, 2>> k(p.size(), {BRAK, BRAK});
+  if (liczba == 0) return k;
+  posortuj();
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    if (p[i] <= 0.0 || p[i] >= 1.0) {
+      k[i] = p[i] <= 0.0 ? std::array{BRAK, wartoscRangi(1)}
+                         : std::array{wartoscRangi(liczba), BRAK};
+      continue;
+    }
+    RangiKwantyla r = rangiKwantyla(liczba, p[i], poziom);
+    k[i] = {wartoscRangi(r.dolna), wartoscRangi(r.gorna)};
   }
   return k;
 }

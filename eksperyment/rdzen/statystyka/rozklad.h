@@ -1,6 +1,7 @@
 #ifndef LOTNISKO_EKSPERYMENT_STATYSTYKA_ROZKLAD_H_
 #define LOTNISKO_EKSPERYMENT_STATYSTYKA_ROZKLAD_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,18 @@ class Rozklad {
   // values kept, which changes no answer.
   std::vector<double> kwantyle(std::span<const double> p);
 
+  // The percentiles a run can have, for whole-valued figures: at each
+  // level p the smallest value with at least a share p of the runs at or
+  // below it (the inverse of the sample's distribution function). NaN when
+  // there is no value.
+  std::vector<double> kwantyleWartosci(std::span<const double> p);
+
+  // The interval of the true percentile at each level p at two-sided
+  // `poziom`, from the ranks rangiKwantyla() gives, whatever the figure's
+  // distribution; a side is NaN where these runs cannot bound it.
+  std::vector<std::array<double, 2>> przedzialyKwantyli(
+      std::span<const double> p, double poziom);
+
   // Calls f(value, how many runs had it) for each value, ascending.
   void przejdz(const std::function<void(double, std::uint64_t)>& f);
 
@@ -37,6 +50,7 @@ class Rozklad {
   bool dodajLiczbe(double x);
   void posortuj();
   double wartoscNumer(std::size_t k) const;
+  double wartoscRangi(std::size_t r) const;
 
   std::size_t liczba = 0;
   bool liczniki = true;

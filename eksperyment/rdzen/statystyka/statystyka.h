@@ -1,6 +1,7 @@
 #ifndef LOTNISKO_EKSPERYMENT_STATYSTYKA_STATYSTYKA_H_
 #define LOTNISKO_EKSPERYMENT_STATYSTYKA_STATYSTYKA_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,9 @@ struct Statystyka {
   double min = 0.0;
   double max = 0.0;
   std::vector<double> kwantyle{};  // at the levels the report asks for
+  // The interval of each percentile, from the ranks of the runs; a side is
+  // NaN where the runs cannot bound it, both where the figure has none.
+  std::vector<std::array<double, 2>> kwantylePrzedzialy{};
   // The first runs, by number, with the lowest and the highest value, so
   // that a person can replay them; none when the runs' numbers are unknown.
   std::optional<std::uint32_t> przebiegMin{};

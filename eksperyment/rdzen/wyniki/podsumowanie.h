@@ -34,6 +34,12 @@ struct PodsumowaniePunktu {
   // interval (a figure of the summaries, not a column of the runs).
   std::size_t zKatastrofa = 0;
   Statystyka udzialZKatastrofa{};
+  // The holding minutes of all runs over their arrivals, with the ratio's
+  // interval; no spread, range or percentiles of its own.
+  Statystyka czekanieNaPrzylot{};
+  // The share of runs at or above each value asked for, in the order of
+  // PokazaneMiary::progi, with its exact interval.
+  std::vector<Statystyka> udzialy{};
   // With crashes in no run or in every run: the share's one-sided exact
   // bound (granicaStalegoUdzialu).
   double granicaStalegoUdzialu = 0.0;

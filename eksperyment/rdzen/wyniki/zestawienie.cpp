@@ -27,8 +27,33 @@ std::optional<std::size_t> miejsce(std::span<const std::size_t> ktore,
   return static_cast<std::size_t>(it - ktore.begin());
 }
 
-const std::size_t KATASTROFY =
-    static_cast<std::size_t>(znajdzMiare("katastrofy") - miary().data());
+std::size_t indeks(const char* klucz) {
+  return static_cast<std::size_t>(znajdzMiare(klucz) - miary().data());
+}
+
+const std::size_t KATASTROFY = indeks("katastrofy");
+const std::size_t SUMA_CZEKANIA = indeks("suma_czekania");
+const std::size_t DODANO = indeks("dodano_samolotow");
+
+// The mean wait of an arrival over the runs: a figure from 0, so its
+// interval is too; the ratio has no spread, range or percentiles.
+Statystyka czekanieNaPrzylot(const Iloraz& r, double poziom,
+                             std::size_t poziomy) {
+  constexpr double BRAK = std::numeric_limits<double>::quiet_NaN();
+  double w = r.wartosc(), pol = r.polowaPrzedzialu(poziom);
+  Statystyka s{r.n(), w, BRAK, w - pol, w + pol, BRAK, BRAK, {}};
+  s.kwantyle.assign(poziomy, BRAK);
+  s.kwantylePrzedzialy.assign(poziomy, {BRAK, BRAK});
+  odZera(s);
+  return s;
+}
+
+// The runs with a 1 of a 0/1 figure: its mean times its runs, whole.
+std::size_t jedynki(const Akumulator& a) {
+  if (a.n() == 0) return 0;
+  return static_cast<std::size_t>(
+      std::llround(a.srednia() * static_cast<double>(a.n())));
+}
 
 }  // namespace
 
@@ -64,6 +89,7 @@ void Zestawienie::dodaj(std::uint32_t numer, std::span<const std::size_t> ktore,
     ++p.przebiegi;
     if (wiersz[indeksUkonczenia()] == 0.0) ++p.nieukonczone;
     if (wiersz[KATASTROFY] > 0.0) ++p.zKatastrofa;
+    p.czekanie.dodaj(wiersz[SUMA_CZEKANIA], wiersz[DODANO]);
     for (std::size_t k = 0; k < m; ++k) {
       p.miary[k].dodaj(wiersz[k]);
       p.rozklady[k].dodaj(wiersz[k]);
@@ -100,6 +126,28 @@ void Zestawienie::dodajRoznice(Punkt& p, std::span<const double> wiersz,
   }
 }
 
+// Every figure of a run is from 0 (miary()): its interval is too. A 0/1
+// figure has the exact one; a whole-valued figure the percentiles a run
+// can have, any other the sorted values' interpolated ones.
+Statystyka Zestawienie::statystykaMiary(Punkt& p, std::size_t k, double ufnosc,
+                                        std::span<const double> kwantyle,
+                                        bool jednostronnie) {
+  double poziom = poziomDwustronny(ufnosc, jednostronnie);
+  Dziedzina d = miary()[k].dziedzina;
+  Statystyka s = p.miary[k].statystyka(poziom);
+  bezPrzedzialuStalej(s);
+  if (d == Dziedzina::Flaga)
+    przedzialZeroJeden(s, jedynki(p.miary[k]), ufnosc, jednostronnie);
+  odZera(s);
+  Rozklad& r = p.rozklady[k];
+  s.kwantyle = d == Dziedzina::Nieujemna ? r.kwantyle(kwantyle)
+                                         : r.kwantyleWartosci(kwantyle);
+  s.kwantylePrzedzialy = r.przedzialyKwantyli(kwantyle, poziom);
+  s.przebiegMin = p.skrajne[k].numerMin;
+  s.przebiegMax = p.skrajne[k].numerMax;
+  return s;
+}
+
 PodsumowaniePunktu Zestawienie::podsumowanie(std::size_t punkt, double ufnosc,
                                              std::span<const double> kwantyle,
                                              bool jednostronnie) {
@@ -108,16 +156,12 @@ PodsumowaniePunktu Zestawienie::podsumowanie(std::size_t punkt, double ufnosc,
   PodsumowaniePunktu w;
   w.przebiegi = p.przebiegi;
   w.nieukonczone = p.nieukonczone;
-  for (std::size_t k = 0; k < p.miary.size(); ++k) {
-    w.miary.push_back(p.miary[k].statystyka(poziom));
-    bezPrzedzialuStalej(w.miary.back());
-    w.miary.back().kwantyle = p.rozklady[k].kwantyle(kwantyle);
-    w.miary.back().przebiegMin = p.skrajne[k].numerMin;
-    w.miary.back().przebiegMax = p.skrajne[k].numerMax;
-  }
+  for (std::size_t k = 0; k < p.miary.size(); ++k)
+    w.miary.push_back(statystykaMiary(p, k, ufnosc, kwantyle, jednostronnie));
   w.zKatastrofa = p.zKatastrofa;
   w.udzialZKatastrofa = udzialZKatastrofa(p.zKatastrofa, p.przebiegi, ufnosc,
                                           jednostronnie, kwantyle);
+  w.czekanieNaPrzylot = czekanieNaPrzylot(p.czekanie, poziom, kwantyle.size());
   w.granicaStalegoUdzialu =
       lotnisko::granicaStalegoUdzialu(p.zKatastrofa, p.przebiegi, ufnosc);
   if (partnerzy.empty() || partnerzy[punkt] == punkt) return w;
@@ -131,6 +175,18 @@ PodsumowaniePunktu Zestawienie::podsumowanie(std::size_t punkt, double ufnosc,
                            : std::numeric_limits<double>::quiet_NaN());
   }
   return w;
+}
+
+Statystyka Zestawienie::udzial(std::size_t punkt, std::size_t miara,
+                               double prog, double ufnosc,
+                               std::span<const double> kwantyle,
+                               bool jednostronnie) {
+  Rozklad& r = rozklad(punkt, miara);
+  std::size_t k = 0;
+  r.przejdz([&](double x, std::uint64_t ile) {
+    if (x >= prog) k += static_cast<std::size_t>(ile);
+  });
+  return udzialZKatastrofa(k, r.n(), ufnosc, jednostronnie, kwantyle);
 }
 
 std::uint64_t Zestawienie::najwiecejBajtow(std::uint64_t punkty,
@@ -175,6 +231,9 @@ Podsumowanie podsumuj(Zestawienie& z, const UstawieniaPodsumowania& u,
     posortujRozklady(z, i);
     p.punkty.push_back(
         z.podsumowanie(i, u.ufnosc, u.kwantyle, u.jednostronnie));
+    for (const ProgMiary& g : u.pokazane.progi)
+      p.punkty.back().udzialy.push_back(
+          z.udzial(i, g.miara, g.prog, u.ufnosc, u.kwantyle, u.jednostronnie));
     if (!dokladne.empty()) p.punkty.back().dokladny = dokladne[i];
   }
   if (z.punkty() == 1) p.histogram = histogram(z.rozklad(0, u.miara));

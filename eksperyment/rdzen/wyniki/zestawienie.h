@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "statystyka/akumulator.h"
+#include "statystyka/iloraz.h"
 #include "statystyka/rozklad.h"
 #include "wyniki/podsumowanie.h"
 #include "wyniki/wyniki.h"
@@ -53,6 +54,12 @@ class Zestawienie {
                                   std::span<const double> kwantyle,
                                   bool jednostronnie = false);
 
+  // The share of the runs of one point with figure `miara` at or above
+  // `prog`, as a 0/1 figure with its exact interval.
+  Statystyka udzial(std::size_t punkt, std::size_t miara, double prog,
+                    double ufnosc, std::span<const double> kwantyle,
+                    bool jednostronnie = false);
+
   // An upper bound on the memory of the summaries of `punkty` points of
   // `przebiegi` runs each.
   static std::uint64_t najwiecejBajtow(std::uint64_t punkty,
@@ -70,11 +77,15 @@ class Zestawienie {
     std::size_t przebiegi = 0;
     std::size_t nieukonczone = 0;
     std::size_t zKatastrofa = 0;
+    Iloraz czekanie;  // holding minutes over arrivals
     std::vector<Akumulator> miary, roznice, bazowe;
     std::vector<Rozklad> rozklady;
     std::vector<Skrajne> skrajne;
   };
 
+  static Statystyka statystykaMiary(Punkt& p, std::size_t k, double ufnosc,
+                                    std::span<const double> kwantyle,
+                                    bool jednostronnie);
   void dodajRoznice(Punkt& p, std::span<const double> wiersz,
                     std::span<const double> bazowy);
 

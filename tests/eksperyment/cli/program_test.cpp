@@ -19,8 +19,10 @@
 #include <vector>
 
 #include "cli/opcje.h"
+#include "statystyka/przedzial_kwantyla.h"
 #include "terminal_testu.h"
 #include "test_w_katalogu.h"
+#include "wspolne/liczby.h"
 #include "wspolne/proces.h"
 #include "wspolne/sha256.h"
 #include "wystapienia.h"
@@ -409,10 +411,89 @@ TEST_F(ProgramTest, LevelAndPercentilesAsAsked) {
   EXPECT_NEAR(m["przedzial"][0].get<double>(), srednia(x) - pol, 1e-4 * pol);
   EXPECT_NEAR(m["przedzial"][1].get<double>(), srednia(x) + pol, 1e-4 * pol);
   std::sort(x.begin(), x.end());
-  // At 0.1 position 4.9 of the sorted values, at 0.5 between 24 and 25.
-  EXPECT_DOUBLE_EQ(m["kwantyle"]["0.1"].get<double>(),
-                   x[4] + 0.9 * (x[5] - x[4]));
-  EXPECT_DOUBLE_EQ(m["kwantyle"]["0.5"].get<double>(), (x[24] + x[25]) / 2);
+  // A whole-valued figure: the 5th and the 25th of the 50 sorted runs,
+  // values runs had.
+  EXPECT_EQ(m["kwantyle"]["0.1"].get<double>(), x[4]);
+  EXPECT_EQ(m["kwantyle"]["0.5"].get<double>(), x[24]);
+  // Each interval between the runs at the ranks of the 90% level.
+  for (double p : {0.1, 0.5}) {
+    RangiKwantyla r = rangiKwantyla(50, p, 0.9);
+    const auto& g = m["kwantyle_przedzialy"][tekstLiczby(p)];
+    ASSERT_TRUE(r.dolna > 0 && r.gorna > 0) << p;
+    EXPECT_EQ(g[0].get<double>(), x[r.dolna - 1]) << p;
+    EXPECT_EQ(g[1].get<double>(), x[r.gorna - 1]) << p;
+  }
+  // Any other figure keeps the sorted values' interpolation: at 0.1
+  // position 4.9.
+  std::vector<double> y =
+      kolumnyCsv(czytaj("w.csv"))["sredni_czas_oczekiwania"];
+  std::sort(y.begin(), y.end());
+  EXPECT_NEAR(
+      json["punkty"][0]["miary"]["sredni_czas_oczekiwania"]["kwantyle"]["0.1"]
+          .get<double>(),
+      y[4] + 0.9 * (y[5] - y[4]), 1e-9 * y[5]);
+}
+
+// The figures of the summaries are shown where named, keyed in the JSON by
+// their text, with the values the CSV's runs give; the CSV is the same as
+// without them, and every figure has its percentiles' intervals beside its
+// percentiles.
+TEST_F(ProgramTest, SummaryFiguresAsNamedAndPercentileIntervals) {
+  WynikProcesu w =
+      uruchom({"-n", "60", "-b", "5", "--miara",
+               "katastrofy,udzial(katastrofy>=6),czekanie_na_przylot,"
+               "udzial(maks_czekania>=100)",
+               "--csv", sciezka("w.csv"), "--json", sciezka("w.json"),
+               "--bez-postepu"});
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  WynikProcesu bez = uruchom(
+      {"-n", "60", "-b", "5", "--csv", sciezka("b.csv"), "--bez-postepu"});
+  ASSERT_EQ(bez.status, 0) << bez.bledy;
+  EXPECT_EQ(czytaj("w.csv"), czytaj("b.csv"));
+  auto json = nlohmann::ordered_json::parse(czytaj("w.json"));
+  const auto& m = json["punkty"][0]["miary"];
+  std::vector<std::string> klucze;
+  for (const auto& [klucz, v] : m.items()) klucze.push_back(klucz);
+  EXPECT_EQ(klucze,
+            (std::vector<std::string>{"katastrofy", "czekanie_na_przylot",
+                                      "udzial(katastrofy>=6)",
+                                      "udzial(maks_czekania>=100)"}));
+  auto k = kolumnyCsv(czytaj("w.csv"));
+  auto udzial = [&](const char* miara, double prog) {
+    double ile = 0;
+    for (double v : k[miara]) ile += v >= prog;
+    return ile / static_cast<double>(k[miara].size());
+  };
+  EXPECT_DOUBLE_EQ(m["udzial(katastrofy>=6)"]["srednia"].get<double>(),
+                   udzial("katastrofy", 6));
+  EXPECT_DOUBLE_EQ(m["udzial(maks_czekania>=100)"]["srednia"].get<double>(),
+                   udzial("maks_czekania", 100));
+  double czekanie = 0, przyloty = 0;
+  for (double v : k["suma_czekania"]) czekanie += v;
+  for (double v : k["dodano_samolotow"]) przyloty += v;
+  EXPECT_NEAR(m["czekanie_na_przylot"]["srednia"].get<double>(),
+              czekanie / przyloty, 1e-12 * czekanie / przyloty);
+  const auto& przedzial = m["czekanie_na_przylot"]["przedzial"];
+  EXPECT_LT(przedzial[0].get<double>(), czekanie / przyloty);
+  EXPECT_GT(przedzial[1].get<double>(), czekanie / przyloty);
+  std::vector<std::string> opisane;
+  for (const auto& o : json["miary"]) opisane.push_back(o["klucz"]);
+  EXPECT_EQ(opisane, klucze);
+  for (const auto& [klucz, v] : m.items()) {
+    ASSERT_EQ(v["kwantyle_przedzialy"].size(), v["kwantyle"].size()) << klucz;
+    for (const auto& [poziom, q] : v["kwantyle"].items()) {
+      const auto& g = v["kwantyle_przedzialy"][poziom];
+      ASSERT_EQ(g.size(), 2u) << klucz << " " << poziom;
+      if (q.is_null()) continue;
+      EXPECT_TRUE(g[0].is_null() || g[0].get<double>() <= q.get<double>());
+      EXPECT_TRUE(g[1].is_null() || g[1].get<double>() >= q.get<double>());
+    }
+  }
+  std::string t = tabela(w.wyjscie);
+  for (const char* wiersz :
+       {"\nczekanie_na_przylot ", "\nudzial(katastrofy>=6) ",
+        "\nprzedzialy kwantyli 95%"})
+    EXPECT_NE(t.find(wiersz), std::string::npos) << wiersz << t;
 }
 
 // The table and the JSON name the runs with the lowest and the highest
@@ -1541,7 +1622,9 @@ TEST_F(ProgramTest, AListOfFiguresLimitsTheTableAndTheReport) {
   EXPECT_EQ(klucze, (std::vector<std::string>{"katastrofy", "suma_czekania"}));
   EXPECT_EQ(json["miary"].size(), 2u);
   std::string t = tabela(w.wyjscie);
-  EXPECT_EQ(ile(t, "\n"), 7u) << t;  // blank, title, header, 2 rows, replay
+  // Blank, title, header, 2 rows; the percentiles' intervals: a title, a
+  // header, 2 rows; the runs to replay.
+  EXPECT_EQ(ile(t, "\n"), 11u) << t;
   EXPECT_NE(t.find("\nsuma_czekania: najmniej w przebiegu"), std::string::npos);
   EXPECT_EQ(t.find("ukonczony"), std::string::npos);
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "statystyka/rozklad.h"
+
 namespace lotnisko {
 
 namespace {
@@ -45,11 +47,21 @@ TEST(GraniceTest, ShareHasTheSpreadRangeAndPercentilesOfItsRuns) {
   EXPECT_NEAR(s.odchylenie, std::sqrt(kwadraty / 9), 1e-12);
   EXPECT_EQ(s.min, 0.0);
   EXPECT_EQ(s.max, 1.0);
-  // Positions 0, 4.5, 6.3 and 8.1 of the sorted values.
-  const std::vector<double> kwantyle = {0.0, 0.0, 0.3, 1.0};
-  ASSERT_EQ(s.kwantyle.size(), kwantyle.size());
-  for (std::size_t i = 0; i < kwantyle.size(); ++i)
-    EXPECT_NEAR(s.kwantyle[i], kwantyle[i], 1e-12) << poziomy[i];
+  // Values a run can have: the 1st, 5th, 7th and 9th of the sorted runs.
+  const std::vector<double> kwantyle = {0.0, 0.0, 0.0, 1.0};
+  EXPECT_EQ(s.kwantyle, kwantyle);
+  // The same percentiles and intervals as the runs themselves give.
+  Rozklad r;
+  for (double v : x) r.dodaj(v);
+  EXPECT_EQ(s.kwantyle, r.kwantyleWartosci(poziomy));
+  ASSERT_EQ(s.kwantylePrzedzialy.size(), poziomy.size());
+  auto g = r.przedzialyKwantyli(poziomy, 0.95);
+  for (std::size_t i = 0; i < poziomy.size(); ++i)
+    for (std::size_t b : {0u, 1u})
+      EXPECT_TRUE(
+          s.kwantylePrzedzialy[i][b] == g[i][b] ||
+          (std::isnan(s.kwantylePrzedzialy[i][b]) && std::isnan(g[i][b])))
+          << poziomy[i];
   EXPECT_TRUE(std::isnan(udzialZKatastrofa(0, 0, 0.95, false, {}).srednia));
 }
 

@@ -108,6 +108,7 @@ void SitoScenariusza::znak(char z) {
     ++linia_;
     kropki_ = 0;
     poprzedni_ = z;
+    struktura(z);
     return;
   }
   if (!dozwolony(z))

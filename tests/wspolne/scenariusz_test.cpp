@@ -192,6 +192,7 @@ TEST(ScenariuszTest, BadFilesAreRefusedWithTheirLine) {
       {"pasy = \n", "s.toml:1: to nie jest poprawny TOML"},
       {"pasy = 1\npasy = 2\n", "s.toml:2: to nie jest poprawny TOML"},
       {"pasy = 1\nbramy 2\n", "s.toml:2: to nie jest poprawny TOML"},
+      {"pasy =\nbramy = 2\n", "s.toml:1: to nie jest poprawny TOML"},
       {"pasy = 1\n[a.a.a.a.a.a.a.a.a.a]\n", "s.toml:2: za duzo poziomow"},
       {"a.a.a.a.a.a.a.a.a.a = 1\n", "s.toml:1: za duzo poziomow"},
       {"[[a.a.a.a.a.a.a.a.a.a]]\n", "s.toml:1: za duzo poziomow"},

@@ -97,13 +97,15 @@ std::string tekstTabeli(const std::string& nazwa, const Tabele& opis,
   if (t == nullptr)
     blad(nazwa, w.source(),
          std::string(opis.klucz) + ": oczekiwano tabel [[" + opis.klucz + "]]");
-  for (auto&& [klucz, pole] : *t)
+  for (auto&& para : *t) {
+    const toml::key& klucz = para.first;
     if (std::none_of(
             opis.pola.begin(), opis.pola.end(),
             [&](const PoleTabeli& p) { return klucz.str() == p.klucz; }))
       blad(nazwa, klucz.source(),
            std::string(opis.klucz) + ": nieznany klucz '" +
                std::string(klucz.str()) + "'");
+  }
   std::string tekst;
   for (const PoleTabeli& p : opis.pola)
     tekst += p.przed + tekstPola(nazwa, *t, opis.klucz, p.klucz);

@@ -32,6 +32,50 @@ bool poczatekKlucza(char z) {
 // assertions.
 constexpr std::string_view SKLADNIA = " \t\r=.,[]{}+:";
 
+// Where the parser ends a bare value: white space, a closing bracket, a
+// comma or a comment.
+constexpr std::string_view KONIEC_WARTOSCI = " \t\r\n\f\v,]}#";
+
+// 1 when w starts with a sign, else 0.
+std::size_t znakLiczby(std::string_view w, std::size_t i = 0) {
+  return i < w.size() && (w[i] == '+' || w[i] == '-') ? 1 : 0;
+}
+
+bool cyfry(std::string_view w, std::string_view alfabet) {
+  return !w.empty() && w.find_first_not_of(alfabet) == std::string_view::npos;
+}
+
+// A group of digits starts with a digit; underscores between them are the
+// parser's to judge.
+std::size_t grupaCyfr(std::string_view w, std::size_t i) {
+  if (i >= w.size() || !cyfra(w[i])) return std::string_view::npos;
+  return std::min(w.find_first_not_of("0123456789_", i), w.size());
+}
+
+// 12, -3_000, 1.5, 2e-3, +6.02E23.
+bool dziesietna(std::string_view w) {
+  std::size_t i = grupaCyfr(w, znakLiczby(w));
+  if (i < w.size() && w[i] == '.') i = grupaCyfr(w, i + 1);
+  if (i < w.size() && (w[i] == 'e' || w[i] == 'E')) {
+    i = grupaCyfr(w, i + 1 + znakLiczby(w, i + 1));
+  }
+  return i == w.size();
+}
+
+// What a bare value of TOML may be but a date or a time: a number in any
+// base, inf or nan with their signs, true or false. The parser reads
+// anything else that starts with a digit or a sign as a date it cannot
+// end, against its own assertion.
+bool ksztaltWartosci(std::string_view w) {
+  std::string_view bez = w.substr(znakLiczby(w));
+  if (w == "true" || w == "false" || bez == "inf" || bez == "nan") return true;
+  if (w.substr(0, 2) == "0x")
+    return cyfry(w.substr(2), "0123456789abcdefABCDEF_");
+  if (w.substr(0, 2) == "0o") return cyfry(w.substr(2), "01234567_");
+  if (w.substr(0, 2) == "0b") return cyfry(w.substr(2), "01_");
+  return dziesietna(w);
+}
+
 std::string szesnastkowo(char z) {
   char t[8];
   std::snprintf(t, sizeof t, "0x%02x", static_cast<unsigned char>(z));
@@ -46,9 +90,12 @@ SitoScenariusza::SitoScenariusza(std::string_view tekst,
 
 void SitoScenariusza::przesiej() {
   while (i_ < tekst_.size()) krok();
+  if (wartoscOd_ != std::string_view::npos) sprawdzWartosc();
 }
 
 void SitoScenariusza::krok() {
+  if (wartoscOd_ != std::string_view::npos && i_ >= wartoscDo_)
+    sprawdzWartosc();
   char z = tekst_[i_];
   if (z == '"' || z == '\'') return napis(z);
   if (z == '#') return komentarz();
@@ -61,6 +108,7 @@ void SitoScenariusza::znak(char z) {
     ++linia_;
     kropki_ = 0;
     poprzedni_ = z;
+    struktura(z);
     return;
   }
   if (!dozwolony(z))
@@ -72,6 +120,7 @@ void SitoScenariusza::znak(char z) {
   if (z == '[' && poprzedni_ == '\n' && otwarte_ == 0) naglowek();
   if (z == '}' && (ostatni_ == '[' || ostatni_ == ',')) bezWartosci();
   if (z == '-' || z == ':') data(z);
+  struktura(z);
   if (z != ' ' && z != '\t' && z != '\r') poprzedni_ = ostatni_ = z;
   kropki_ += z == '.';
   otwarte_ += (z == '[' || z == '{') - (z == ']' || z == '}');
@@ -95,6 +144,52 @@ void SitoScenariusza::naglowek() {
 // that value, against its own assertion.
 void SitoScenariusza::bezWartosci() {
   odmowa(std::string("'}' zaraz po '") + ostatni_ + "'");
+}
+
+// Follows where values are due: after '=', at the start of an array and
+// after its commas. Inside a bare value nothing is structure.
+void SitoScenariusza::struktura(char z) {
+  if (wartoscOd_ != std::string_view::npos) return;
+  if (z == ' ' || z == '\t' || z == '\r') return;
+  if (z == '\n') {
+    oczekiwana_ = oczekiwana_ && !nawiasy_.empty();
+    return;
+  }
+  if (oczekiwana_) return poczatekWartosci(z);
+  if (z == '=' || (z == ',' && !nawiasy_.empty() && nawiasy_.back() == '['))
+    oczekiwana_ = true;
+  if (z == '[' || z == '{') nawiasy_ += z == '[' ? 't' : '{';
+  if ((z == ']' || z == '}') && !nawiasy_.empty()) nawiasy_.pop_back();
+}
+
+// A value that is no string, array or inline table is read whole later,
+// when the loop has checked each of its bytes, and its line is kept.
+void SitoScenariusza::poczatekWartosci(char z) {
+  oczekiwana_ = z == '[';
+  if (z == '[' || z == '{') {
+    nawiasy_ += z;
+    return;
+  }
+  if (z == ']' || z == '}' || z == ',') {
+    oczekiwana_ = z == ',';
+    if (z != ',' && !nawiasy_.empty()) nawiasy_.pop_back();
+    return;
+  }
+  wartoscOd_ = i_ - 1;
+  wartoscDo_ =
+      std::min(tekst_.find_first_of(KONIEC_WARTOSCI, i_), tekst_.size());
+  wartoscLinia_ = linia_;
+}
+
+void SitoScenariusza::sprawdzWartosc() {
+  std::string_view w = tekst_.substr(wartoscOd_, wartoscDo_ - wartoscOd_);
+  wartoscOd_ = std::string_view::npos;
+  if (ksztaltWartosci(w)) return;
+  linia_ = wartoscLinia_;
+  std::string pokaz(w.substr(0, 24));
+  odmowa("wartosc '" + pokaz + (w.size() > 24 ? "...'" : "'") +
+         " to nie liczba, true ani false (napis, tablica i tabela zaczynaja "
+         "sie od \", ', [ i {)");
 }
 
 // A date or a time is no value of a scenario, and the parser reads their
@@ -121,6 +216,7 @@ void SitoScenariusza::komentarz() {
 void SitoScenariusza::napis(char cudzyslow) {
   bool wieloliniowy = tekst_.substr(i_, 3) == std::string(3, cudzyslow);
   poprzedni_ = ostatni_ = cudzyslow;
+  if (wartoscOd_ == std::string_view::npos) oczekiwana_ = false;
   i_ += wieloliniowy ? 3 : 1;
   while (i_ < tekst_.size() && !koniecNapisu(cudzyslow, wieloliniowy))
     znakNapisu(cudzyslow, wieloliniowy);

@@ -22,7 +22,8 @@ class SitoScenariusza {
   // dotted parts or open brackets than a scenario has, or with a byte that
   // is not printable ASCII or white space outside comments, and at the few
   // places where the parser's own assertions would fail (a table with no
-  // name, a '}' for a value, a date or a time).
+  // name, a '}' for a value, a date or a time, a bare value that is no
+  // number and no true or false).
   void przesiej();
 
  private:
@@ -31,6 +32,9 @@ class SitoScenariusza {
   void naglowek();
   void data(char z);
   void bezWartosci();
+  void struktura(char z);
+  void poczatekWartosci(char z);
+  void sprawdzWartosc();
   void komentarz();
   void napis(char cudzyslow);
   bool koniecNapisu(char cudzyslow, bool wieloliniowy);
@@ -41,10 +45,15 @@ class SitoScenariusza {
   const std::string& nazwa_;
   std::size_t i_ = 0;
   int linia_ = 1;
-  int kropki_ = 0;         // on this line, outside strings
-  int otwarte_ = 0;        // brackets and braces open, across lines
-  char poprzedni_ = '\n';  // the last outside strings, not a space
-  char ostatni_ = '\n';    // the same across lines
+  int kropki_ = 0;           // on this line, outside strings
+  int otwarte_ = 0;          // brackets and braces open, across lines
+  char poprzedni_ = '\n';    // the last outside strings, not a space
+  char ostatni_ = '\n';      // the same across lines
+  bool oczekiwana_ = false;  // a value comes next, after '=', '[' or ','
+  std::string nawiasy_;      // open outside bare values: '[', '{', 't'able
+  std::size_t wartoscOd_ = std::string_view::npos;  // a bare value read
+  std::size_t wartoscDo_ = 0;                       // where it ends
+  int wartoscLinia_ = 0;
 };
 
 }  // namespace lotnisko

@@ -192,6 +192,7 @@ TEST(ScenariuszTest, BadFilesAreRefusedWithTheirLine) {
       {"pasy = \n", "s.toml:1: to nie jest poprawny TOML"},
       {"pasy = 1\npasy = 2\n", "s.toml:2: to nie jest poprawny TOML"},
       {"pasy = 1\nbramy 2\n", "s.toml:2: to nie jest poprawny TOML"},
+      {"pasy =\nbramy = 2\n", "s.toml:1: to nie jest poprawny TOML"},
       {"pasy = 1\n[a.a.a.a.a.a.a.a.a.a]\n", "s.toml:2: za duzo poziomow"},
       {"a.a.a.a.a.a.a.a.a.a = 1\n", "s.toml:1: za duzo poziomow"},
       {"[[a.a.a.a.a.a.a.a.a.a]]\n", "s.toml:1: za duzo poziomow"},
@@ -228,6 +229,18 @@ TEST(ScenariuszTest, BadFilesAreRefusedWithTheirLine) {
       {"a = 1979-05-27Tx\n", "s.toml:1: data lub godzina"},
       {"k=[1979-09-75 11b\n", "s.toml:1: data lub godzina"},
       {"pasy = 07:32:00\n", "s.toml:1: data lub godzina"},
+      // A bare value that is no number, true or false: the parser reads it
+      // for a date with a space and asserts where it ends.
+      {"r=16=r-l[--l 4\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t",
+       "s.toml:1: wartosc '16=r-l[--l' to nie liczba"},
+      {"pasy = 1aaa-aa-aa 4\n", "s.toml:1: wartosc '1aaa-aa-aa' to nie"},
+      {"pasy = 1\"aa-aa-aa 4\"\n", "s.toml:1: wartosc '1\"aa-aa-aa' to nie"},
+      {"a = [1, 2x]\n", "s.toml:1: wartosc '2x' to nie liczba"},
+      {"a = [\n1, # x\nzz\n]\n", "s.toml:3: wartosc 'zz' to nie liczba"},
+      {"a = {b = 1, c = 0xg}\n", "s.toml:1: wartosc '0xg' to nie liczba"},
+      {"pasy = 1.\n", "s.toml:1: wartosc '1.' to nie liczba"},
+      {"pasy = yes\n", "s.toml:1: wartosc 'yes' to nie liczba"},
+      {"a = 1\"\"\"\n\n\"\"\"\n", "s.toml:1: wartosc '1\"\"\"'"},
       // What strings and comments hold is theirs, for the parser to read.
       {"pasy = 2 # [[[[[[[[[ a.a.a.a.a.a.a.a.a \xc5\x82\n"
        "\"a.a.a.a.a.a.a.a.a\" = 1\n",
@@ -240,6 +253,12 @@ TEST(ScenariuszTest, BadFilesAreRefusedWithTheirLine) {
       {"[[a]]\n[b]\n", "s.toml:1: nieznany klucz 'a'"},
       {"a = [[1], {}, [], \"x\"]\n", "s.toml:1: nieznany klucz 'a'"},
       {"a-1 = -1\nb = 1e-5\nc = -0.5e-3\n", "s.toml:1: nieznany klucz 'a-1'"},
+      // Every shape of a number, true and false, in arrays and tables.
+      {"a = [0x1F, 0o7, 0b1, +inf, -nan, nan, true, false, 1_000, 6.02E+23,"
+       "\n  -0.0, [], [[1], 2], {b = 1, c = [3, {d = 4}]},]\n",
+       "s.toml:1: nieznany klucz 'a'"},
+      {"a = {b = \"x\", c = 'y'} # 1x\nb = [ \"06:00\" , 1 ]\n",
+       "s.toml:1: nieznany klucz 'a'"},
       {"pasy=19B9-05-2\" 1\t7:30\n", "s.toml:1: data lub godzina"},
       {"a = \"\"\"\\\n  \\\"\"\"\" # \\\"\"\"\nb = 1\n",
        "s.toml:1: nieznany klucz 'a'"},

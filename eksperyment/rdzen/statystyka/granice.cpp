@@ -1,5 +1,6 @@
 #include "statystyka/granice.h"
 
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -34,6 +35,7 @@ void bezPrzedzialuStalej(Statystyka& s) {
 }
 
 double granicaStalegoUdzialu(std::size_t k, std::size_t n, double ufnosc) {
+  assert(k <= n);
   return k == 0 ? gornaGranicaUdzialu(k, n, ufnosc)
                 : dolnaGranicaUdzialu(k, n, ufnosc);
 }
@@ -41,6 +43,7 @@ double granicaStalegoUdzialu(std::size_t k, std::size_t n, double ufnosc) {
 Statystyka udzialZKatastrofa(std::size_t k, std::size_t n, double ufnosc,
                              bool jednostronnie,
                              std::span<const double> kwantyle) {
+  assert(k <= n);
   Statystyka s{n, BRAK, BRAK, BRAK, BRAK, BRAK, BRAK, {}};
   if (n == 0) return s;
   double x = static_cast<double>(k), m = static_cast<double>(n);

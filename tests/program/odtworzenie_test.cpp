@@ -18,7 +18,7 @@
 #include "historia.h"
 #include "samoloty_csv.h"
 #include "strona.h"
-#include "wspolne/sha256.h"
+#include "wspolne/pliki/sha256.h"
 #include "zdarzenia_csv.h"
 
 namespace lotnisko {

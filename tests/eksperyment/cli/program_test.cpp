@@ -21,8 +21,8 @@
 #include "cli/opcje.h"
 #include "terminal_testu.h"
 #include "test_w_katalogu.h"
+#include "wspolne/pliki/sha256.h"
 #include "wspolne/proces.h"
-#include "wspolne/sha256.h"
 #include "wystapienia.h"
 
 namespace lotnisko {

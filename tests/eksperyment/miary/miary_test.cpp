@@ -12,7 +12,7 @@
 
 #include "miary/kolumny_csv.h"
 #include "wspolne/slownik.h"
-#include "wspolne/ustawienia.h"
+#include "wspolne/ustawienia/ustawienia.h"
 
 namespace lotnisko {
 

@@ -1,6 +1,6 @@
 # `cpack -G DEB` in the build directory: one Debian package with both
 # programs, their man pages, the core library, its headers, the CMake
-# package, the licence and the changelog. The libraries the programs load
+# package, the Python module (when built), the licence and the changelog. The libraries the programs load
 # are found by dpkg-shlibdeps.
 set(CPACK_PACKAGE_NAME lotnisko)
 set(CPACK_PACKAGE_VENDOR "lotnisko")
@@ -17,6 +17,19 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The Python module is in this package too: built for one Python's ABI, it
+# needs that Python, and pandas to read the results.
+if(LOTNISKO_PYTHON)
+  math(EXPR _lotnisko_python_nastepny "${Python_VERSION_MINOR} + 1")
+  set(_lotnisko_python "${Python_VERSION_MAJOR}.${Python_VERSION_MINOR}")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "python3 (>= ${_lotnisko_python}), \
+python3 (<< ${Python_VERSION_MAJOR}.${_lotnisko_python_nastepny}), \
+python3-numpy, python3-pandas")
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "\n\
+The Python module lotnisko runs the same engine from a notebook and gives\n\
+the results as pandas DataFrames.")
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3-matplotlib")
+endif()
 # Plots are drawn by gnuplot; without it the rest works.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnuplot-nox | gnuplot")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)

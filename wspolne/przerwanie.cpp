@@ -25,6 +25,7 @@ struct Miejsce {
 Miejsce tymczasowe[MIEJSC];
 std::atomic<int> tworzone{0};
 std::atomic<bool> chronione{false};
+std::atomic<bool> sygnalyGospodarza{false};
 
 // The line of a second interrupt, in two buffers: the program fills the one
 // the handler does not read, then switches.
@@ -81,6 +82,7 @@ sigset_t sygnalyPrzerwania() {
 }  // namespace
 
 void lapPrzerwania() {
+  if (sygnalyGospodarza.load()) return;
   struct sigaction a {};
   a.sa_handler = naPrzerwanie;
   // Every one of them waits while the handler runs, so one handler sees
@@ -115,6 +117,15 @@ void ignorujLimitRozmiaru() {
 }
 
 const std::atomic<bool>& przerwano() { return flaga; }
+
+void zostawSygnalyGospodarzowi() { sygnalyGospodarza.store(true); }
+
+void przerwij() { flaga.store(true); }
+
+void wyczyscPrzerwanie() {
+  flaga.store(false);
+  chronione.store(false);
+}
 
 void sprawdzPrzerwanie() {
   if (flaga.load() && !chronione.load()) throw Przerwanie{};

@@ -33,6 +33,15 @@ void ignorujLimitRozmiaru();
 // Set once an interrupt has come; the runner checks it between runs.
 const std::atomic<bool>& przerwano();
 
+// For a program that hosts the experiment (the Python module): it keeps its
+// own signal handlers, so lapPrzerwania() leaves every one alone from now on,
+// and the host says when its user interrupted with przerwij(), which sets the
+// flag as a first Ctrl-C would. wyczyscPrzerwanie() clears it before the next
+// experiment of the same process.
+void zostawSygnalyGospodarzowi();
+void przerwij();
+void wyczyscPrzerwanie();
+
 // What a program throws once it sees an interrupt: it ends with status 130
 // and "przerwano; " and `opis`, what the interrupt left.
 struct Przerwanie {

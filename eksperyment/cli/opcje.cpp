@@ -305,7 +305,7 @@ void sprawdzPolaczenie(const CLI::App& app, Opcje& o, const TekstyOpcji& t) {
 // what each job receives is read from the rows.
 void czytajSlurma(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   const bool slurm = app.count("--slurm") != 0;
-  for (const char* opcja : {"--katalog", "--sbatch"})
+  for (const char* opcja : {"--katalog", "--sbatch", "--sbatch-polacz"})
     if (!slurm && app.count(opcja) != 0)
       throw BladWejscia(std::string("opcja ") + opcja +
                         " dziala tylko z --slurm");
@@ -323,6 +323,7 @@ void czytajSlurma(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
       "--slurm", t.slurm, 1, o.przebiegi, "liczba zadan (najwyzej -n)"));
   o.katalog = t.katalog;
   o.sbatch = slowa(t.sbatch);
+  o.sbatchPolacz = slowa(t.sbatchPolacz);
   o.opcjeZadan = opcjeDla(app, tabela::ZADANIE);
   o.opcjePolaczenia = opcjeDla(app, tabela::POLACZENIE);
 }

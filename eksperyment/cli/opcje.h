@@ -62,7 +62,8 @@ struct Opcje {
   // tasks (0: run here), the slices and the merged files in `katalog`.
   std::size_t slurm = 0;
   std::string katalog;
-  std::vector<std::string> sbatch;  // --sbatch, word by word
+  std::vector<std::string> sbatch;        // --sbatch, word by word
+  std::vector<std::string> sbatchPolacz;  // --sbatch-polacz, word by word
   // The options as given: those of the experiment for every task, those
   // of the summaries for the merge.
   std::vector<std::string> opcjeZadan;

@@ -79,6 +79,7 @@ ZadanieSlurma zadanieSlurma(const Opcje& o) {
   if (!o.strona.empty())
     z.strona = std::filesystem::path(o.strona).filename().string();
   z.sbatch = o.sbatch;
+  z.sbatchPolacz = o.sbatchPolacz;
   return z;
 }
 

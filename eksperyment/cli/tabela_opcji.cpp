@@ -294,6 +294,11 @@ std::vector<OpisOpcji> wierszeMaszyn() {
        "przy --slurm: wlasne opcje sbatch obu zadan, np. "
        "'--partition=p --cpus-per-task=8' (dzielone na slowa)",
        MASZYN, Rodzaj::Wartosc, &TekstyOpcji::sbatch, SLURM, WSZYSTKIE, NIKT},
+      {"--sbatch-polacz", "'OPCJE'",
+       "przy --slurm: opcje sbatch samego polaczenia, po tych z --sbatch "
+       "(wygrywaja), np. '--cpus-per-task=4 --mem=2G --time=30'",
+       MASZYN, Rodzaj::Wartosc, &TekstyOpcji::sbatchPolacz, SLURM, WSZYSTKIE,
+       NIKT},
       {"-h,--help",
        "",
        "pokaz te pomoc i zakoncz",

@@ -48,6 +48,7 @@ struct TekstyOpcji : TekstyNajlepszego {
   std::string slurm;
   std::string katalog;
   std::string sbatch;
+  std::string sbatchPolacz;
 };
 
 // The columns of a row, named for the table: tabela::ZADANIE, ...

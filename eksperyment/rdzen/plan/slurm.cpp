@@ -66,12 +66,17 @@ std::string bezWzorow(const std::string& sciezka) {
   return wynik;
 }
 
+// The user's options follow the program's; the merge's own come last, so
+// that sbatch takes them over the ones given for every job.
 std::vector<std::string> sbatch(const ZadanieSlurma& z,
                                 std::vector<std::string> wlasne,
                                 const char* skrypt) {
   std::vector<std::string> argumenty = {"sbatch", "--parsable"};
   argumenty.insert(argumenty.end(), wlasne.begin(), wlasne.end());
   argumenty.insert(argumenty.end(), z.sbatch.begin(), z.sbatch.end());
+  if (skrypt == std::string_view(POLACZENIE))
+    argumenty.insert(argumenty.end(), z.sbatchPolacz.begin(),
+                     z.sbatchPolacz.end());
   argumenty.push_back((z.katalog / skrypt).string());
   return argumenty;
 }
@@ -84,6 +89,14 @@ std::string ponowienie(const ZadanieSlurma& z) {
   return " " + zlaczone({zadania.begin() + 3, zadania.end()}) +
          ") && sbatch --dependency=afterany:$id " +
          zlaczone({polacz.begin() + 3, polacz.end()});
+}
+
+// The merge alone, when the slices are all there: its sbatch without
+// --parsable and without waiting for the array.
+std::string ponowieniePolaczenia(const ZadanieSlurma& z) {
+  std::vector<std::string> polacz = sbatchPolaczenia(z, "");
+  polacz.erase(polacz.begin() + 1, polacz.begin() + 3);
+  return zlaczone(polacz);
 }
 
 using Wartosci = std::vector<std::pair<std::string_view, std::string>>;
@@ -109,25 +122,46 @@ std::string wypelnij(std::string_view wzor, const Wartosci& wartosci) {
 }
 
 // A stopped task keeps its runs in czesc-I.csv.przerwany; requeued, the
-// same task goes on from them instead of being refused.
+// same task goes on from them instead of being refused. The log is
+// appended to: each attempt starts with its numbered line, and one that
+// fails ends with the command that finishes the experiment from the login
+// host (a rerun of this task goes on from the kept runs too). Slurm's
+// SIGTERM ends the program; the script waits for it and then says so.
 constexpr const char* SKRYPT_ZADANIA = R"SKRYPT(#!/bin/bash
 # Task I of the job array runs slice I of the experiment into czesc-I.csv.
 # Written by lotnisko-eksperyment --slurm.
 set -u
 plik=@PLIK@"$SLURM_ARRAY_TASK_ID".csv
+proba=$(($(grep -sc '^--- proba ' @PLIK@"$SLURM_ARRAY_TASK_ID".log) + 1))
+echo "--- proba $proba czesci $SLURM_ARRAY_TASK_ID: zadanie ${SLURM_JOB_ID:-?}" \
+  "na $(hostname), $(date -u +%FT%TZ)" >&2
 wznow=
 if [ -e "$plik.przerwany" ]; then wznow=--wznow; fi
-exec @POLECENIE@ --csv "$plik" $wznow
+trap : TERM
+@POLECENIE@ --csv "$plik" $wznow
+status=$?
+[ "$status" -eq 0 ] && exit 0
+echo "lotnisko-eksperyment: czesc $SLURM_ARRAY_TASK_ID nie skonczyla sie" \
+  "(status $status); aby ja dokonczyc i polaczyc, na wezle logowania:" >&2
+printf '  %s%s%s\n' 'id=$(sbatch --parsable --array=' "$SLURM_ARRAY_TASK_ID" @PONOW@ >&2
+exit "$status"
 )SKRYPT";
 
 // Every slice is checked before the merge, so that all missing ones are
 // named at once with the command that reruns just those. The table goes
-// to a temporary file first: a failed merge leaves no file at all.
+// to a temporary file first: a failed merge leaves no file at all, a
+// killed one (SIGTERM) removes it, and a merge after one killed at once
+// removes what it left. The merge's warnings reach the log even when it
+// succeeds; a failure that names no slice (a full disk) gets the command
+// that reruns the merge alone.
 constexpr const char* SKRYPT_POLACZENIA = R"SKRYPT(#!/bin/bash
 # Merges the slices of the job array into wyniki.csv, wyniki.json and
 # tabela.txt. Written by lotnisko-eksperyment --slurm.
 set -u
 katalog=@KATALOG@
+proba=$(($(grep -sc '^--- proba ' "$katalog/polacz.log") + 1))
+echo "--- proba $proba polaczenia: zadanie ${SLURM_JOB_ID:-?} na $(hostname)," \
+  "$(date -u +%FT%TZ)" >&2
 czesci=()
 brak=
 for ((i = 1; i <= @N@; i++)); do
@@ -138,23 +172,40 @@ ponow() {
   echo "lotnisko-eksperyment: aby wykonac je ponownie i polaczyc:" >&2
   printf '  %s%s%s\n' 'id=$(sbatch --parsable --array=' "$1" @PONOW@ >&2
 }
+ponowPolaczenie() {
+  echo "lotnisko-eksperyment: nie zapisano wynikow; po usunieciu przyczyny polacz ponownie:" >&2
+  printf '  %s\n' @PONOW_POLACZENIA@ >&2
+}
 if [ -n "$brak" ]; then
   echo "lotnisko-eksperyment: brak czesci $brak z @N@ w '$katalog'; nie zapisano wynikow" >&2
   ponow "$brak"
   exit 1
 fi
-tabela=$(mktemp "$katalog/.tabela.txt.XXXXXX") || exit 1
+rm -f "$katalog"/.tabela.txt.?????? "$katalog"/.polacz.bledy.??????
+tabela=$(mktemp "$katalog/.tabela.txt.XXXXXX") || { ponowPolaczenie; exit 1; }
+bledy=$(mktemp "$katalog/.polacz.bledy.XXXXXX") || { rm -f "$tabela"; ponowPolaczenie; exit 1; }
+wypiszBledy() {
+  [ -e "$bledy" ] && cat "$bledy" >&2
+  rm -f "$bledy"
+}
+trap 'wypiszBledy; rm -f "$tabela"' EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
 chmod "$(printf %o $((0666 & ~0$(umask))))" "$tabela"
-if bledy=$(@POLACZ@ --csv "$katalog/wyniki.csv" --json "$katalog/wyniki.json" \
-  --bez-postepu --polacz "${czesci[@]}" 2>&1 >"$tabela"); then
-  mv "$tabela" "$katalog/tabela.txt"
-  exit 0
+if @POLACZ@ --csv "$katalog/wyniki.csv" --json "$katalog/wyniki.json" \
+  --bez-postepu --polacz "${czesci[@]}" 2>"$bledy" >"$tabela"; then
+  wypiszBledy
+  mv "$tabela" "$katalog/tabela.txt" && exit 0
+  ponowPolaczenie
+  exit 1
 fi
-rm -f "$tabela"
-printf '%s\n' "$bledy" >&2
-if [[ $bledy =~ czesc-([0-9]+)\.csv ]]; then
+odmowa=$(grep -v '^lotnisko-eksperyment: uwaga: ' "$bledy")
+wypiszBledy
+if [[ $odmowa =~ czesc-([0-9]+)\.csv ]]; then
   echo "lotnisko-eksperyment: czesc ${BASH_REMATCH[1]} jest uszkodzona; nie zapisano wynikow" >&2
   ponow "${BASH_REMATCH[1]}"
+else
+  ponowPolaczenie
 fi
 exit 1
 )SKRYPT";
@@ -286,6 +337,7 @@ std::string skryptZadania(const ZadanieSlurma& z) {
   polecenie.push_back("--bez-postepu");
   return wypelnij(SKRYPT_ZADANIA,
                   {{"@PLIK@", slowoPowloki((z.katalog / "czesc-").string())},
+                   {"@PONOW@", slowoPowloki(ponowienie(z))},
                    {"@POLECENIE@", zlaczone(polecenie)}});
 }
 
@@ -297,18 +349,21 @@ std::string skryptPolaczenia(const ZadanieSlurma& z) {
     polacz.push_back("--wykres=" + (z.katalog / z.wykres).string());
   if (!z.strona.empty())
     polacz.push_back("--strona=" + (z.katalog / z.strona).string());
-  return wypelnij(SKRYPT_POLACZENIA,
-                  {{"@KATALOG@", slowoPowloki(z.katalog.string())},
-                   {"@N@", std::to_string(z.zadania)},
-                   {"@PONOW@", slowoPowloki(ponowienie(z))},
-                   {"@POLACZ@", zlaczone(polacz)}});
+  return wypelnij(
+      SKRYPT_POLACZENIA,
+      {{"@KATALOG@", slowoPowloki(z.katalog.string())},
+       {"@N@", std::to_string(z.zadania)},
+       {"@PONOW@", slowoPowloki(ponowienie(z))},
+       {"@PONOW_POLACZENIA@", slowoPowloki(ponowieniePolaczenia(z))},
+       {"@POLACZ@", zlaczone(polacz)}});
 }
 
 std::vector<std::string> sbatchZadan(const ZadanieSlurma& z,
                                      const std::string& tablica) {
   return sbatch(z,
                 {"--array=" + tablica, "--job-name=lotnisko",
-                 "--output=" + bezWzorow(z.katalog.string()) + "/czesc-%a.log"},
+                 "--output=" + bezWzorow(z.katalog.string()) + "/czesc-%a.log",
+                 "--open-mode=append"},
                 ZADANIA);
 }
 
@@ -317,7 +372,8 @@ std::vector<std::string> sbatchPolaczenia(const ZadanieSlurma& z,
   return sbatch(
       z,
       {"--dependency=afterany:" + poZadaniu, "--job-name=lotnisko-polacz",
-       "--output=" + bezWzorow(z.katalog.string()) + "/polacz.log"},
+       "--output=" + bezWzorow(z.katalog.string()) + "/polacz.log",
+       "--open-mode=append"},
       POLACZENIE);
 }
 

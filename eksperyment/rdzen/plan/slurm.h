@@ -48,9 +48,10 @@ struct ZadanieSlurma {
   std::size_t zadania = 1;         // tasks of the array, one per slice
   std::vector<std::string> opcje;  // the experiment, for every task
   std::vector<std::string> opcjePolaczenia;  // the summaries of the merge
-  std::string wykres;               // the plot's file name in `katalog`
-  std::string strona;               // the page's file name in `katalog`
-  std::vector<std::string> sbatch;  // the user's own options of sbatch
+  std::string wykres;                     // the plot's file name in `katalog`
+  std::string strona;                     // the page's file name in `katalog`
+  std::vector<std::string> sbatch;        // the user's own options of sbatch
+  std::vector<std::string> sbatchPolacz;  // and of the merge's, after those
 };
 
 // The scripts: a task's, which runs its slice into czesc-I.csv (going on

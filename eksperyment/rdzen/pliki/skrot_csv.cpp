@@ -39,8 +39,27 @@ std::string zapisanySkrot(const std::string& linia) {
   std::string hex = linia.substr(0, 64);
   bool dobry = hex.size() == 64 &&
                hex.find_first_not_of("0123456789abcdef") == std::string::npos &&
-               linia.size() > 66 && linia[64] == ' ';
+               linia.size() > 66 && linia[64] == ' ' &&
+               (linia[65] == ' ' || linia[65] == '*');
   return dobry ? hex : std::string();
+}
+
+// The file a line of sha256sum names ("HEX  NAME", or "HEX *NAME" for
+// binary mode), without its directory.
+std::string nazwaWSkrocie(const std::string& linia) {
+  return std::filesystem::path(linia.substr(66)).filename().string();
+}
+
+// A digest copied with another file's rows still names that file: the
+// copy is the broken one, not the file it came from.
+void sprawdzNazwe(const std::string& sciezka, const std::string& nazwaSkrotu,
+                  const std::string& linia) {
+  std::string nazwa = std::filesystem::path(sciezka).filename().string();
+  std::string zapisana = nazwaWSkrocie(linia);
+  if (zapisana != nazwa)
+    throw BladWejscia("'" + nazwaSkrotu + "' jest suma kontrolna pliku '" +
+                      zapisana + "', nie '" + nazwa + "': '" + sciezka +
+                      "' skopiowany z innego pliku lub podmieniony");
 }
 
 }  // namespace
@@ -73,6 +92,7 @@ OdciskPliku sprawdzSkrot(const std::string& sciezka, bool bezSumyKontrolnej) {
   if (zapisany != obliczony->skrot)
     throw BladWejscia("'" + sciezka + "' nie zgadza sie z suma kontrolna '" +
                       nazwaSkrotu + "' (plik zmieniony lub podmieniony)");
+  sprawdzNazwe(sciezka, nazwaSkrotu, linia);
   obliczony->zeSkrotem = true;
   return *obliczony;
 }

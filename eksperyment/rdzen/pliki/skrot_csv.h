@@ -17,10 +17,11 @@ struct OdciskPliku {
 
 // Checks a CSV file against the digest this program wrote beside it,
 // PLIK.sha256, before its rows are read: an edited figure, a cut or a
-// swapped file is refused (BladWejscia naming both files). A file without
-// a digest (made by hand, by an older version, or a digest removed) is
-// refused too, unless `bezSumyKontrolnej` (--bez-sumy-kontrolnej): then it
-// is read, with the warning bezSkrotu() gives once it is.
+// swapped file is refused (BladWejscia naming both files), and so is a file
+// whose digest names another file (rows copied with their digest). A file
+// without a digest (made by hand, by an older version, or a digest
+// removed) is refused too, unless `bezSumyKontrolnej` (--bez-sumy-kontrolnej):
+// then it is read, with the warning bezSkrotu() gives once it is.
 OdciskPliku sprawdzSkrot(const std::string& sciezka, bool bezSumyKontrolnej);
 
 // The one-line warning of a file read without a digest.

@@ -12,6 +12,7 @@
 #include "pliki/polaczenie.h"
 #include "pliki/powtorka_wierszy.h"
 #include "pliki/skrot_csv.h"
+#include "pliki/strumien_czesci.h"
 #include "wspolne/bledy.h"
 #include "wspolne/przerwanie.h"
 #include "wspolne/wersja.h"
@@ -64,9 +65,14 @@ Wyniki wczytaj(const std::vector<std::string>& pliki, bool bezSumyKontrolnej) {
 
 }  // namespace
 
+// Slices as this program writes them stream; any other files are read whole,
+// whose checks name what is wrong with them.
 ZrodloPlikow::ZrodloPlikow(const std::vector<std::string>& p,
                            bool bezSumyKontrolnej)
-    : pliki(p.size()), wyniki(wczytaj(p, bezSumyKontrolnej)) {}
+    : pliki(p.size()),
+      strumien(StrumienCzesci::przejrzyj(p, bezSumyKontrolnej)) {
+  wyniki = strumien ? strumien->eksperyment() : wczytaj(p, bezSumyKontrolnej);
+}
 
 // Targets decide the merged rows, handed in run order, as runs made in
 // batches up to the files' number of runs would; the chooser replays them
@@ -75,19 +81,23 @@ std::vector<bool> ZrodloPlikow::oddaj(Badanie& badanie,
                                       const Zestawienie& /*zestawienie*/,
                                       const Odbiorca& odbiorca) {
   Odbiorca dalej = badanie.przez(odbiorca);
-  przejdz(wyniki, [&](std::uint32_t numer, std::span<const std::size_t> p,
-                      std::span<const double> wiersze,
-                      std::span<const std::string_view> csv) {
+  Odbiorca przerywany = [&](std::uint32_t numer, std::span<const std::size_t> p,
+                            std::span<const double> wiersze,
+                            std::span<const std::string_view> csv) {
     sprawdzPrzerwanie();
     dalej(numer, p, wiersze, csv);
-  });
+  };
+  if (strumien)
+    strumien->oddaj(przerywany);
+  else
+    przejdz(wyniki, przerywany);
   return {};
 }
 
 void ZrodloPlikow::wypiszNaglowek(std::ostream& wyjscie) const {
   wyjscie << "lotnisko-eksperyment " << wersja() << ": polaczone pliki "
           << pliki << ", punkty " << wyniki.punkty.size() << ", przebiegi "
-          << tekstNumerow(wyniki.numery.front(), wyniki.numery.size()) << "\n";
+          << tekstNumerow(wyniki.baza, wyniki.wszystkie) << "\n";
 }
 
 }  // namespace lotnisko

@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "pliki/strumien_czesci.h"
 #include "zrodla/zrodlo.h"
 
 namespace lotnisko {
 
 // Rows read back from the CSV files of one experiment (--polacz), e.g. the
 // slices of its runs made on several machines, merged into the runs one
-// whole experiment would have made. Owns the rows read.
+// whole experiment would have made. Slices as this program writes them are
+// read twice and never held (StrumienCzesci); other files are read whole
+// and their rows owned here.
 class ZrodloPlikow : public Zrodlo {
  public:
   // Reads and merges the files, each checked against its digest (unless
@@ -31,6 +34,7 @@ class ZrodloPlikow : public Zrodlo {
 
  private:
   std::size_t pliki;
+  std::optional<StrumienCzesci> strumien;
   Wyniki wyniki;
 };
 

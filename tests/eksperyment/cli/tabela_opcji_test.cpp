@@ -58,6 +58,7 @@ const std::map<std::string, Slowa> PROBKI = {
     {"--slurm", {"--slurm", "2"}},
     {"--katalog", {"--katalog", "k"}},
     {"--sbatch", {"--sbatch", "--partition=p --time=5"}},
+    {"--sbatch-polacz", {"--sbatch-polacz", "--mem=2G"}},
 };
 
 std::string dlugaNazwa(const OpisOpcji& w) {
@@ -118,7 +119,7 @@ const std::map<unsigned, std::vector<std::vector<std::string>>> W_TRYBIE = {
      {{"--przebiegi", "--baza", "--watki", "--przeglad", "--pasy", "--wykres",
        "--strona", "--wykres-osie", "--miara", "--ufnosc", "--jednostronnie",
        "--kwantyle", "--wzgledem", "--bez-postepu", "--slurm", "--katalog",
-       "--sbatch"},
+       "--sbatch", "--sbatch-polacz"},
       {"--przebiegi", "--baza", "--przeglad", "--cel", "--maks-przebiegow",
        "--slurm", "--katalog"},
       {"--baza", "--przeglad", "--najlepszy", "--strefa", "--przebiegi-wstepne",

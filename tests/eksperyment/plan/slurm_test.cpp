@@ -11,6 +11,7 @@
 
 #include "katalog_testu.h"
 #include "wspolne/bledy.h"
+#include "wspolne/powloka.h"
 #include "wspolne/proces.h"
 
 namespace lotnisko {
@@ -157,6 +158,17 @@ class SkryptySlurmaTest : public ::testing::Test {
         .string();
   }
 
+  // The merge's sbatch alone, as its log gives it: no --parsable, no
+  // waiting for the array.
+  std::string ponowienieSamegoPolaczenia() const {
+    std::vector<std::string> p = sbatchPolaczenia(z, "");
+    std::string tekst;
+    for (std::size_t i = 0; i < p.size(); ++i)
+      if (i != 1 && i != 2)
+        tekst += (tekst.empty() ? "" : " ") + slowoPowloki(p[i]);
+    return "  " + tekst + "\n";
+  }
+
   void TearDown() override {
     EXPECT_FALSE(fs::exists("PWNED"));
     EXPECT_FALSE(fs::exists(katalog / "PWNED"));
@@ -239,6 +251,67 @@ TEST_F(SkryptySlurmaTest, RefusedMergeNamesTheBrokenSliceAndWritesNothing) {
         << plik.path();
 }
 
+// What a failed task's log ends with: its attempt, numbered after those
+// already in the log, and the command that reruns just this task and the
+// merge from the login host (the task goes on from its kept runs there).
+TEST_F(SkryptySlurmaTest, FailedTaskLogEndsWithItsRerun) {
+  std::ofstream(katalogEksperymentu / "czesc-3.log") << "--- proba 1 ...\n";
+  WynikProcesu w =
+      uruchom(skryptZadania(z), {"SLURM_ARRAY_TASK_ID=3", "ZLE=1"});
+  EXPECT_EQ(w.status, 1);
+  EXPECT_TRUE(w.bledy.starts_with("--- proba 2 czesci 3: ")) << w.bledy;
+  std::string ostatnia =
+      w.bledy.substr(w.bledy.rfind("\n", w.bledy.size() - 2));
+  EXPECT_NE(ostatnia.find("  id=$(sbatch --parsable --array=3 "),
+            std::string::npos)
+      << w.bledy;
+  EXPECT_NE(ostatnia.find("/polacz.sh"), std::string::npos) << w.bledy;
+  w = uruchom(skryptZadania(z), {"SLURM_ARRAY_TASK_ID=3"});
+  EXPECT_EQ(w.status, 0);
+  EXPECT_EQ(w.bledy.find("sbatch"), std::string::npos) << w.bledy;
+}
+
+// The merge's own words reach its log whether it succeeds or not; a
+// failure naming no slice (a full disk) ends with the merge's rerun, never
+// blaming a slice that a warning named; a merge stopped by SIGTERM, or one
+// before it killed outright, leaves no temporary table.
+TEST_F(SkryptySlurmaTest, MergeLogsItsWarningsAndEveryFailureSaysWhatToDo) {
+  for (int i = 1; i <= 4; ++i) std::ofstream(czesc(i)) << "wiersze\n";
+  const std::string uwaga =
+      "lotnisko-eksperyment: uwaga: '" + czesc(2) + "' nie ma sumy kontrolnej";
+  struct Przypadek {
+    std::string koniec;  // how the fake merge ends
+    int status;
+    std::string bledy;  // the last words of the log
+  };
+  const Przypadek przypadki[] = {
+      {"exit 0", 0, uwaga + "\n"},
+      {"echo 'lotnisko-eksperyment: wyniki.csv: brak miejsca' >&2; exit 1", 1,
+       ponowienieSamegoPolaczenia()},
+      // Slurm's SIGTERM reaches every process of the job, the script too.
+      {"for p in $PPID $(ps -o ppid= -p $PPID); do\n"
+       "  grep -qs skrypt.sh /proc/$p/cmdline && kill -TERM $p\n"
+       "done\nexit 1",
+       143, ""},
+  };
+  std::ofstream(katalogEksperymentu / ".tabela.txt.XyZ012") << "po zabitym";
+  std::ofstream(katalog / "uwaga.txt") << uwaga << "\n";
+  for (const Przypadek& p : przypadki) {
+    z.program = katalog / "laczy";
+    zapiszWykonywalny(
+        z.program, "#!/bin/sh\necho tabela\ncat \"${0%/*}/uwaga.txt\" >&2\n" +
+                       p.koniec + "\n");
+    WynikProcesu w = uruchom(skryptPolaczenia(z));
+    EXPECT_EQ(w.status, p.status) << p.koniec << w.bledy;
+    EXPECT_NE(w.bledy.find(uwaga), std::string::npos) << p.koniec << w.bledy;
+    EXPECT_TRUE(w.bledy.ends_with(p.bledy)) << p.koniec << w.bledy;
+    EXPECT_EQ(w.bledy.find("uszkodzona"), std::string::npos) << w.bledy;
+    for (const auto& plik : fs::directory_iterator(katalogEksperymentu))
+      EXPECT_FALSE(plik.path().filename().string().starts_with(".tabela"))
+          << p.koniec << plik.path();
+  }
+}
+
 TEST_F(SkryptySlurmaTest, SbatchGetsTheUserOptionsAsSeparateArguments) {
   std::vector<std::string> a = sbatchZadan(z, "1-4");
   std::string k = katalogEksperymentu.string();
@@ -247,10 +320,18 @@ TEST_F(SkryptySlurmaTest, SbatchGetsTheUserOptionsAsSeparateArguments) {
             (std::vector<std::string>{
                 "sbatch", "--parsable", "--array=1-4", "--job-name=lotnisko",
                 "--output=" + (katalog / bezWzorow).string() + "/czesc-%a.log",
-                "--partition=p q", "--time=5", k + "/zadanie.sh"}));
+                "--open-mode=append", "--partition=p q", "--time=5",
+                k + "/zadanie.sh"}));
+  // The merge's own options come after the common ones: sbatch takes the
+  // last of an option given twice.
+  z.sbatchPolacz = {"--time=30", "--mem=2G"};
   std::vector<std::string> p = sbatchPolaczenia(z, "12");
   EXPECT_EQ(p[2], "--dependency=afterany:12");
-  EXPECT_EQ(p.back(), k + "/polacz.sh");
+  EXPECT_EQ(
+      std::vector<std::string>(p.end() - 5, p.end()),
+      (std::vector<std::string>{"--partition=p q", "--time=5", "--time=30",
+                                "--mem=2G", k + "/polacz.sh"}));
+  EXPECT_EQ(sbatchZadan(z, "1-4"), a);
 }
 
 // The program as a user runs it, with a PATH of the test's own

@@ -18,7 +18,7 @@
 #include "samoloty_csv.h"
 #include "strona.h"
 #include "wspolne/bledy.h"
-#include "wspolne/pliki_wyjscia.h"
+#include "wspolne/pliki/pliki_wyjscia.h"
 #include "wspolne/powloka.h"
 #include "wspolne/przerwanie.h"
 #include "zdarzenia_csv.h"

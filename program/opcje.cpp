@@ -4,8 +4,8 @@
 #include <limits>
 #include <utility>
 
-#include "wspolne/opcje_ustawien.h"
-#include "wspolne/scenariusz.h"
+#include "wspolne/ustawienia/opcje_ustawien.h"
+#include "wspolne/ustawienia/scenariusz.h"
 #include "wspolne/wersja.h"
 #include "wspolne/wiersz_polecen.h"
 

@@ -8,7 +8,7 @@
 
 #include "wspolne/liczby.h"
 #include "wspolne/slownik.h"
-#include "wspolne/ustawienia.h"
+#include "wspolne/ustawienia/ustawienia.h"
 
 namespace lotnisko {
 

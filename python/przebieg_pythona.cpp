@@ -6,8 +6,8 @@
 
 #include "miary/miary.h"
 #include "wspolne/bledy.h"
-#include "wspolne/opcje_ustawien.h"
-#include "wspolne/ustawienia.h"
+#include "wspolne/ustawienia/opcje_ustawien.h"
+#include "wspolne/ustawienia/ustawienia.h"
 #include "wspolne/wiersz_polecen.h"
 
 namespace py = pybind11;

@@ -51,14 +51,14 @@ void sprawdz(std::size_t szczyt, std::uint32_t ziarno) {
   }
 }
 
-TEST(KopiecTest, BierzePierwszyWKazdejPostaci) {
+TEST(KopiecTest, TakesTheFirstInEveryForm) {
   for (std::size_t szczyt : {1u, 5u, 63u, 64u, 65u, 200u, 1000u})
     for (std::uint32_t ziarno : {1u, 2u, 3u}) sprawdz(szczyt, ziarno);
 }
 
 // Equal ends leave in the order of their tie-breaker, in a short list and
 // in a long one.
-TEST(KopiecTest, RowneKonceWKolejnosci) {
+TEST(KopiecTest, EqualEndsInOrder) {
   for (int ile : {10, 100, 1000}) {
     Kopiec<Koniec, Wczesniej> kopiec;
     for (int i = ile - 1; i >= 0; --i) kopiec.push({7, i});
@@ -74,7 +74,7 @@ TEST(KopiecTest, RowneKonceWKolejnosci) {
 // list stays at one length while its head walks through the storage again
 // and again, at lengths on both sides of the storage's growth and of the
 // change to a heap.
-TEST(KopiecTest, KolejkaStalejDlugosci) {
+TEST(KopiecTest, QueueOfConstantLength) {
   for (int dlugosc : {1, 2, 7, 8, 9, 63, 64, 65, 100}) {
     Kopiec<Koniec, Wczesniej> kopiec;
     int wstawione = 0;

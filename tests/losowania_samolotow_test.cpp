@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Wektory, LosowaniaSamolotowTest,
 
 // Aircraft across several batches, with seedings of other generators
 // between them, as in a run: each is what Crand gives it.
-TEST_P(LosowaniaSamolotowTest, SamolotyJakZCranda) {
+TEST_P(LosowaniaSamolotowTest, EachAircraftIsWhatCrandGivesIt) {
   const std::uint32_t odczyt = 4321;
   LosowaniaSamolotow l(GetParam());
   l.zacznij(odczyt);
@@ -83,7 +83,7 @@ TEST_P(LosowaniaSamolotowTest, SamolotyJakZCranda) {
 
 // Thousands of aircraft of many runs, against the chains stepped one after
 // another: the registers change how the draws are computed, never a bit.
-TEST_P(LosowaniaSamolotowTest, JakPoKolei) {
+TEST_P(LosowaniaSamolotowTest, WideDrawsEqualStepByStepBitForBit) {
   LosowaniaSamolotow szerokie(GetParam());
   LosowaniaSamolotow poKolei(LosowaniaSamolotow::Wektory::BRAK);
   for (std::uint32_t odczyt = 1; odczyt <= 4000001; odczyt += 200000) {
@@ -102,7 +102,7 @@ TEST_P(LosowaniaSamolotowTest, JakPoKolei) {
 }
 
 // A generator that starts from the clock: its first draw seeds it.
-TEST_P(LosowaniaSamolotowTest, GeneratorZZegaraJakCrand) {
+TEST_P(LosowaniaSamolotowTest, ClockSeededGeneratorDrawsAsCrand) {
   LosowaniaSamolotow l(GetParam());
   l.zacznij(77);
   Crand::ustalZegar(77);
@@ -117,7 +117,7 @@ TEST_P(LosowaniaSamolotowTest, GeneratorZZegaraJakCrand) {
 // In run 1044811 the aircraft of the 28th seeding meets the clock-seeding
 // state after its fourth draw and seeds again at its fifth: that seeding
 // takes its turn among the others when the draw is made.
-TEST_P(LosowaniaSamolotowTest, PonownySiewWTrakcieLosowan) {
+TEST_P(LosowaniaSamolotowTest, ReseedingMidDrawTakesItsTurn) {
   const std::uint32_t odczyt = 1044811;
   LosowaniaSamolotow l(GetParam());
   l.zacznij(odczyt);

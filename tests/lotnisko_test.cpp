@@ -170,7 +170,7 @@ class LotniskoTest : public ::testing::Test {
 
 namespace {
 
-TEST_F(LotniskoTest, PoZbudowaniuWszystkoWolne) {
+TEST_F(LotniskoTest, EverythingIsFreeOnceBuilt) {
   EXPECT_EQ(pasy().iloscPasow(), 2);
   EXPECT_EQ(pasy().iloscWolnychPasow(), 2);
   EXPECT_EQ(l->getLiczbaBram(), 25);
@@ -182,7 +182,7 @@ TEST_F(LotniskoTest, PoZbudowaniuWszystkoWolne) {
   EXPECT_TRUE(l->samolotyNaLiscie().empty());
 }
 
-TEST_F(LotniskoTest, NoweSamolotyDostajaKolejneNumery) {
+TEST_F(LotniskoTest, NewAircraftGetSuccessiveNumbers) {
   l->dodajSamoloty(0);
   EXPECT_TRUE(l->samolotyNaLiscie().empty());
   EXPECT_EQ(l->getNumerNastepnego(), 1);
@@ -193,7 +193,7 @@ TEST_F(LotniskoTest, NoweSamolotyDostajaKolejneNumery) {
   EXPECT_EQ(l->getNumerNastepnego(), 4);
 }
 
-TEST_F(LotniskoTest, NajmniejPaliwaLadujePierwszy) {
+TEST_F(LotniskoTest, LeastFuelLandsFirst) {
   struct {
     int wolnePasy;
     std::vector<int> fazy;
@@ -211,7 +211,7 @@ TEST_F(LotniskoTest, NajmniejPaliwaLadujePierwszy) {
   }
 }
 
-TEST_F(LotniskoTest, PilnieLadujeDo14MinutPaliwa) {
+TEST_F(LotniskoTest, LandsUrgentlyWithUpTo14MinutesOfFuel) {
   struct {
     int paliwo;
     bool pilne;
@@ -233,7 +233,7 @@ TEST_F(LotniskoTest, PilnieLadujeDo14MinutPaliwa) {
   }
 }
 
-TEST_F(LotniskoTest, ProgPilnegoLadowaniaJestUstawieniem) {
+TEST_F(LotniskoTest, UrgentLandingThresholdIsASetting) {
   struct {
     int prog;
     int paliwo;
@@ -254,7 +254,7 @@ TEST_F(LotniskoTest, ProgPilnegoLadowaniaJestUstawieniem) {
   }
 }
 
-TEST_F(LotniskoTest, PelnePlacePostojoweWstrzymujaKazdeLadowanie) {
+TEST_F(LotniskoTest, FullStandsHoldEveryLanding) {
   for (int miejsca : {4, 5}) {
     SCOPED_TRACE(miejsca);
     zbuduj();
@@ -273,7 +273,7 @@ TEST_F(LotniskoTest, PelnePlacePostojoweWstrzymujaKazdeLadowanie) {
   }
 }
 
-TEST_F(LotniskoTest, ZPasaDoBramyNaPlacAlboCzekaObokPasa) {
+TEST_F(LotniskoTest, FromRunwayToGateToStandOrWaitsBesideTheRunway) {
   struct {
     int bramy, miejsca;
     int faza, bramyPo, miejscaPo, maksCzekania;
@@ -301,7 +301,7 @@ TEST_F(LotniskoTest, ZPasaDoBramyNaPlacAlboCzekaObokPasa) {
   }
 }
 
-TEST_F(LotniskoTest, CzekajacyObokPasaDostajeZwolnionaBrame) {
+TEST_F(LotniskoTest, AircraftBesideTheRunwayGetsTheFreedGate) {
   zajeteBramy() = 25;
   zajeteMiejsca() = 5;
   Samolot* s = poLadowaniu(3);
@@ -313,7 +313,7 @@ TEST_F(LotniskoTest, CzekajacyObokPasaDostajeZwolnionaBrame) {
   EXPECT_EQ(l->getZajeteBramy(), 25);
 }
 
-TEST_F(LotniskoTest, ZPlacuDoBramWKolejnosciListy) {
+TEST_F(LotniskoTest, FromStandsToGatesInListOrder) {
   zajeteBramy() = 24;
   Samolot* pierwszy = naPlacu();
   dodaj(50);
@@ -327,7 +327,7 @@ TEST_F(LotniskoTest, ZPlacuDoBramWKolejnosciListy) {
 
 // A taxi started in tick T counts down from tick T+1, ends in T+6 and asks
 // for a runway in T+7.
-TEST_F(LotniskoTest, KolowanieDoPasaTrwaSiedemTaktow) {
+TEST_F(LotniskoTest, TaxiToTheRunwayTakesSevenTicks) {
   czasNowegoSamolotu() = DALEKO;
   Samolot* s = zaladowany();
   std::vector<int> fazyPoTaktach;
@@ -344,7 +344,7 @@ TEST_F(LotniskoTest, KolowanieDoPasaTrwaSiedemTaktow) {
 
 // A taxi of c minutes started in tick T ends in tick T + c + 1; the aircraft
 // asks for a runway in the tick after.
-TEST_F(LotniskoTest, CzasKolowaniaJestUstawieniem) {
+TEST_F(LotniskoTest, TaxiTimeIsASetting) {
   for (int kolowanie : {1, 2, 9}) {
     SCOPED_TRACE(kolowanie);
     Parametry u;
@@ -365,7 +365,7 @@ TEST_F(LotniskoTest, CzasKolowaniaJestUstawieniem) {
 }
 
 // Fuel beyond any fixed search bound still lands, least fuel first.
-TEST_F(LotniskoTest, DuzoPaliwaLadujeNajmniejszyZapas) {
+TEST_F(LotniskoTest, LargeFuelLandsTheLowestReserve) {
   Parametry u;
   u.paliwoOd = 900'000;
   u.paliwoDo = 1'000'000;
@@ -378,7 +378,7 @@ TEST_F(LotniskoTest, DuzoPaliwaLadujeNajmniejszyZapas) {
   EXPECT_EQ(l->getMinimalnePaliwo(), 1'000'000);
 }
 
-TEST_F(LotniskoTest, WystartowaneOdchodzaWJednymPrzejsciu) {
+TEST_F(LotniskoTest, DepartedLeaveInOnePass) {
   // W: departed and on a runway; x: holding.
   for (std::string wzor : {"WW", "WWx", "xWW", "WxW", "xWxWx"}) {
     SCOPED_TRACE(wzor);
@@ -397,7 +397,7 @@ TEST_F(LotniskoTest, WystartowaneOdchodzaWJednymPrzejsciu) {
   }
 }
 
-TEST_F(LotniskoTest, ZegarSkaczeDoNajblizszegoZdarzenia) {
+TEST_F(LotniskoTest, ClockJumpsToTheNearestEvent) {
   struct {
     float przylot, cel;
     std::size_t samolotowPo;
@@ -417,7 +417,7 @@ TEST_F(LotniskoTest, ZegarSkaczeDoNajblizszegoZdarzenia) {
   }
 }
 
-TEST_F(LotniskoTest, ZegarNieSkaczeGdyKtosCzekaNaCosInnego) {
+TEST_F(LotniskoTest, ClockDoesNotJumpWhenSomebodyWaitsForSomethingElse) {
   struct {
     const char* nazwa;
     std::function<void()> ustaw;
@@ -449,7 +449,7 @@ TEST_F(LotniskoTest, ZegarNieSkaczeGdyKtosCzekaNaCosInnego) {
 // An aircraft that crashes in a tick stays in the list, in its place, for
 // good: it still counts as being at the airport, so the clock never jumps
 // again.
-TEST_F(LotniskoTest, RozbityZostajeNaLiscie) {
+TEST_F(LotniskoTest, CrashedAircraftStaysOnTheList) {
   czasNowegoSamolotu() = 500.0f;
   wObsludze(100.0f);
   dodaj(0);
@@ -468,7 +468,7 @@ TEST_F(LotniskoTest, RozbityZostajeNaLiscie) {
 }
 
 // Minutes of holding are summed past what an int holds, and reported whole.
-TEST_F(LotniskoTest, SumaCzekaniaPonadInt) {
+TEST_F(LotniskoTest, HoldingSumBeyondInt) {
   sumaCzekania() = std::numeric_limits<int>::max();
   dodaj(50);
   dodaj(50);
@@ -479,7 +479,7 @@ TEST_F(LotniskoTest, SumaCzekaniaPonadInt) {
               ::testing::Contains("L: suma oczekujacych minut 2147483649"));
 }
 
-TEST_F(LotniskoTest, PrzylotGdyZegarDoszedlDoJegoCzasu) {
+TEST_F(LotniskoTest, ArrivalOnceTheClockReachesItsTime) {
   struct {
     float przylot;
     bool przylatuje;
@@ -499,7 +499,7 @@ TEST_F(LotniskoTest, PrzylotGdyZegarDoszedlDoJegoCzasu) {
   }
 }
 
-TEST_F(LotniskoTest, ObslugaKonczySieDopieroGdyZegarMinieCzas) {
+TEST_F(LotniskoTest, ServiceEndsOnlyWhenTheClockPassesItsTime) {
   czasNowegoSamolotu() = DALEKO;
   czasTeraz() = 10.0f;
   Samolot* s = wObsludze(10.0f);
@@ -510,7 +510,7 @@ TEST_F(LotniskoTest, ObslugaKonczySieDopieroGdyZegarMinieCzas) {
   EXPECT_FALSE(s->czyJestTrybCzasowy());
 }
 
-TEST_F(LotniskoTest, RowneCzasyObslugiKonczaSieWJednymTakcie) {
+TEST_F(LotniskoTest, EqualServiceTimesEndInOneTick) {
   czasNowegoSamolotu() = 1000.0f;
   czasTeraz() = 10.0f;
   Samolot* a = wObsludze(8.0f);
@@ -535,7 +535,7 @@ TEST_F(LotniskoTest, RowneCzasyObslugiKonczaSieWJednymTakcie) {
                      }));
 }
 
-TEST_F(LotniskoTest, TaktBezSamolotowTylkoZegar) {
+TEST_F(LotniskoTest, TickWithoutAircraftOnlyMovesTheClock) {
   float przylot = czasNowegoSamolotu();
   l->symulacja();
   EXPECT_EQ(linie(), (std::vector<std::string>{
@@ -546,7 +546,7 @@ TEST_F(LotniskoTest, TaktBezSamolotowTylkoZegar) {
   EXPECT_EQ(czasTeraz(), 1.0f);
 }
 
-TEST_F(LotniskoTest, RaportKoncowy) {
+TEST_F(LotniskoTest, FinalReportShowsEveryCounter) {
   dodaj(40);
   pasy().wyladujSamolotem(dodaj(50));
   zajeteBramy() = 3;
@@ -582,7 +582,7 @@ TEST_F(LotniskoTest, RaportKoncowy) {
             }));
 }
 
-TEST_F(LotniskoTest, RaportGdyNieDodanoZadnegoSamolotu) {
+TEST_F(LotniskoTest, ReportWhenNoAircraftWasAdded) {
   l->statystykiKonca(0);
   auto raport = linie();
   ASSERT_EQ(raport.size(), 17u);

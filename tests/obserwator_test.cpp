@@ -73,7 +73,7 @@ int minutOczekiwania(const std::vector<Zdarzenie>& z, float czasKonca) {
   return static_cast<int>(suma);
 }
 
-TEST(ObserwatorTest, DziennikZgadzaSieZRaportem) {
+TEST(ObserwatorTest, LogAgreesWithTheReport) {
   for (const Parametry& p : ustawieniaTestowe()) {
     for (std::uint32_t numer : NUMERY) {
       Dziennik d;
@@ -92,7 +92,7 @@ TEST(ObserwatorTest, DziennikZgadzaSieZRaportem) {
 }
 
 // The overloaded set-up does exercise the rarer roads.
-TEST(ObserwatorTest, PrzeciazenieDajeKatastrofyIPostojeNaPlacu) {
+TEST(ObserwatorTest, OverloadGivesCrashesAndStandStays) {
   Dziennik d;
   przebiegNumer(ustawieniaTestowe()[1], 500, nullptr, nullptr, &d);
   EXPECT_GT(ile(d.zdarzenia, R::KATASTROFA), 0);
@@ -159,7 +159,7 @@ void sprawdzKolejnosc(const std::vector<Zdarzenie>& z, const Parametry& p) {
   }
 }
 
-TEST(ObserwatorTest, ZdarzeniaSamolotuWMozliwejKolejnosci) {
+TEST(ObserwatorTest, AircraftEventsInAPossibleOrder) {
   for (const Parametry& p : ustawieniaTestowe()) {
     for (std::uint32_t numer : NUMERY) {
       Dziennik d;
@@ -228,7 +228,7 @@ Stan stanZDziennika(const std::map<int, R>& ostatnie) {
 
 // After every tick, the phase of every aircraft and the counts in use
 // follow from the events so far.
-TEST(ObserwatorTest, DziennikMowiGdzieJestKazdySamolot) {
+TEST(ObserwatorTest, LogTellsWhereEveryAircraftIs) {
   for (const Parametry& p : ustawieniaTestowe()) {
     StalyZegar zegar(77);
     Dziennik d;
@@ -277,7 +277,7 @@ std::string bezWskaznikow(const std::string& slad) {
 
 // The trace, every figure of the result, stay as they are with an
 // observer.
-TEST(ObserwatorTest, ObserwatorNiczegoNieZmienia) {
+TEST(ObserwatorTest, ObserverChangesNothing) {
   for (const Parametry& p : ustawieniaTestowe()) {
     for (std::uint32_t numer : {250u, 500u}) {
       std::ostringstream bez, z;
@@ -292,7 +292,7 @@ TEST(ObserwatorTest, ObserwatorNiczegoNieZmienia) {
   }
 }
 
-TEST(ObserwatorTest, NazwyZdarzen) {
+TEST(ObserwatorTest, EventsHaveTheirNames) {
   const std::pair<R, const char*> nazwy[] = {
       {R::PRZYLOT, "przylot"},
       {R::LADOWANIE, "ladowanie"},

@@ -121,7 +121,7 @@ std::vector<Zdarzenie> dziennik(const Parametry& p, std::uint32_t numer,
   return d.zdarzenia;
 }
 
-TEST(PrzyczynyKatastrofTest, ZgodneZDziennikiem) {
+TEST(PrzyczynyKatastrofTest, CausesAgreeWithTheLog) {
   std::set<P> widziane;
   for (const Przypadek& c : PRZYPADKI) {
     for (std::uint32_t n = 1; n <= c.przebiegow; ++n) {
@@ -150,7 +150,7 @@ TEST(PrzyczynyKatastrofTest, ZgodneZDziennikiem) {
 
 // Aircraft 93 of run 500 holds from minute 921 with 14 minutes or less,
 // sees departures take the freed runways and crashes at 935.67.
-TEST(PrzyczynyKatastrofTest, Samolot93Przebiegu500) {
+TEST(PrzyczynyKatastrofTest, Aircraft93OfRun500CrashesForDepartures) {
   WynikPrzebiegu w;
   auto z = dziennik(Parametry{}, 500, w);
   auto k = std::find_if(z.begin(), z.end(), [](const Zdarzenie& e) {
@@ -164,7 +164,7 @@ TEST(PrzyczynyKatastrofTest, Samolot93Przebiegu500) {
 }
 
 // The figures beside the report, counted by hand from the log.
-TEST(PrzyczynyKatastrofTest, NoweMiaryJakZDziennika) {
+TEST(PrzyczynyKatastrofTest, NewFiguresAsFromTheLog) {
   for (const Przypadek& c : PRZYPADKI) {
     for (std::uint32_t n = 1; n <= 3; ++n) {
       WynikPrzebiegu w;
@@ -188,7 +188,7 @@ TEST(PrzyczynyKatastrofTest, NoweMiaryJakZDziennika) {
   }
 }
 
-TEST(PrzyczynyKatastrofTest, NazwyPrzyczyn) {
+TEST(PrzyczynyKatastrofTest, CausesHaveTheirNames) {
   EXPECT_STREQ(nazwaPrzyczyny(P::MIEJSCA), "miejsca");
   EXPECT_STREQ(nazwaPrzyczyny(P::STARTY), "starty");
   EXPECT_STREQ(nazwaPrzyczyny(P::WYPRZEDZONY), "wyprzedzony");

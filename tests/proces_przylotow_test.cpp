@@ -31,7 +31,7 @@ std::vector<double> uniformy(int ile) {
 
 // Without periods the process is the airport's own draw from its rate,
 // bit for bit, from any clock time: every existing run depends on it.
-TEST(ProcesPrzylotowTest, JednoTempoToDawneLosowanie) {
+TEST(ProcesPrzylotowTest, OneRateIsTheOldDraw) {
   for (float naGodzine : {8.4f, 0.5f, 20.0f, 200.0f}) {
     Parametry p;
     p.samolotowNaGodzine = naGodzine;
@@ -50,7 +50,7 @@ TEST(ProcesPrzylotowTest, JednoTempoToDawneLosowanie) {
 // that reaches a period uses up the earlier periods' rate over their
 // length and the rest at the new rate. 6 an hour for 60 minutes is 6
 // expected arrivals: -ln u below 6 ends in the first hour.
-TEST(ProcesPrzylotowTest, OkresyZuzywajaWykladniczyCzas) {
+TEST(ProcesPrzylotowTest, PeriodsUseUpExponentialTime) {
   Parametry p;
   p.samolotowNaGodzine = 6.0f;
   p.przyloty = {{60, 60.0}, {120, 0.0}, {180, 30.0}};
@@ -77,7 +77,7 @@ TEST(ProcesPrzylotowTest, OkresyZuzywajaWykladniczyCzas) {
 
 // No arrival falls in a closed period: the draw goes on after it, and a
 // sky closed for good gives no arrival at all.
-TEST(ProcesPrzylotowTest, ZeroZamykaNiebo) {
+TEST(ProcesPrzylotowTest, ZeroClosesTheSky) {
   Parametry p;
   p.przyloty = {{30, 0.0}, {90, 12.0}, {200, 0.0}};
   ProcesPrzylotow z = proces(p);
@@ -90,7 +90,7 @@ TEST(ProcesPrzylotowTest, ZeroZamykaNiebo) {
 }
 
 // The scale multiplies every rate: the base rate and the periods'.
-TEST(ProcesPrzylotowTest, SkalaMnozyKazdeTempo) {
+TEST(ProcesPrzylotowTest, ScaleMultipliesEveryRate) {
   Parametry p, podwojone;
   p.samolotowNaGodzine = 6.0f;
   p.przyloty = {{60, 10.0}};

@@ -123,7 +123,7 @@ void sprawdzPrawa(const Stan& s, const Parametry& p) {
   EXPECT_LE(w.zajetePasy, p.liczbaPasow);
 }
 
-TEST(PrzebiegTest, DomyslnyUkladDajeWyjscieWzorcowe) {
+TEST(PrzebiegTest, DefaultSetUpGivesTheSavedOutput) {
   for (std::uint32_t numer : {250u, 500u}) {
     SCOPED_TRACE(numer);
     std::string wzor = czytajPlik(std::string(DANE_TESTOWE) + "/przebieg-" +
@@ -136,7 +136,7 @@ TEST(PrzebiegTest, DomyslnyUkladDajeWyjscieWzorcowe) {
   }
 }
 
-TEST(PrzebiegTest, KazdyPrzebiegZachowujeSamoloty) {
+TEST(PrzebiegTest, EveryRunConservesAircraft) {
   const Parametry p;
   for (std::uint32_t numer = 0; numer < 300 && !HasFailure(); ++numer) {
     SCOPED_TRACE(numer);
@@ -148,7 +148,7 @@ TEST(PrzebiegTest, KazdyPrzebiegZachowujeSamoloty) {
   }
 }
 
-TEST(PrzebiegTest, RaportPowtarzaLiczbyPrzebiegu) {
+TEST(PrzebiegTest, ReportRepeatsTheRunsFigures) {
   for (std::uint32_t numer : {1u, 2u, 3u}) {
     SCOPED_TRACE(numer);
     std::ostringstream wyjscie;
@@ -166,7 +166,7 @@ TEST(PrzebiegTest, RaportPowtarzaLiczbyPrzebiegu) {
   }
 }
 
-TEST(PrzebiegTest, SladNieZmieniaPrzebiegu) {
+TEST(PrzebiegTest, TraceDoesNotChangeTheRun) {
   for (std::uint32_t numer : {0u, 250u, 777u}) {
     SCOPED_TRACE(numer);
     std::ostringstream wyjscie;
@@ -175,7 +175,7 @@ TEST(PrzebiegTest, SladNieZmieniaPrzebiegu) {
   }
 }
 
-TEST(PrzebiegTest, WynikZalezyTylkoOdNumeru) {
+TEST(PrzebiegTest, ResultDependsOnlyOnTheNumber) {
   const Parametry p;
   const std::size_t n = 50;
   const std::size_t watkow = 4;
@@ -197,7 +197,7 @@ TEST(PrzebiegTest, WynikZalezyTylkoOdNumeru) {
   EXPECT_FALSE(wprzod[0] == wprzod[1]);
 }
 
-TEST(PrzebiegTest, WynikNieZalezyOdTegoCoBiegloWczesniej) {
+TEST(PrzebiegTest, ResultDoesNotDependOnWhatRanBefore) {
   const Parametry p;
   WynikPrzebiegu sam, poInnych;
   std::thread([&] { sam = przebiegNumer(p, 7); }).join();
@@ -210,12 +210,12 @@ TEST(PrzebiegTest, WynikNieZalezyOdTegoCoBiegloWczesniej) {
   EXPECT_TRUE(sam == poInnych);
 }
 
-TEST(PrzebiegTest, PoPrzebieguWatekWracaDoZegara) {
+TEST(PrzebiegTest, AfterARunTheThreadReturnsToTheClock) {
   przebiegNumer(Parametry{}, 5000);
   EXPECT_TRUE(watekNaZegarze());
 }
 
-TEST(PrzebiegTest, NieukonczonyStajeNaLimicieCzasu) {
+TEST(PrzebiegTest, UnfinishedStopsAtTheTimeLimit) {
   Parametry p;
   p.liczbaPasow = 1;
   p.startowDoKonca = 1'000'000;
@@ -231,7 +231,7 @@ TEST(PrzebiegTest, NieukonczonyStajeNaLimicieCzasu) {
 // A day is complete at its horizon whatever its take-offs; take-offs that
 // come first still end it, and a time limit before the horizon leaves it
 // unfinished. The same run number is the same day up to where it stops.
-TEST(PrzebiegTest, DzienKonczySieNaHoryzoncie) {
+TEST(PrzebiegTest, DayEndsAtItsHorizon) {
   Parametry dzien;
   dzien.startowDoKonca = 1'000'000;
   dzien.koniecDnia = 1440;
@@ -270,7 +270,7 @@ class RozbiegiPoMinutach : public Obserwator {
 
 // With every runway closed no roll starts, while rolls begun before the
 // works still end; with one of two closed, at most one runway is in use.
-TEST(PrzebiegTest, NaZamknietymPasieNicNieZaczynaRozbiegu) {
+TEST(PrzebiegTest, NoRollStartsOnAClosedRunway) {
   Parametry p;
   p.samolotowNaGodzine = 16.0f;
   p.startowDoKonca = 1'000'000;
@@ -304,7 +304,7 @@ class PrzylotyPoGodzinach : public Obserwator {
 // With every due arrival taken, each hour's mean arrivals over many runs is
 // the profile's rate (within 4 standard errors of a Poisson mean), the
 // rate above 60 an hour too; with one a tick, the busy hour cannot pass 60.
-TEST(PrzebiegTest, WszystkiePrzylotyDajaTempoProfilu) {
+TEST(PrzebiegTest, AllArrivalsGiveTheProfilesRate) {
   Parametry p;
   p.samolotowNaGodzine = 6.0f;
   p.przyloty = {{60, 20.0}, {120, 90.0}, {180, 0.0}, {240, 8.4}};
@@ -338,7 +338,7 @@ TEST(PrzebiegTest, WszystkiePrzylotyDajaTempoProfilu) {
   EXPECT_LE(jeden.naGodzine[2], 60.0);
 }
 
-TEST(PrzebiegTest, NiepoprawnyUkladNieRusza) {
+TEST(PrzebiegTest, InvalidSetUpRunsNothing) {
   Parametry p;
   p.startowDoKonca = 1'000'000;
   p.limitCzasu = std::numeric_limits<double>::quiet_NaN();
@@ -352,7 +352,7 @@ TEST(PrzebiegTest, NiepoprawnyUkladNieRusza) {
 
 // The report keeps its line of the lowest fuel even when nobody held (its
 // starting mark then); the result says whether it is a fuel anybody had.
-TEST(PrzebiegTest, NajmniejPaliwaTylkoGdyKtosCzekal) {
+TEST(PrzebiegTest, LowestFuelOnlyWhenSomebodyHeld) {
   struct Przypadek {
     const char* nazwa;
     float naGodzine;
@@ -388,7 +388,7 @@ TEST(PrzebiegTest, NajmniejPaliwaTylkoGdyKtosCzekal) {
 }
 
 // An interrupt must end even a run that would take long to reach its end.
-TEST(PrzebiegTest, UstawionyStopKonczyPrzebieg) {
+TEST(PrzebiegTest, SetStopEndsTheRun) {
   std::atomic<bool> stop{true};
   WynikPrzebiegu w = przebiegNumer(Parametry{}, 1, nullptr, &stop);
   EXPECT_FALSE(w.ukonczony);
@@ -397,7 +397,7 @@ TEST(PrzebiegTest, UstawionyStopKonczyPrzebieg) {
   EXPECT_TRUE(przebiegNumer(Parametry{}, 1, nullptr, &stop).ukonczony);
 }
 
-TEST(PrzebiegTest, InnyUkladLotniska) {
+TEST(PrzebiegTest, AnotherAirportLayoutRunsToItsEnd) {
   Parametry p;
   p.liczbaPasow = 1;
   p.liczbaBram = 3;
@@ -434,7 +434,7 @@ double suma(const std::vector<WynikPrzebiegu>& wyniki,
   return s;
 }
 
-TEST(PrzebiegTest, ZapasPaliwaPonadCzekanieToBezKatastrofIPilnych) {
+TEST(PrzebiegTest, FuelBeyondHoldingMeansNoCrashesOrUrgentLandings) {
   Parametry p;
   p.paliwoOd = 1000;
   p.paliwoDo = 1100;
@@ -450,7 +450,7 @@ TEST(PrzebiegTest, ZapasPaliwaPonadCzekanieToBezKatastrofIPilnych) {
 
 // Each rule moves the figure it drives the way the airport says it should,
 // over the same ten runs as the default set-up.
-TEST(PrzebiegTest, RegulyPrzesuwajaSwojeMiary) {
+TEST(PrzebiegTest, RulesMoveTheirFigures) {
   auto pilne = [](const WynikPrzebiegu& w) { return 1.0 * w.sumaPilnych; };
   auto czekanie = [](const WynikPrzebiegu& w) {
     return static_cast<double>(w.sumaCzekania);
@@ -506,7 +506,7 @@ struct Dziennik : Obserwator {
 
 // The event log shows each taxi from the gate to the runway taking its
 // countdown and the tick that ends it: c + 1 minutes.
-TEST(PrzebiegTest, KolowanieWDziennikuTrwaOdliczanieIJedenTakt) {
+TEST(PrzebiegTest, LoggedTaxiTakesItsCountdownAndOneTick) {
   for (int kolowanie : {1, 5, 12}) {
     Parametry p;
     p.kolowanie = kolowanie;

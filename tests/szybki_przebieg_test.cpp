@@ -216,7 +216,7 @@ class ZgodnoscZModelem : public ::testing::TestWithParam<Uklad> {};
 
 // One test per set-up, its run numbers in one loop: the model's runs are
 // the cost, and each is made once.
-TEST_P(ZgodnoscZModelem, KazdePoleJakUModelu) {
+TEST_P(ZgodnoscZModelem, EveryFieldEqualsTheModel) {
   const Parametry p = ustaw(GetParam());
   ASSERT_EQ(bladParametrow(p), "");
   SzybkiPrzebieg silnik;
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Uklady, ZgodnoscZModelem, ::testing::ValuesIn(UKLADY),
 
 // Aircraft with fuel for weeks queue for one runway: their minutes of
 // holding pass an int, and the mean is still their sum over the arrivals.
-TEST(SzybkiPrzebiegTest, SumaCzekaniaPonadInt) {
+TEST(SzybkiPrzebiegTest, HoldingSumBeyondInt) {
   Parametry p;
   p.liczbaPasow = 1;
   p.samolotowNaGodzine = 10.0f;
@@ -252,7 +252,7 @@ TEST(SzybkiPrzebiegTest, SumaCzekaniaPonadInt) {
             static_cast<double>(w.sumaCzekania) / w.dodanoSamolotow);
 }
 
-TEST(SzybkiPrzebiegTest, ZatrzymanyJakModel) {
+TEST(SzybkiPrzebiegTest, StoppedRunEqualsTheModel) {
   std::atomic<bool> stop{true};
   SzybkiPrzebieg silnik;
   WynikPrzebiegu w = silnik.przebieg(Parametry{}, 1, &stop);
@@ -264,7 +264,7 @@ TEST(SzybkiPrzebiegTest, ZatrzymanyJakModel) {
             silnik.przebieg(Parametry{}, 1, &stop));
 }
 
-TEST(SzybkiPrzebiegTest, OdrzuconyUkladNieRusza) {
+TEST(SzybkiPrzebiegTest, RefusedSetUpRunsNothing) {
   Parametry p;
   p.liczbaPasow = 0;
   SzybkiPrzebieg silnik;
@@ -275,7 +275,7 @@ TEST(SzybkiPrzebiegTest, OdrzuconyUkladNieRusza) {
 
 // The thread's generators go back to the clock after a run, as after a run
 // of the model.
-TEST(SzybkiPrzebiegTest, PoPrzebieguWatekWracaDoZegara) {
+TEST(SzybkiPrzebiegTest, AfterARunTheThreadReturnsToTheClock) {
   SzybkiPrzebieg silnik;
   silnik.przebieg(Parametry{}, 5000);
   EXPECT_TRUE(watekNaZegarze());

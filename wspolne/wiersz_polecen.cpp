@@ -1,6 +1,7 @@
 #include "wspolne/wiersz_polecen.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string_view>
 #include <vector>
 
@@ -93,6 +94,7 @@ void zlaWartosc(const std::string& opcja, const std::string& wartosc,
 
 long long liczbaOd(const std::string& opcja, const std::string& tekst,
                    long long od, long long po, const char* co) {
+  assert(od <= po && co != nullptr);
   auto x = czytajCalkowita(tekst);
   if (!x)
     zlaWartosc(opcja, tekst, std::string(co) + " musi byc liczba calkowita");

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "wspolne/pliki_wyjscia.h"
+#include "wspolne/pliki/pliki_wyjscia.h"
 #include "wyjscie/raport_json.h"
 #include "wyjscie/wykres.h"
 #include "wyniki/podsumowanie.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/opcje_najlepszego.h"
-#include "wspolne/opcje_ustawien.h"
+#include "wspolne/ustawienia/opcje_ustawien.h"
 
 namespace lotnisko {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "przebiegi/oddane.h"
-#include "wspolne/zapis_pliku.h"
+#include "wspolne/pliki/zapis_pliku.h"
 #include "wyjscie/plik_csv.h"
 #include "wyniki/odbiorca.h"
 #include "wyniki/wyniki.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/opcje.h"
-#include "wspolne/pliki_wyjscia.h"
+#include "wspolne/pliki/pliki_wyjscia.h"
 #include "wyjscie/raport_json.h"
 #include "zrodla/zrodlo.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "wspolne/zapis_pliku.h"
+#include "wspolne/pliki/zapis_pliku.h"
 #include "wyniki/wyniki.h"
 
 namespace lotnisko {

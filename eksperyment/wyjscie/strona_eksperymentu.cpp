@@ -7,7 +7,7 @@
 
 #include "wspolne/liczby.h"
 #include "wspolne/powloka.h"
-#include "wspolne/ustawienia.h"
+#include "wspolne/ustawienia/ustawienia.h"
 #include "wyjscie/wykres_svg.h"
 #include "wyjscie/wykresy_eksperymentu.h"
 #include "wyniki/do_czytania.h"

@@ -14,8 +14,8 @@
 #include "cli/opcje.h"
 #include "test_w_katalogu.h"
 #include "wspolne/bledy.h"
+#include "wspolne/pliki/sha256.h"
 #include "wspolne/proces.h"
-#include "wspolne/sha256.h"
 
 namespace lotnisko {
 

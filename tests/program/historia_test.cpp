@@ -21,7 +21,7 @@ Parametry przeciazone() {
   return p;
 }
 
-TEST(HistoriaTest, RekordySamolotowZgadzajaSieZRaportem) {
+TEST(HistoriaTest, AircraftRecordsAgreeWithTheReport) {
   const std::pair<Parametry, std::uint32_t> przypadki[] = {
       {Parametry{}, 250}, {Parametry{}, 500}, {przeciazone(), 77}};
   for (const auto& [p, numer] : przypadki) {
@@ -49,7 +49,7 @@ TEST(HistoriaTest, RekordySamolotowZgadzajaSieZRaportem) {
   }
 }
 
-TEST(HistoriaTest, PlikiMajaWierszNaZdarzenieISamolot) {
+TEST(HistoriaTest, FilesHaveARowPerEventAndAircraft) {
   Dziennik d;
   WynikPrzebiegu w = przebiegNumer(Parametry{}, 500, nullptr, nullptr, &d);
   auto h = historie(d.zdarzenia(), w.czasKonca);

@@ -120,7 +120,7 @@ std::map<std::string, std::string> wierszCsv(const std::string& csv) {
   return r;
 }
 
-TEST(LotniskoProgramTest, PrzebiegNumerJakWierszEksperymentu) {
+TEST(LotniskoProgramTest, NumberedRunAsTheExperimentsRow) {
   const std::pair<std::vector<std::string>, std::string> przypadki[] = {
       {{}, "500"},
       {{}, "17"},
@@ -169,7 +169,7 @@ std::string bezWskaznikow(const std::string& t) {
   return w;
 }
 
-TEST(LotniskoProgramTest, PrzebiegNumerWypisujeZapisanyPrzebieg) {
+TEST(LotniskoProgramTest, NumberedRunPrintsTheSavedRun) {
   Katalog k;
   for (const char* numer : {"250", "500"}) {
     Wynik l = lotnisko(k, {"--przebieg", numer});
@@ -181,7 +181,7 @@ TEST(LotniskoProgramTest, PrzebiegNumerWypisujeZapisanyPrzebieg) {
   }
 }
 
-TEST(LotniskoProgramTest, ZlaOpcjaNicNieUruchamiaINieZapisuje) {
+TEST(LotniskoProgramTest, BadOptionRunsAndWritesNothing) {
   const std::vector<std::string> przypadki[] = {
       {"--nieznana"},
       {"--przebieg", "x"},
@@ -210,7 +210,7 @@ TEST(LotniskoProgramTest, ZlaOpcjaNicNieUruchamiaINieZapisuje) {
   }
 }
 
-TEST(LotniskoProgramTest, PlikiDziennikaIRaportSieZgadzaja) {
+TEST(LotniskoProgramTest, LogFilesAndTheReportAgree) {
   Katalog k;
   Wynik l = lotnisko(k, {"--przebieg", "1234", "--bez-sladu", "--zdarzenia",
                          (k / "z.csv"), "--samoloty", (k / "s.csv")});
@@ -251,7 +251,7 @@ int zlicz(const std::string& tekst, const std::string& co) {
 // is drawn at the top of its chart (y 22, under its title), however many
 // gates there are:
 // from 2^25 on, the count times the chart's height passes an int.
-TEST(LotniskoProgramTest, LiniaPojemnosciDlaOgromnejLiczbyBram) {
+TEST(LotniskoProgramTest, CapacityLineForAHugeNumberOfGates) {
   const std::string linia =
       "<line class=\"pojemnosc\" x1=\"64\" x2=\"1164\" y1=\"22\" y2=\"22\"/>";
   for (const char* bramy : {"25", "33554432", "2147483647"}) {
@@ -267,7 +267,7 @@ TEST(LotniskoProgramTest, LiniaPojemnosciDlaOgromnejLiczbyBram) {
 
 // Past `ulimit -f` a file cannot grow: like a full disk, both programs end
 // with status 1 and one line, and the old file stays as it was.
-TEST(LotniskoProgramTest, PlikPonadLimitRozmiaruJestJakPelnyDysk) {
+TEST(LotniskoProgramTest, FileOverTheSizeLimitIsLikeAFullDisk) {
   struct Przypadek {
     const char* program;
     std::vector<std::string> opcje;  // the file follows
@@ -295,7 +295,7 @@ TEST(LotniskoProgramTest, PlikPonadLimitRozmiaruJestJakPelnyDysk) {
 
 // Too few open files is said in words, whatever the limit at which the
 // files fail: never a bare system error number.
-TEST(LotniskoProgramTest, ZaMaloOtwartychPlikowMowiPrzyczyneSlowami) {
+TEST(LotniskoProgramTest, TooFewOpenFilesSaysTheCauseInWords) {
   int nieudane = 0;
   for (int limit = 4; limit <= 16; ++limit) {
     Katalog k;
@@ -318,7 +318,7 @@ TEST(LotniskoProgramTest, ZaMaloOtwartychPlikowMowiPrzyczyneSlowami) {
 
 // A real browser draws the page: a row for every aircraft, no script
 // error.
-TEST(LotniskoProgramTest, PrzegladarkaOtwieraStrone) {
+TEST(LotniskoProgramTest, BrowserOpensThePage) {
   bool ci = std::getenv("CI") != nullptr;
   if (std::system("command -v chromium > /dev/null 2>&1") != 0) {
     if (ci) FAIL() << "brak przegladarki chromium w CI";

@@ -18,7 +18,7 @@
 #include "historia.h"
 #include "samoloty_csv.h"
 #include "strona.h"
-#include "wspolne/sha256.h"
+#include "wspolne/pliki/sha256.h"
 #include "zdarzenia_csv.h"
 
 namespace lotnisko {
@@ -153,7 +153,7 @@ std::string slad(const Parametry& p, std::uint32_t numer) {
 
 class OdtworzenieTest : public ::testing::TestWithParam<Przypadek> {};
 
-TEST_P(OdtworzenieTest, PlikiRaportISladJakPrzedtem) {
+TEST_P(OdtworzenieTest, FilesReportAndTraceAsBefore) {
   const Przypadek& c = GetParam();
   Sha256 zdarzenia, samoloty, strona, raport, sladow;
   for (std::uint32_t n = 1; n <= PRZEBIEGOW; ++n) {

@@ -102,7 +102,7 @@ struct Terminal {
   Terminal& operator=(const Terminal&) = delete;
 };
 
-TEST(PostepPrzebieguTest, NaTerminaluLiniaPostepuIPrzerwanieBezPlikow) {
+TEST(PostepPrzebieguTest, OnATerminalAProgressLineAndAnInterruptLeavesNoFiles) {
   Terminal t;
   if (t.jego < 0) GTEST_SKIP() << "brak pseudoterminala";
   KatalogTestu k("lotnisko_postep");
@@ -127,7 +127,7 @@ TEST(PostepPrzebieguTest, NaTerminaluLiniaPostepuIPrzerwanieBezPlikow) {
   EXPECT_EQ(pliki(k), std::vector<std::string>{});
 }
 
-TEST(PostepPrzebieguTest, PozaTerminalemBezLiniiPostepu) {
+TEST(PostepPrzebieguTest, NoProgressLineOffATerminal) {
   KatalogTestu k("lotnisko_postep");
   fs::path bledy = k / ".bledy";
   int fd = open(bledy.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
@@ -147,7 +147,7 @@ TEST(PostepPrzebieguTest, PozaTerminalemBezLiniiPostepu) {
   EXPECT_EQ(pliki(k), std::vector<std::string>{".bledy"});
 }
 
-TEST(PostepPrzebieguTest, LiniaMowiGdzieJestPrzebieg) {
+TEST(PostepPrzebieguTest, LineTellsWhereTheRunIs) {
   Parametry p;
   p.limitCzasu = 80000;
   StanPrzebiegu stan;

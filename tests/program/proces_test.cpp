@@ -135,7 +135,7 @@ void jednaLinia(const std::string& tekst) {
   }
 }
 
-TEST(ProcesTest, PelnyPrzebiegKonczySieRaportem) {
+TEST(ProcesTest, WholeRunEndsWithTheReport) {
   Deskryptor wyjscie(plikTymczasowy()), bledy(plikTymczasowy());
   ASSERT_GE(wyjscie.fd, 0);
   ASSERT_GE(bledy.fd, 0);
@@ -180,7 +180,7 @@ TEST(ProcesTest, PelnyPrzebiegKonczySieRaportem) {
   EXPECT_GE(std::stoi(raport[15].substr(poczatki[15].size())), 100);
 }
 
-TEST(ProcesTest, PelneWyjscieKonczySieBledem) {
+TEST(ProcesTest, FullOutputEndsWithAnError) {
   Deskryptor pelne(open("/dev/full", O_WRONLY | O_CLOEXEC));
   if (pelne.fd < 0) GTEST_SKIP() << "brak /dev/full";
   Deskryptor bledy(plikTymczasowy());
@@ -194,7 +194,7 @@ TEST(ProcesTest, PelneWyjscieKonczySieBledem) {
 }
 
 // Like `lotnisko | head -n 1`: the reader leaves after the first line.
-TEST(ProcesTest, CzytelnikOdchodziPoPierwszejLinii) {
+TEST(ProcesTest, ReaderLeavingAfterTheFirstLineEndsBySigpipeOrOneLine) {
   for (bool ignorujSigpipe : {false, true}) {
     SCOPED_TRACE(ignorujSigpipe ? "SIGPIPE ignorowany" : "SIGPIPE domyslny");
     int rura[2];

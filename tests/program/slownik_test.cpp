@@ -36,7 +36,7 @@ std::set<std::string> hasla(Plik plik) {
   return s;
 }
 
-TEST(SlownikProgramuTest, KazdaKolumnaZdefiniowana) {
+TEST(SlownikProgramuTest, EveryColumnIsDefined) {
   const std::pair<Plik, std::string> pliki[] = {
       {Plik::SAMOLOTY, samolotyCsv({})}, {Plik::ZDARZENIA, zdarzeniaCsv({})}};
   for (const auto& [plik, csv] : pliki) {
@@ -67,7 +67,7 @@ bool pasuje(const std::string& linia, const std::string& klucz) {
              przed.size(), linia.size() - przed.size() - po.size()));
 }
 
-TEST(SlownikProgramuTest, KazdaLiniaRaportuZdefiniowana) {
+TEST(SlownikProgramuTest, EveryReportLineIsDefined) {
   std::ostringstream raport;
   Lotnisko lotnisko(Parametry{}, &raport);
   lotnisko.statystykiKonca(0);
@@ -86,7 +86,7 @@ TEST(SlownikProgramuTest, KazdaLiniaRaportuZdefiniowana) {
   EXPECT_EQ(uzyte, hasla(Plik::RAPORT));
 }
 
-TEST(SlownikProgramuTest, KazdaPrzyczynaZdefiniowana) {
+TEST(SlownikProgramuTest, EveryCauseIsDefined) {
   std::set<std::string> nazwy;
   for (int i = 0; i < LICZBA_PRZYCZYN; ++i)
     nazwy.insert(nazwaPrzyczyny(static_cast<PrzyczynaKatastrofy>(i)));

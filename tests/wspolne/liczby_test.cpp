@@ -11,7 +11,7 @@ namespace {
 
 // A whole number is written in digits alone, so that a reader typing the
 // column as integers can read it; anything else reads back exactly.
-TEST(TekstLiczby, CalkowiteCyframiResztaNajkrocej) {
+TEST(TekstLiczby, WholeNumbersInDigitsTheRestShortest) {
   struct Przypadek {
     double x;
     const char* tekst;
@@ -41,13 +41,13 @@ TEST(TekstLiczby, CalkowiteCyframiResztaNajkrocej) {
   }
 }
 
-TEST(TekstLiczby, CzytaSieZPowrotem) {
+TEST(TekstLiczby, ReadsBackToTheSameDouble) {
   const double wartosci[] = {1e6,      0.1,  1.0 / 3, 1e300, 5e-324,
                              123456.5, 1e18, 1e19,    -2.5,  1e-300};
   for (double x : wartosci) EXPECT_EQ(czytajRzeczywista(tekstLiczby(x)), x);
 }
 
-TEST(TekstLiczby, FloatJakDouble) {
+TEST(TekstLiczby, FloatIsWrittenAsItsDecimalDouble) {
   EXPECT_EQ(tekstLiczby(1e6f), "1000000");
   EXPECT_EQ(tekstLiczby(8.4f), "8.4");
   EXPECT_EQ(dziesietnie(8.4f), 8.4);
@@ -60,7 +60,7 @@ TEST(TekstLiczby, FloatJakDouble) {
 // 7.038531e-26 lies exactly between two floats and rounds to the other:
 // every float was tried, and these two alone fail without the float's own
 // value.
-TEST(TekstLiczby, FloatJakDoubleWracaDoSiebie) {
+TEST(TekstLiczby, FloatThroughDoubleReturnsToItself) {
   constexpr float NAJWIEKSZY = std::numeric_limits<float>::max();
   const float wartosci[] = {
       NAJWIEKSZY,
@@ -85,7 +85,7 @@ TEST(TekstLiczby, FloatJakDoubleWracaDoSiebie) {
 
 // A level or quantile named as a percent: the digits of the value, the
 // point moved, never rounded to a neighbour ("100" for 0.9999999999999999).
-TEST(TekstProcentu, CyfryWartosciZPrzesunietaKropka) {
+TEST(TekstProcentu, DigitsOfTheValueWithThePointMoved) {
   struct Przypadek {
     double udzial;
     const char* tekst;
@@ -114,7 +114,7 @@ TEST(TekstProcentu, CyfryWartosciZPrzesunietaKropka) {
   }
 }
 
-TEST(CzytajRzeczywista, StarePlikiZWykladnikiem) {
+TEST(CzytajRzeczywista, OldFilesWithAnExponentStillRead) {
   EXPECT_EQ(czytajRzeczywista("1e+06"), 1e6);
   EXPECT_FALSE(czytajRzeczywista("inf"));
   EXPECT_FALSE(czytajRzeczywista("12x"));

@@ -1,4 +1,4 @@
-#include "wspolne/opcje_ustawien.h"
+#include "wspolne/ustawienia/opcje_ustawien.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "katalog_testu.h"
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
-#include "wspolne/ustawienia.h"
+#include "wspolne/ustawienia/ustawienia.h"
 #include "wspolne/wiersz_polecen.h"
 
 namespace lotnisko {

@@ -1,4 +1,4 @@
-#include "wspolne/pliki_wyjscia.h"
+#include "wspolne/pliki/pliki_wyjscia.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 
 #include "katalog_testu.h"
 #include "wspolne/bledy.h"
-#include "wspolne/opcje_ustawien.h"
-#include "wspolne/scenariusz.h"
+#include "wspolne/ustawienia/opcje_ustawien.h"
+#include "wspolne/ustawienia/scenariusz.h"
 #include "wspolne/wiersz_polecen.h"
 
 namespace lotnisko {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "wspolne/bledy.h"
-#include "wspolne/scenariusz.h"
+#include "wspolne/ustawienia/scenariusz.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane,
                                       std::size_t rozmiar) {

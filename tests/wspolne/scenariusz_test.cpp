@@ -1,4 +1,4 @@
-#include "wspolne/scenariusz.h"
+#include "wspolne/ustawienia/scenariusz.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

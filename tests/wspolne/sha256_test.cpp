@@ -1,4 +1,4 @@
-#include "wspolne/sha256.h"
+#include "wspolne/pliki/sha256.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace lotnisko {
 namespace {
 
 // The standard vectors of FIPS 180-4's examples.
-TEST(Sha256, WektoryWzorcowe) {
+TEST(Sha256, StandardTestVectors) {
   struct Przypadek {
     std::string tekst;
     const char* skrot;
@@ -26,7 +26,7 @@ TEST(Sha256, WektoryWzorcowe) {
 }
 
 // Pieces of any size give the digest of the whole, across block edges.
-TEST(Sha256, KawalkamiJakCalosc) {
+TEST(Sha256, PiecesGiveTheDigestOfTheWhole) {
   std::string tekst;
   for (int i = 0; i < 300; ++i) tekst += static_cast<char>(i * 7);
   for (std::size_t krok : {1u, 3u, 55u, 56u, 63u, 64u, 65u, 200u}) {

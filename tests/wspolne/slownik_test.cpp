@@ -37,7 +37,7 @@ void zapiszObok(const std::string& nazwa, const std::string& tresc) {
   std::ofstream(nazwa, std::ios::binary) << tresc;
 }
 
-TEST(SlownikTest, StronaSlownikaJakTabela) {
+TEST(SlownikTest, GlossaryPageAsTheTable) {
   std::string oczekiwana = slownikMarkdown();
   zapiszObok("SLOWNIK.md", oczekiwana);
   EXPECT_EQ(czytaj(ZRODLA_PROJEKTU "/SLOWNIK.md"), oczekiwana)
@@ -45,7 +45,7 @@ TEST(SlownikTest, StronaSlownikaJakTabela) {
          "w katalogu testu";
 }
 
-TEST(SlownikTest, SekcjeFiguresStronManJakTabela) {
+TEST(SlownikTest, FiguresSectionsOfTheManPagesAsTheTable) {
   const std::pair<const char*, std::vector<Plik>> strony[] = {
       {"/program/lotnisko.h2m",
        {Plik::RAPORT, Plik::ZDARZENIA, Plik::SAMOLOTY, Plik::PRZYCZYNY}},
@@ -63,7 +63,7 @@ TEST(SlownikTest, SekcjeFiguresStronManJakTabela) {
 }
 
 // Each word once in its output, with a definition; a unit where it counts.
-TEST(SlownikTest, KazdeHasloRazIZDefinicja) {
+TEST(SlownikTest, EveryEntryOnceWithADefinition) {
   std::set<std::pair<Plik, std::string>> widziane;
   for (const Haslo& h : slownik()) {
     EXPECT_TRUE(widziane.insert({h.plik, h.klucz}).second) << h.klucz;
@@ -74,7 +74,7 @@ TEST(SlownikTest, KazdeHasloRazIZDefinicja) {
   EXPECT_EQ(znajdzHaslo(Plik::WYNIKI, "nie_ma_takiej"), nullptr);
 }
 
-TEST(SlownikTest, MinimalnePaliwoToPaliwoCzekajacego) {
+TEST(SlownikTest, LowestFuelIsTheFuelOfAHoldingAircraft) {
   const Haslo* h = znajdzHaslo(Plik::WYNIKI, "minimalne_paliwo");
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(std::string(h->krotko).find("ladowani"), std::string::npos);

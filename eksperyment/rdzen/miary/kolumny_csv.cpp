@@ -1,7 +1,7 @@
 #include "miary/kolumny_csv.h"
 
 #include "miary/miary.h"
-#include "wspolne/ustawienia.h"
+#include "wspolne/ustawienia/ustawienia.h"
 
 namespace lotnisko {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "wspolne/ustawienia.h"
+#include "wspolne/ustawienia/ustawienia.h"
 
 namespace lotnisko {
 

@@ -8,9 +8,9 @@
 
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
+#include "wspolne/pliki/zapis_pliku.h"
 #include "wspolne/powloka.h"
 #include "wspolne/proces.h"
-#include "wspolne/zapis_pliku.h"
 
 namespace lotnisko {
 

@@ -11,7 +11,7 @@
 #include "miary/relacje_miar.h"
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
-#include "wspolne/ustawienia.h"
+#include "wspolne/ustawienia/ustawienia.h"
 
 namespace lotnisko {
 

@@ -10,7 +10,7 @@
 #include "miary/miary.h"
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
-#include "wspolne/ustawienia.h"
+#include "wspolne/ustawienia/ustawienia.h"
 
 namespace lotnisko {
 

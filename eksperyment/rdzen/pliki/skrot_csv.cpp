@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "wspolne/bledy.h"
-#include "wspolne/sha256.h"
+#include "wspolne/pliki/sha256.h"
 
 namespace lotnisko {
 

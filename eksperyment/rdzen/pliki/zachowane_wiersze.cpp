@@ -9,7 +9,7 @@
 #include "pliki/skrot_csv.h"
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
-#include "wspolne/ustawienia.h"
+#include "wspolne/ustawienia/ustawienia.h"
 
 namespace lotnisko {
 

@@ -49,6 +49,28 @@ bool przerwane(const std::atomic<bool>* stop) {
   return stop != nullptr && stop->load(std::memory_order_relaxed);
 }
 
+// The runs of `plan` after the first `gotowe`, which were kept.
+Plan bezGotowych(const Plan& plan, std::size_t gotowe) {
+  Plan reszta = plan;
+  reszta.pierwszy += static_cast<std::uint32_t>(gotowe);
+  reszta.przebiegi -= gotowe;
+  return reszta;
+}
+
+// The executor calls this every quarter of a second: the first call that
+// finds the interrupt lets the program say it finishes the runs going, the
+// second cuts them.
+void pilnujPrzerwania(const Wykonanie& wykonanie, bool& widziany,
+                      const std::atomic<unsigned>& wToku,
+                      std::atomic<bool>& utnij) {
+  if (!przerwane(wykonanie.stop)) return;
+  if (widziany)
+    utnij.store(true);
+  else if (wToku.load() > 0 && wykonanie.przyDokanczaniu)
+    wykonanie.przyDokanczaniu();
+  widziany = true;
+}
+
 }  // namespace
 
 void przeprowadz(const Plan& plan, const Wykonanie& wykonanie,
@@ -56,9 +78,7 @@ void przeprowadz(const Plan& plan, const Wykonanie& wykonanie,
   const std::atomic<bool>* stop = wykonanie.stop;
   std::size_t gotowe =
       wykonanie.zachowane ? wykonanie.zachowane(plan, wykonanie.odbiorca) : 0;
-  Plan reszta = plan;
-  reszta.pierwszy += static_cast<std::uint32_t>(gotowe);
-  reszta.przebiegi -= gotowe;
+  Plan reszta = bezGotowych(plan, gotowe);
   auto numer = [&](std::size_t i) {
     return reszta.pierwszy + static_cast<std::uint32_t>(i);
   };
@@ -83,17 +103,9 @@ void przeprowadz(const Plan& plan, const Wykonanie& wykonanie,
     blok.zamknij();
     porzadek.przyjmij(blok);
   };
-  // The executor calls this every quarter of a second: the second call
-  // that finds the interrupt cuts the runs still going.
   bool widziany = false;
   auto pilnuj = [&](std::size_t) {
-    if (przerwane(stop)) {
-      if (widziany)
-        utnij.store(true);
-      else if (wToku.load() > 0 && wykonanie.przyDokanczaniu)
-        wykonanie.przyDokanczaniu();
-      widziany = true;
-    }
+    pilnujPrzerwania(wykonanie, widziany, wToku, utnij);
     // After an interrupt the progress stands still where it stopped.
     if (postep && !przerwane(stop))
       postep(gotowe + oddane.load(std::memory_order_relaxed));

@@ -1,6 +1,7 @@
 #include "statystyka/granice.h"
 
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -64,6 +65,7 @@ void przedzialZeroJeden(Statystyka& s, std::size_t k, double ufnosc,
 }
 
 double granicaStalegoUdzialu(std::size_t k, std::size_t n, double ufnosc) {
+  assert(k <= n);
   return k == 0 ? gornaGranicaUdzialu(k, n, ufnosc)
                 : dolnaGranicaUdzialu(k, n, ufnosc);
 }
@@ -71,6 +73,7 @@ double granicaStalegoUdzialu(std::size_t k, std::size_t n, double ufnosc) {
 Statystyka udzialZKatastrofa(std::size_t k, std::size_t n, double ufnosc,
                              bool jednostronnie,
                              std::span<const double> kwantyle) {
+  assert(k <= n);
   Statystyka s{n, BRAK, BRAK, BRAK, BRAK, BRAK, BRAK, {}};
   if (n == 0) return s;
   double x = static_cast<double>(k), m = static_cast<double>(n);

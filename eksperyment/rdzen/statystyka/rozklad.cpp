@@ -1,6 +1,7 @@
 #include "statystyka/rozklad.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -83,6 +84,7 @@ std::vector<double> Rozklad::kwantyle(std::span<const double> p) {
   if (liczba == 0) return k;
   posortuj();
   for (std::size_t i = 0; i < p.size(); ++i) {
+    assert(p[i] >= 0.0 && p[i] <= 1.0);
     double h = static_cast<double>(liczba - 1) * p[i];
     auto dolny = static_cast<std::size_t>(std::floor(h));
     double a = wartoscNumer(dolny);

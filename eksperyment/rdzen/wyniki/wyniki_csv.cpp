@@ -4,7 +4,7 @@
 
 #include "miary/kolumny_csv.h"
 #include "wspolne/liczby.h"
-#include "wspolne/ustawienia.h"
+#include "wspolne/ustawienia/ustawienia.h"
 
 namespace lotnisko {
 

@@ -14,7 +14,7 @@
 #include "pliki/zachowane_wiersze.h"
 #include "przebiegi/oddane.h"
 #include "przebiegi/przeprowadzenie.h"
-#include "wspolne/zapis_pliku.h"
+#include "wspolne/pliki/zapis_pliku.h"
 
 namespace lotnisko {
 

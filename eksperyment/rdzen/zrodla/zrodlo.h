@@ -6,8 +6,8 @@
 
 #include "badania/badanie.h"
 #include "przebiegi/oddane.h"
+#include "wspolne/pliki/zapis_pliku.h"
 #include "wspolne/przerwanie.h"
-#include "wspolne/zapis_pliku.h"
 #include "wyniki/odbiorca.h"
 #include "wyniki/wyniki.h"
 #include "wyniki/zestawienie.h"

@@ -4,7 +4,7 @@
 
 #include "przebiegi/wykonawca.h"
 #include "wspolne/przerwanie.h"
-#include "wspolne/ustawienia.h"
+#include "wspolne/ustawienia/ustawienia.h"
 
 namespace lotnisko {
 

@@ -23,8 +23,8 @@
 #include "terminal_testu.h"
 #include "test_w_katalogu.h"
 #include "wspolne/liczby.h"
+#include "wspolne/pliki/sha256.h"
 #include "wspolne/proces.h"
-#include "wspolne/sha256.h"
 #include "wystapienia.h"
 
 namespace lotnisko {

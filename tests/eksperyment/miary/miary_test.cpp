@@ -12,13 +12,13 @@
 
 #include "miary/kolumny_csv.h"
 #include "wspolne/slownik.h"
-#include "wspolne/ustawienia.h"
+#include "wspolne/ustawienia/ustawienia.h"
 
 namespace lotnisko {
 
 namespace {
 
-TEST(MiaryTest, KazdaKolumnaCsvZdefiniowana) {
+TEST(MiaryTest, EveryCsvColumnIsDefined) {
   std::istringstream naglowek(naglowekCsv());
   std::set<std::string> zCsv;
   for (std::string k; std::getline(naglowek, k, ',');) {
@@ -33,7 +33,7 @@ TEST(MiaryTest, KazdaKolumnaCsvZdefiniowana) {
   }
 }
 
-TEST(MiaryTest, JednostkaIOpisZeSlownika) {
+TEST(MiaryTest, UnitAndDescriptionFromTheGlossary) {
   for (const Miara& m : miary()) {
     const Haslo* h = znajdzHaslo(Plik::WYNIKI, m.klucz);
     ASSERT_NE(h, nullptr) << m.klucz;
@@ -43,7 +43,7 @@ TEST(MiaryTest, JednostkaIOpisZeSlownika) {
   }
 }
 
-TEST(MiaryTest, NoweMiaryZWyniku) {
+TEST(MiaryTest, NewFiguresFromTheResult) {
   WynikPrzebiegu w;
   w.sumaWyladowanych = 3;
   w.sumaPilnych = 1;

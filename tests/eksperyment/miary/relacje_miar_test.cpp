@@ -58,12 +58,12 @@ void sprawdzPrawdziwe(int ile) {
   }
 }
 
-TEST(RelacjeMiar, PrawdziwePrzebiegiSpelniajaWszystkie) {
+TEST(RelacjeMiar, RealRunsSatisfyEveryRelationOfTheirFigures) {
   sprawdzPrawdziwe(500);
 }
 
 // The long check, run by hand: 100,000 real rows.
-TEST(RelacjeMiar, DISABLED_StoTysiecyPrawdziwychPrzebiegow) {
+TEST(RelacjeMiar, DISABLED_AHundredThousandRealRunsSatisfyEveryRelation) {
   sprawdzPrawdziwe(100000);
 }
 
@@ -91,7 +91,7 @@ std::optional<PrawdziwyWiersz> znajdz(Warunek jaki) {
 
 // Relations that only a row of some kind can break: a real row of that
 // kind, forged in one figure, is refused by the relation named.
-TEST(RelacjeMiar, WierszeRzadkichRodzajowPodrobioneWJednejMierze) {
+TEST(RelacjeMiar, RowsOfRareKindsForgedInOneFigureAreRefused) {
   using W = std::vector<double>;
   struct Przypadek {
     const char* relacja;
@@ -156,7 +156,7 @@ TEST(RelacjeMiar, WierszeRzadkichRodzajowPodrobioneWJednejMierze) {
   }
 }
 
-TEST(RelacjeMiar, PustyPrzebiegBezPrzylotow) {
+TEST(RelacjeMiar, EmptyRunWithoutArrivalsHoldsEveryRelation) {
   std::vector<double> wiersz(miary().size());
   WynikPrzebiegu w;
   w.czasKonca = 1e6f;

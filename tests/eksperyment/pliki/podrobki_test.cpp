@@ -13,8 +13,8 @@
 #include "pliki/powtorka_wierszy.h"
 #include "test_w_katalogu.h"
 #include "wspolne/liczby.h"
+#include "wspolne/pliki/sha256.h"
 #include "wspolne/proces.h"
-#include "wspolne/sha256.h"
 
 namespace lotnisko {
 

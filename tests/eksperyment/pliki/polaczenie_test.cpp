@@ -16,7 +16,7 @@
 #include "plan/przeglad.h"
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
-#include "wspolne/ustawienia.h"
+#include "wspolne/ustawienia/ustawienia.h"
 #include "wyniki/wyniki_csv.h"
 
 namespace lotnisko {

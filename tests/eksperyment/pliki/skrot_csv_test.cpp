@@ -8,7 +8,7 @@
 
 #include "katalog_testu.h"
 #include "wspolne/bledy.h"
-#include "wspolne/sha256.h"
+#include "wspolne/pliki/sha256.h"
 
 namespace lotnisko {
 namespace {

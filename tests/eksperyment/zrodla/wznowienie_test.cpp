@@ -19,8 +19,8 @@
 
 #include "terminal_testu.h"
 #include "test_w_katalogu.h"
+#include "wspolne/pliki/sha256.h"
 #include "wspolne/proces.h"
-#include "wspolne/sha256.h"
 
 namespace lotnisko {
 

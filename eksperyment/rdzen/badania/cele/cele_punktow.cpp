@@ -1,5 +1,6 @@
 #include "badania/cele/cele_punktow.h"
 
+#include <cassert>
 #include <utility>
 
 #include "miary/miary.h"
@@ -30,7 +31,9 @@ WerdyktPunktu werdyktPunktu(const ProceduraCelow& p, std::size_t punkt) {
 
 CelePunktow::CelePunktow(std::vector<Cel> cele, std::size_t punkty,
                          Harmonogram harmonogram, double ufnosc)
-    : decyzje(cele, punkty, harmonogram, ufnosc), indeksy(indeksyMiar(cele)) {}
+    : decyzje(cele, punkty, harmonogram, ufnosc), indeksy(indeksyMiar(cele)) {
+  assert(!cele.empty());
+}
 
 Odbiorca CelePunktow::przepusc(Odbiorca dalej) {
   return [this, dalej = std::move(dalej)](

@@ -1,6 +1,7 @@
 #include "badania/cele/procedura_celow.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 namespace lotnisko {
@@ -22,14 +23,18 @@ ProceduraCelow::ProceduraCelow(std::vector<Cel> cele, std::size_t liczba,
                                std::max<std::size_t>(celePunktu.size(), 1) *
                                h.spojrzenia())),
       punkty(liczba, Punkt{0, h.nastepne(0), Werdykt::Nierozstrzygniety,
-                           std::vector<Suma>(celePunktu.size())}) {}
+                           std::vector<Suma>(celePunktu.size())}) {
+  assert(!celePunktu.empty() && liczba >= 1 && ufnosc > 0.0 && ufnosc < 1.0);
+}
 
 std::size_t ProceduraCelow::potrzebne(std::size_t punkt) const {
+  assert(punkt < punkty.size());
   const Punkt& p = punkty[punkt];
   return gotowy(punkt) ? p.przebiegi : p.spojrzenie;
 }
 
 bool ProceduraCelow::gotowy(std::size_t punkt) const {
+  assert(punkt < punkty.size());
   const Punkt& p = punkty[punkt];
   return p.werdykt != Werdykt::Nierozstrzygniety ||
          p.przebiegi >= harmonogram.maks;
@@ -74,10 +79,12 @@ Werdykt ProceduraCelow::werdyktPunktu(const Punkt& p) const {
 }
 
 std::size_t ProceduraCelow::przebiegi(std::size_t punkt) const {
+  assert(punkt < punkty.size());
   return punkty[punkt].przebiegi;
 }
 
 Werdykt ProceduraCelow::werdykt(std::size_t punkt) const {
+  assert(punkt < punkty.size());
   return punkty[punkt].werdykt;
 }
 
@@ -88,6 +95,7 @@ std::vector<Werdykt> ProceduraCelow::werdykty() const {
 }
 
 const StanCelu& ProceduraCelow::stan(std::size_t punkt, std::size_t cel) const {
+  assert(punkt < punkty.size() && cel < celePunktu.size());
   return punkty[punkt].cele[cel].stan;
 }
 

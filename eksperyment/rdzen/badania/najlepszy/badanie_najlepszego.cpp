@@ -1,5 +1,6 @@
 #include "badania/najlepszy/badanie_najlepszego.h"
 
+#include <cassert>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -31,7 +32,9 @@ void wybrany(const Wyniki& w, const WynikNajlepszego& n, Sekcje& s) {
 
 BadanieNajlepszego::BadanieNajlepszego(std::size_t p,
                                        const ZadanieNajlepszego& z)
-    : punkty(p), zadanie(z) {}
+    : punkty(p), zadanie(z) {
+  assert(!bladZadania(z, p));
+}
 
 std::vector<bool> BadanieNajlepszego::przeprowadz(const Warsztat& w) {
   Wykonanie przezWybor = w.wykonanie;

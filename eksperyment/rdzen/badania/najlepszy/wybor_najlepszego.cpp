@@ -1,6 +1,7 @@
 #include "badania/najlepszy/wybor_najlepszego.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -64,6 +65,7 @@ WyborNajlepszego::WyborNajlepszego(std::size_t punkty,
       partie(punkty),
       sumy(punkty, 0.0),
       gra(punkty) {
+  assert(!bladUstawien(ustawienia, punkty));
   std::iota(gra.begin(), gra.end(), std::size_t{0});
 }
 

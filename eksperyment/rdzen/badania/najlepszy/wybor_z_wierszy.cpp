@@ -1,6 +1,7 @@
 #include "badania/najlepszy/wybor_z_wierszy.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 #include <utility>
 
@@ -24,7 +25,9 @@ std::optional<std::string> bladZadania(const ZadanieNajlepszego& z,
 }
 
 WyborZWierszy::WyborZWierszy(std::size_t punkty, const ZadanieNajlepszego& z)
-    : zadanie(z), procedura(punkty, z.wybor), przebieg(punkty, BRAK) {}
+    : zadanie(z), procedura(punkty, z.wybor), przebieg(punkty, BRAK) {
+  assert(!bladZadania(z, punkty));
+}
 
 Odbiorca WyborZWierszy::przez(Odbiorca dalej) {
   return [this, dalej = std::move(dalej)](

@@ -1,4 +1,4 @@
-#include "wspolne/dzien.h"
+#include "wspolne/ustawienia/dzien.h"
 
 #include <algorithm>
 #include <cctype>

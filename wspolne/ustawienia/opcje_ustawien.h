@@ -1,5 +1,5 @@
-#ifndef LOTNISKO_WSPOLNE_OPCJE_USTAWIEN_H_
-#define LOTNISKO_WSPOLNE_OPCJE_USTAWIEN_H_
+#ifndef LOTNISKO_WSPOLNE_USTAWIENIA_OPCJE_USTAWIEN_H_
+#define LOTNISKO_WSPOLNE_USTAWIENIA_OPCJE_USTAWIEN_H_
 
 #include <lotnisko/parametry.h>
 
@@ -79,4 +79,4 @@ void sprawdzParametry(const Parametry& p);
 
 }  // namespace lotnisko
 
-#endif  // LOTNISKO_WSPOLNE_OPCJE_USTAWIEN_H_
+#endif  // LOTNISKO_WSPOLNE_USTAWIENIA_OPCJE_USTAWIEN_H_

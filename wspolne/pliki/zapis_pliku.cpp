@@ -1,4 +1,4 @@
-#include "wspolne/zapis_pliku.h"
+#include "wspolne/pliki/zapis_pliku.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

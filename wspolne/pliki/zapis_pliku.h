@@ -1,5 +1,5 @@
-#ifndef LOTNISKO_WSPOLNE_ZAPIS_PLIKU_H_
-#define LOTNISKO_WSPOLNE_ZAPIS_PLIKU_H_
+#ifndef LOTNISKO_WSPOLNE_PLIKI_ZAPIS_PLIKU_H_
+#define LOTNISKO_WSPOLNE_PLIKI_ZAPIS_PLIKU_H_
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "wspolne/sha256.h"
+#include "wspolne/pliki/sha256.h"
 
 namespace lotnisko {
 
@@ -109,4 +109,4 @@ class ZapisPliku {
 
 }  // namespace lotnisko
 
-#endif  // LOTNISKO_WSPOLNE_ZAPIS_PLIKU_H_
+#endif  // LOTNISKO_WSPOLNE_PLIKI_ZAPIS_PLIKU_H_

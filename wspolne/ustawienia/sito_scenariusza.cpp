@@ -1,4 +1,4 @@
-#include "wspolne/sito_scenariusza.h"
+#include "wspolne/ustawienia/sito_scenariusza.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,4 +1,4 @@
-#include "wspolne/sha256.h"
+#include "wspolne/pliki/sha256.h"
 
 #include <algorithm>
 #include <bit>

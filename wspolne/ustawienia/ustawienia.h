@@ -1,5 +1,5 @@
-#ifndef LOTNISKO_WSPOLNE_USTAWIENIA_H_
-#define LOTNISKO_WSPOLNE_USTAWIENIA_H_
+#ifndef LOTNISKO_WSPOLNE_USTAWIENIA_USTAWIENIA_H_
+#define LOTNISKO_WSPOLNE_USTAWIENIA_USTAWIENIA_H_
 
 #include <lotnisko/parametry.h>
 
@@ -78,4 +78,4 @@ std::string ostrzezenieUstawien(const Parametry& p);
 
 }  // namespace lotnisko
 
-#endif  // LOTNISKO_WSPOLNE_USTAWIENIA_H_
+#endif  // LOTNISKO_WSPOLNE_USTAWIENIA_USTAWIENIA_H_

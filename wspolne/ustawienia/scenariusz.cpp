@@ -1,4 +1,4 @@
-#include "wspolne/scenariusz.h"
+#include "wspolne/ustawienia/scenariusz.h"
 
 #include <toml++/toml.h>
 
@@ -11,10 +11,10 @@
 #include <sstream>
 
 #include "wspolne/bledy.h"
-#include "wspolne/dzien.h"
 #include "wspolne/liczby.h"
-#include "wspolne/sito_scenariusza.h"
-#include "wspolne/ustawienia.h"
+#include "wspolne/ustawienia/dzien.h"
+#include "wspolne/ustawienia/sito_scenariusza.h"
+#include "wspolne/ustawienia/ustawienia.h"
 
 namespace lotnisko {
 

@@ -1,5 +1,5 @@
-#ifndef LOTNISKO_WSPOLNE_PLIKI_WYJSCIA_H_
-#define LOTNISKO_WSPOLNE_PLIKI_WYJSCIA_H_
+#ifndef LOTNISKO_WSPOLNE_PLIKI_PLIKI_WYJSCIA_H_
+#define LOTNISKO_WSPOLNE_PLIKI_PLIKI_WYJSCIA_H_
 
 #include <atomic>
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "wspolne/bledy.h"
-#include "wspolne/zapis_pliku.h"
+#include "wspolne/pliki/zapis_pliku.h"
 
 namespace lotnisko {
 
@@ -92,4 +92,4 @@ class PlikiWyjscia::Plik {
 
 }  // namespace lotnisko
 
-#endif  // LOTNISKO_WSPOLNE_PLIKI_WYJSCIA_H_
+#endif  // LOTNISKO_WSPOLNE_PLIKI_PLIKI_WYJSCIA_H_

@@ -1,5 +1,5 @@
-#ifndef LOTNISKO_WSPOLNE_DZIEN_H_
-#define LOTNISKO_WSPOLNE_DZIEN_H_
+#ifndef LOTNISKO_WSPOLNE_USTAWIENIA_DZIEN_H_
+#define LOTNISKO_WSPOLNE_USTAWIENIA_DZIEN_H_
 
 #include <lotnisko/parametry.h>
 
@@ -48,4 +48,4 @@ std::string tekstZamkniec(const std::vector<Zamkniecie>& zamkniecia,
 
 }  // namespace lotnisko
 
-#endif  // LOTNISKO_WSPOLNE_DZIEN_H_
+#endif  // LOTNISKO_WSPOLNE_USTAWIENIA_DZIEN_H_

@@ -1,11 +1,11 @@
-#include "wspolne/opcje_ustawien.h"
+#include "wspolne/ustawienia/opcje_ustawien.h"
 
 #include <algorithm>
 
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
-#include "wspolne/scenariusz.h"
-#include "wspolne/ustawienia.h"
+#include "wspolne/ustawienia/scenariusz.h"
+#include "wspolne/ustawienia/ustawienia.h"
 #include "wspolne/wiersz_polecen.h"
 
 namespace lotnisko {

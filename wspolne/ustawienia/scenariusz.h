@@ -1,5 +1,5 @@
-#ifndef LOTNISKO_WSPOLNE_SCENARIUSZ_H_
-#define LOTNISKO_WSPOLNE_SCENARIUSZ_H_
+#ifndef LOTNISKO_WSPOLNE_USTAWIENIA_SCENARIUSZ_H_
+#define LOTNISKO_WSPOLNE_USTAWIENIA_SCENARIUSZ_H_
 
 #include <lotnisko/parametry.h>
 
@@ -43,4 +43,4 @@ std::string tekstScenariusza(const Parametry& p);
 
 }  // namespace lotnisko
 
-#endif  // LOTNISKO_WSPOLNE_SCENARIUSZ_H_
+#endif  // LOTNISKO_WSPOLNE_USTAWIENIA_SCENARIUSZ_H_

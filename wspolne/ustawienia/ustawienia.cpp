@@ -1,11 +1,11 @@
-#include "wspolne/ustawienia.h"
+#include "wspolne/ustawienia/ustawienia.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "wspolne/dzien.h"
 #include "wspolne/liczby.h"
+#include "wspolne/ustawienia/dzien.h"
 
 namespace lotnisko {
 

@@ -1,5 +1,5 @@
-#ifndef LOTNISKO_WSPOLNE_SHA256_H_
-#define LOTNISKO_WSPOLNE_SHA256_H_
+#ifndef LOTNISKO_WSPOLNE_PLIKI_SHA256_H_
+#define LOTNISKO_WSPOLNE_PLIKI_SHA256_H_
 
 #include <array>
 #include <cstdint>
@@ -33,4 +33,4 @@ std::string sha256(std::string_view tekst);
 
 }  // namespace lotnisko
 
-#endif  // LOTNISKO_WSPOLNE_SHA256_H_
+#endif  // LOTNISKO_WSPOLNE_PLIKI_SHA256_H_

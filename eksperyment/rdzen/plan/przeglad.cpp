@@ -78,7 +78,7 @@ Przeglad czytajPrzeglad(std::string_view tekst) {
   if (rowna == std::string_view::npos)
     throw BladWejscia("przeglad ma postac NAZWA=OD:DO:KROK lub NAZWA=A,B,C");
   Przeglad p;
-  p.ustawienie = znajdzUstawienie(tekst.substr(0, rowna));
+  p.ustawienie = znajdzCzynnik(tekst.substr(0, rowna));
   if (p.ustawienie == nullptr)
     throw BladWejscia("nieznane ustawienie '" +
                       std::string(tekst.substr(0, rowna)) +

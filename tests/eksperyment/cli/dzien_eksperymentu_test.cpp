@@ -113,6 +113,10 @@ TEST_F(DzienEksperymentuTest, SlicesOfADayMergedEqualOneWholeRun) {
         << plan.back();
     EXPECT_EQ(bezPierwszej(razem.wyjscie), bezPierwszej(caly.wyjscie))
         << plan.back();
+    auto parametry =
+        nlohmann::json::parse(czytaj("razem.json"))["manifest"]["parametry"];
+    EXPECT_EQ(parametry["zamkniecie"], "14:00-15:30=1");
+    EXPECT_EQ(parametry["poczatek"], "05:00");
   }
 }
 

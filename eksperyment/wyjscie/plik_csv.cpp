@@ -1,6 +1,7 @@
 #include "wyjscie/plik_csv.h"
 
 #include "miary/kolumny_csv.h"
+#include "miary/kolumny_dnia.h"
 #include "wyniki/wyniki_csv.h"
 
 namespace lotnisko {
@@ -9,7 +10,7 @@ PlikCsv::PlikCsv(const Wyniki& eksperyment, ZapisPliku& p)
     : plik(p),
       przedrostki(przedrostkiCsv(eksperyment.punkty, eksperyment.baza,
                                  eksperyment.wszystkie)) {
-  plik.dopisz(naglowekCsv());
+  plik.dopisz(naglowekCsv(zDniem(eksperyment.punkty)));
 }
 
 void PlikCsv::dopisz(std::uint32_t numer, std::span<const std::size_t> punkty,

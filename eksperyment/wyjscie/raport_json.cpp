@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "miary/kolumny_dnia.h"
 #include "plan/plan_czynnikowy.h"
 #include "wspolne/liczby.h"
 #include "wspolne/slownik.h"
@@ -26,12 +27,28 @@ bool jestCzynnikiem(const PlanCzynnikowy& plan, const Ustawienie& u) {
                      [&](const Przeglad& c) { return c.ustawienie == &u; });
 }
 
+// The day's values that are set, under their CSV columns' names: texts as
+// the options take them, the day's numbers as numbers.
+void dopiszDzien(Json& j, const Parametry& p, const PlanCzynnikowy* pomin) {
+  std::vector<std::string> teksty = tekstyDnia(p);
+  for (std::size_t i = 0; i < teksty.size(); ++i) {
+    std::string klucz = ustawieniaDnia()[i].klucz;
+    std::replace(klucz.begin(), klucz.end(), '-', '_');
+    const Ustawienie* liczba = znajdzCzynnik(klucz);
+    if (teksty[i].empty() || (liczba != nullptr && pomin != nullptr &&
+                              jestCzynnikiem(*pomin, *liczba)))
+      continue;
+    j[klucz] = liczba != nullptr ? Json(liczba->odczytaj(p)) : Json(teksty[i]);
+  }
+}
+
 // The set-up, without the factors when they are listed apart.
 Json parametry(const Parametry& p, const PlanCzynnikowy* pomin) {
   Json j = Json::object();
   for (const Ustawienie& u : ustawienia())
     if (pomin == nullptr || !jestCzynnikiem(*pomin, u))
       j[u.klucz] = wartosc(u, u.odczytaj(p));
+  dopiszDzien(j, p, pomin);
   return j;
 }
 

@@ -312,6 +312,10 @@ std::string polecenieOdtworzenia(const Parametry& p, std::uint32_t numer) {
   for (const Ustawienie& u : ustawienia())
     if (u.odczytaj(p) != u.odczytaj(domyslne))
       t += " " + opcjaUstawienia(u) + " " + tekstLiczby(u.odczytaj(p));
+  // The day's values in the table's order: clock times read on the start.
+  for (const UstawienieDnia& u : ustawieniaDnia())
+    if (std::string d = u.tekst(p); !d.empty())
+      t += std::string(" --") + u.klucz + " " + d;
   return t + " --strona przebieg-" + std::to_string(numer) + ".html";
 }
 

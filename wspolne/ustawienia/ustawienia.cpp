@@ -13,6 +13,8 @@ namespace {
 
 int calkowita(double x) { return static_cast<int>(x); }
 
+// The set-up's columns, then the day's numbers a design may sweep: one array,
+// so that a factor points into both tables alike.
 const Ustawienie USTAWIENIA[] = {
     {"pasy", "pasy", "liczba pasow startowych", true,
      [](const Parametry& p) { return static_cast<double>(p.liczbaPasow); },
@@ -67,7 +69,14 @@ const Ustawienie USTAWIENIA[] = {
     {"kolowanie", "min", "czas kolowania z bramy do pasa", true,
      [](const Parametry& p) { return static_cast<double>(p.kolowanie); },
      [](Parametry& p, double x) { p.kolowanie = calkowita(x); }},
+    {"skala_przylotow", "x", "mnoznik kazdego tempa przylotow", false,
+     [](const Parametry& p) { return p.skalaPrzylotow; },
+     [](Parametry& p, double x) { p.skalaPrzylotow = x; }},
 };
+
+// The day's numbers at the end of USTAWIENIA are no columns of their own.
+constexpr std::size_t CZYNNIKOW_DNIA = 1;
+constexpr std::size_t KOLUMN = std::size(USTAWIENIA) - CZYNNIKOW_DNIA;
 
 std::string ustawPoczatek(Parametry& p, std::string_view t) {
   auto m = czytajZegar(t);
@@ -153,7 +162,19 @@ bool wZakresieInt(double x) {
 
 }  // namespace
 
-std::span<const Ustawienie> ustawienia() { return USTAWIENIA; }
+std::span<const Ustawienie> ustawienia() {
+  return std::span<const Ustawienie>(USTAWIENIA).first(KOLUMN);
+}
+
+std::span<const Ustawienie> ustawieniaCzynnikow() { return USTAWIENIA; }
+
+const Ustawienie* znajdzCzynnik(std::string_view nazwa) {
+  std::string klucz(nazwa);
+  std::replace(klucz.begin(), klucz.end(), '-', '_');
+  for (const Ustawienie& u : USTAWIENIA)
+    if (klucz == u.klucz) return &u;
+  return nullptr;
+}
 
 std::span<const UstawienieDnia> ustawieniaDnia() { return USTAWIENIA_DNIA; }
 
@@ -166,14 +187,14 @@ const UstawienieDnia* znajdzUstawienieDnia(std::string_view klucz) {
 const Ustawienie* znajdzUstawienie(std::string_view nazwa) {
   std::string klucz(nazwa);
   std::replace(klucz.begin(), klucz.end(), '-', '_');
-  for (const Ustawienie& u : USTAWIENIA)
+  for (const Ustawienie& u : ustawienia())
     if (klucz == u.klucz) return &u;
   return nullptr;
 }
 
 std::string nazwyUstawien() {
   std::string nazwy;
-  for (const Ustawienie& u : USTAWIENIA)
+  for (const Ustawienie& u : ustawienia())
     nazwy += (nazwy.empty() ? "" : ", ") + opcjaUstawienia(u).substr(2);
   return nazwy;
 }

@@ -25,6 +25,14 @@ struct Ustawienie {
 // The set-up values, in the order of the CSV columns.
 std::span<const Ustawienie> ustawienia();
 
+// The values a design may sweep: those of ustawienia() (the same entries,
+// first) and the day's numbers (skala_przylotow), which a row of runs
+// carries among the day's cells.
+std::span<const Ustawienie> ustawieniaCzynnikow();
+
+// The factor with this key or option name, or nullptr.
+const Ustawienie* znajdzCzynnik(std::string_view nazwa);
+
 // What a value of the day is, beside the numbers above: a clock time, a
 // number that is no column of its own, one of named choices, a profile of rates
 // by period, or runways closed for periods.

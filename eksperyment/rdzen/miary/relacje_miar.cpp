@@ -99,10 +99,12 @@ const Relacja RELACJE[] = {
      [](const Figury& f, const Parametry&) {
        return f["sredni_czas_oczekiwania"] == sredniaZSumy(f);
      }},
-    {"ukonczony = 1 tylko gdy starty >= startow",
-     {"ukonczony", "starty"},
+    // The end of the day completes a run whatever its take-offs.
+    {"ukonczony = 1 tylko gdy starty >= startow (albo koniec dnia)",
+     {"ukonczony", "starty", "czas_konca"},
      [](const Figury& f, const Parametry& p) {
-       return f["ukonczony"] == 0.0 || f["starty"] >= p.startowDoKonca;
+       return f["ukonczony"] == 0.0 || f["starty"] >= p.startowDoKonca ||
+              (p.koniecDnia > 0 && f["czas_konca"] >= p.koniecDnia);
      }},
     {"ukonczony = 0 tylko gdy czas_konca >= limit_czasu",
      {"ukonczony", "czas_konca"},
@@ -141,10 +143,12 @@ const Relacja RELACJE[] = {
      }},
     // At most one arrival a tick, and every tick moves the clock a minute
     // (give or take the rounding of a float clock with a fraction).
+    // (Where every due arrival comes, a tick may have any number.)
     {"dodano_samolotow <= floor(czas_konca) + 1",
      {"dodano_samolotow", "czas_konca"},
-     [](const Figury& f, const Parametry&) {
-       return f["dodano_samolotow"] <= std::floor(f["czas_konca"]) + 1.0;
+     [](const Figury& f, const Parametry& p) {
+       return p.wszystkiePrzyloty ||
+              f["dodano_samolotow"] <= std::floor(f["czas_konca"]) + 1.0;
      }},
     {"maks_czekania <= maks_czekania_wszystkich",
      {"maks_czekania", "maks_czekania_wszystkich"},

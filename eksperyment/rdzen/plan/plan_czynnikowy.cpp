@@ -63,7 +63,7 @@ std::vector<double> PlanCzynnikowy::wartosci(std::size_t punkt) const {
 }
 
 std::size_t znajdzCzynnik(const PlanCzynnikowy& plan, std::string_view n) {
-  std::size_t k = ktoryCzynnik(plan, znajdzUstawienie(n));
+  std::size_t k = ktoryCzynnik(plan, znajdzCzynnik(n));
   if (k < plan.czynniki.size()) return k;
   std::string sa;
   for (const Przeglad& c : plan.czynniki)

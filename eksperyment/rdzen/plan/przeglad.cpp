@@ -71,6 +71,14 @@ void ustalWartosci(Przeglad& p) {
     throw BladWejscia("wartosci przegladu powtarzaja sie");
 }
 
+// "pasy, bramy, ..., skala-przylotow".
+std::string nazwyCzynnikow() {
+  std::string nazwy;
+  for (const Ustawienie& u : ustawieniaCzynnikow())
+    nazwy += (nazwy.empty() ? "" : ", ") + opcjaUstawienia(u).substr(2);
+  return nazwy;
+}
+
 }  // namespace
 
 Przeglad czytajPrzeglad(std::string_view tekst) {
@@ -78,11 +86,11 @@ Przeglad czytajPrzeglad(std::string_view tekst) {
   if (rowna == std::string_view::npos)
     throw BladWejscia("przeglad ma postac NAZWA=OD:DO:KROK lub NAZWA=A,B,C");
   Przeglad p;
-  p.ustawienie = znajdzUstawienie(tekst.substr(0, rowna));
+  p.ustawienie = znajdzCzynnik(tekst.substr(0, rowna));
   if (p.ustawienie == nullptr)
     throw BladWejscia("nieznane ustawienie '" +
                       std::string(tekst.substr(0, rowna)) +
-                      "' (sa: " + nazwyUstawien() + ")");
+                      "' (sa: " + nazwyCzynnikow() + ")");
   std::string_view wartosci = tekst.substr(rowna + 1);
   p.wartosci =
       wartosci.find(':') != wartosci.npos ? zakres(wartosci) : lista(wartosci);

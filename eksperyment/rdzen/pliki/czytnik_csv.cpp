@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "miary/kolumny_csv.h"
+#include "miary/kolumny_dnia.h"
 #include "miary/miary.h"
 #include "miary/relacje_miar.h"
 #include "wspolne/bledy.h"
@@ -68,6 +69,15 @@ void czytajUstawienia(Czytnik& c, WierszCsv& w, Parametry& p) {
   }
 }
 
+// The day's cells, then the day's numbers among the set-up values.
+void czytajDzien(Czytnik& c, WierszCsv& w, Parametry& p, bool dzien) {
+  for (std::size_t i = 0; dzien && i < ustawieniaDnia().size(); ++i)
+    if (!c.dalej(ustawKomorkeDnia(i, c.pole(), p))) return;
+  for (const Ustawienie& u : ustawieniaCzynnikow().subspan(ustawienia().size()))
+    w.ustawienia.push_back(u.odczytaj(p));
+  w.dzien = tekstyDnia(p);
+}
+
 // Reads one 32-bit number in [od, po] into `cel`.
 bool czytajNumer(Czytnik& c, std::uint32_t& cel, std::uint64_t od,
                  std::uint64_t po, const char* co) {
@@ -104,10 +114,11 @@ void czytajMiary(Czytnik& c, WierszCsv& w, const Parametry& p) {
   }
 }
 
-std::string bladPol(const Pola& p, WierszCsv& w) {
+std::string bladPol(const Pola& p, WierszCsv& w, bool dzien) {
   Czytnik c{p};
   Parametry parametry;
   czytajUstawienia(c, w, parametry);
+  if (c.blad.empty()) czytajDzien(c, w, parametry, dzien);
   if (c.blad.empty()) czytajNumery(c, w);
   if (c.blad.empty()) czytajMiary(c, w, parametry);
   if (!c.blad.empty()) return std::to_string(c.kolumna + 1) + ": " + c.blad;
@@ -151,28 +162,42 @@ void sprawdzLinie(Linia l, const std::string& nazwa, std::uint64_t nr) {
 // A file of this program from a version with other figures starts with
 // the same set-up and run columns: it is refused by name, for its rows
 // cannot be read as this version's.
-bool innaWersja(const std::string& linia) {
-  std::string naglowek = naglowekCsv();
+bool innaWersja(const std::string& linia, bool dzien) {
+  std::string naglowek = naglowekCsv(dzien);
   std::size_t miary = naglowek.find(",numer,") + 7;
-  return linia.compare(0, miary, naglowek, 0, miary) == 0;
+  return linia.compare(0, miary, naglowek, 0, miary) == 0 &&
+         linia + "\n" != naglowek;
 }
 
-void czytajNaglowek(std::streambuf& wejscie, const std::string& nazwa) {
+// Whether the file has the day's columns.
+bool czytajNaglowek(std::streambuf& wejscie, const std::string& nazwa) {
   std::string linia;
   Linia l = czytajLinie(wejscie, linia);
-  if (l != Linia::Koniec && innaWersja(linia) && linia + "\n" != naglowekCsv())
+  bool dzien = l != Linia::Koniec && linia + "\n" == naglowekCsv(true);
+  if (l != Linia::Koniec &&
+      (innaWersja(linia, false) || innaWersja(linia, true)))
     throw BladWejscia(nazwa +
                       ": plik CSV z innej wersji programu (inne kolumny "
                       "miar); polaczyc i wznowic mozna tylko pliki tej "
                       "wersji: powtorz przebiegi ta wersja");
-  if (l == Linia::Koniec || linia + "\n" != naglowekCsv())
+  if (l == Linia::Koniec || linia + "\n" != naglowekCsv(dzien))
     throw BladWejscia(nazwa +
                       ": to nie jest plik CSV tego programu "
                       "(zly naglowek)");
   sprawdzLinie(l, nazwa, 1);
+  return dzien;
 }
 
 }  // namespace
+
+Parametry parametryWiersza(const WierszCsv& w) {
+  Parametry p;
+  for (std::size_t j = 0; j < ustawienia().size(); ++j)
+    ustawienia()[j].ustaw(p, w.ustawienia[j]);
+  for (std::size_t i = 0; i < w.dzien.size(); ++i)
+    ustawKomorkeDnia(i, w.dzien[i], p);
+  return p;
+}
 
 std::string WczytaneCsv::gdzie(const WierszCsv& w) const {
   return pliki[w.plik] + ":" + std::to_string(w.linia);
@@ -180,11 +205,11 @@ std::string WczytaneCsv::gdzie(const WierszCsv& w) const {
 
 CzytnikCsv::CzytnikCsv(std::istream& wejscie, std::string nazwa)
     : bufor(*wejscie.rdbuf()), plik(std::move(nazwa)) {
-  czytajNaglowek(bufor, plik);
+  dzien = czytajNaglowek(bufor, plik);
 }
 
 bool CzytnikCsv::nastepny(WierszCsv& w) {
-  std::size_t kolumn = kolumnyCsv();
+  std::size_t kolumn = kolumnyCsv(dzien);
   for (;;) {
     ++numerLinii;
     Linia l = czytajLinie(bufor, linia);
@@ -201,7 +226,7 @@ bool CzytnikCsv::nastepny(WierszCsv& w) {
   w = WierszCsv{};
   w.plik = numerPliku;
   w.linia = numerLinii;
-  std::string blad = bladPol(p, w);
+  std::string blad = bladPol(p, w, dzien);
   if (!blad.empty())
     throw BladWejscia(plik + ":" + std::to_string(numerLinii) + ":" + blad);
   return true;

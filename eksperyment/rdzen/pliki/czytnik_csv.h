@@ -1,6 +1,8 @@
 #ifndef LOTNISKO_EKSPERYMENT_PLIKI_CZYTNIK_CSV_H_
 #define LOTNISKO_EKSPERYMENT_PLIKI_CZYTNIK_CSV_H_
 
+#include <lotnisko/parametry.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -12,12 +14,15 @@
 
 namespace lotnisko {
 
-// One row as read back: the set-up values in the order of ustawienia(), the
+// One row as read back: the set-up values in the order of
+// ustawieniaCzynnikow() (the day's numbers from its cells, else their
+// defaults), the texts of the day's values (tekstyDnia()), the
 // experiment's base and number of runs, its number of points and this
 // row's point, the run number (one of that experiment's) and the figures in
 // the order of miary(); and where the row was read (file, line).
 struct WierszCsv {
   std::vector<double> ustawienia;
+  std::vector<std::string> dzien;
   std::uint32_t baza = 0;
   std::uint32_t przebiegi = 0;
   std::uint32_t punkty = 0;
@@ -27,6 +32,9 @@ struct WierszCsv {
   std::uint32_t plik = 0;  // index in WczytaneCsv::pliki
   std::uint64_t linia = 0;
 };
+
+// The set-up a row was run with, its day too.
+Parametry parametryWiersza(const WierszCsv& w);
 
 // The rows of every file read, and the names of the files.
 struct WczytaneCsv {
@@ -57,6 +65,7 @@ class CzytnikCsv {
   std::string plik;
   std::string linia{};
   std::uint64_t numerLinii = 1;
+  bool dzien = false;  // whether the rows have the day's columns
 };
 
 // Appends the rows of one file. Throws BladWejscia naming the file, line

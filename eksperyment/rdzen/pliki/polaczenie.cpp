@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "miary/kolumny_dnia.h"
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
 
@@ -69,7 +70,7 @@ std::map<std::uint32_t, Punkt> grupuj(const WczytaneCsv& c) {
   for (const WierszCsv& w : c.wiersze) {
     Punkt& p = punkty[w.punkt];
     if (p.pierwszy == nullptr) p.pierwszy = &w;
-    if (w.ustawienia != p.pierwszy->ustawienia)
+    if (w.ustawienia != p.pierwszy->ustawienia || w.dzien != p.pierwszy->dzien)
       throw BladWejscia("pliki z roznych eksperymentow: punkt " +
                         std::to_string(w.punkt) + " ma inne ustawienia w " +
                         c.gdzie(*p.pierwszy) + " i w " + c.gdzie(w));
@@ -91,10 +92,11 @@ void sprawdzPunkty(const WczytaneCsv& c,
     throw BladWejscia("brakuje punktu " + std::to_string(oczekiwany) + " z " +
                       std::to_string(wszystkie) + " w plikach " +
                       nazwyPlikow(c) + " (plik uciety?)");
-  std::map<Wartosci, const WierszCsv*> ustawienia;
+  std::map<std::pair<Wartosci, std::vector<std::string>>, const WierszCsv*>
+      ustawienia;
   for (const auto& [numer, p] : punkty) {
-    auto [it, nowy] =
-        ustawienia.try_emplace(p.pierwszy->ustawienia, p.pierwszy);
+    auto [it, nowy] = ustawienia.try_emplace(
+        std::pair(p.pierwszy->ustawienia, p.pierwszy->dzien), p.pierwszy);
     if (!nowy)
       throw BladWejscia("punkty " + std::to_string(it->second->punkt) + " i " +
                         std::to_string(numer) + " maja te same ustawienia: " +
@@ -134,7 +136,7 @@ std::vector<double> wartosciKolumny(const std::vector<const WierszCsv*>& punkty,
 // they first appear.
 PlanCzynnikowy znajdzPlan(const std::vector<const WierszCsv*>& punkty) {
   std::vector<std::size_t> kolumny;
-  for (std::size_t j = 0; j < ustawienia().size(); ++j)
+  for (std::size_t j = 0; j < ustawieniaCzynnikow().size(); ++j)
     if (zmiany(punkty, j) > 0) kolumny.push_back(j);
   std::stable_sort(kolumny.begin(), kolumny.end(),
                    [&](std::size_t a, std::size_t b) {
@@ -142,7 +144,8 @@ PlanCzynnikowy znajdzPlan(const std::vector<const WierszCsv*>& punkty) {
                    });
   PlanCzynnikowy plan;
   for (std::size_t j : kolumny)
-    plan.czynniki.push_back({&ustawienia()[j], wartosciKolumny(punkty, j)});
+    plan.czynniki.push_back(
+        {&ustawieniaCzynnikow()[j], wartosciKolumny(punkty, j)});
   return plan;
 }
 
@@ -153,8 +156,19 @@ Wartosci ustawieniaPunktu(const PlanCzynnikowy& plan, const Wartosci& baza,
   std::vector<double> czynniki = plan.wartosci(i);
   for (std::size_t k = 0; k < czynniki.size(); ++k)
     x[static_cast<std::size_t>(plan.czynniki[k].ustawienie -
-                               ustawienia().data())] = czynniki[k];
+                               ustawieniaCzynnikow().data())] = czynniki[k];
   return x;
+}
+
+// The day's texts of point i of the design: the first point's, with the
+// factors' values (a swept day's number) put in.
+std::vector<std::string> dzienPunktu(const PlanCzynnikowy& plan,
+                                     const WierszCsv& pierwszy, std::size_t i) {
+  Parametry p = parametryWiersza(pierwszy);
+  std::vector<double> czynniki = plan.wartosci(i);
+  for (std::size_t k = 0; k < czynniki.size(); ++k)
+    plan.czynniki[k].ustawienie->ustaw(p, czynniki[k]);
+  return tekstyDnia(p);
 }
 
 // Whether the design has more combinations than n.
@@ -174,7 +188,8 @@ void sprawdzPlan(const WczytaneCsv& c, const PlanCzynnikowy& plan,
   const std::string nie = "punkty w plikach nie sa pelnym planem czynnikowym: ";
   for (std::size_t i = 0; i < punkty.size(); ++i)
     if (punkty[i]->ustawienia !=
-        ustawieniaPunktu(plan, punkty[0]->ustawienia, i))
+            ustawieniaPunktu(plan, punkty[0]->ustawienia, i) ||
+        punkty[i]->dzien != dzienPunktu(plan, *punkty[0], i))
       throw BladWejscia(nie + "punkt " + std::to_string(i + 1) + " (" +
                         c.gdzie(*punkty[i]) + ") powinien byc " +
                         opisPunktu(plan, i));
@@ -232,13 +247,6 @@ void sprawdzKomplet(const WczytaneCsv& c, const Punkt& p) {
   if (nastepny < koniec) brak(c, nastepny, koniec, poprzedni, nullptr);
 }
 
-Parametry parametry(const Wartosci& wartosci) {
-  Parametry p;
-  for (std::size_t j = 0; j < wartosci.size(); ++j)
-    ustawienia()[j].ustaw(p, wartosci[j]);
-  return p;
-}
-
 }  // namespace
 
 Wyniki polaczWiersze(const WczytaneCsv& c) {
@@ -260,7 +268,7 @@ Wyniki polaczWiersze(const WczytaneCsv& c) {
     sprawdzKomplet(c, p);
     w.numery.clear();
     for (const WierszCsv* r : p.wiersze) w.numery.push_back(r->numer);
-    w.punkty.push_back(parametry(p.pierwszy->ustawienia));
+    w.punkty.push_back(parametryWiersza(*p.pierwszy));
     for (const WierszCsv* r : p.wiersze)
       w.dane.insert(w.dane.end(), r->miary.begin(), r->miary.end());
   }

@@ -20,9 +20,7 @@ constexpr std::size_t CYFR_NA_WYBOR = 16;
 
 // Figures as the file holds them: the text of each read back.
 std::vector<double> miaryPrzebiegu(const WierszCsv& w) {
-  Parametry p;
-  for (std::size_t j = 0; j < w.ustawienia.size(); ++j)
-    ustawienia()[j].ustaw(p, w.ustawienia[j]);
+  Parametry p = parametryWiersza(w);
   std::vector<double> m(miary().size());
   zapiszWiersz(przebiegNumer(p, w.numer), m);
   for (double& x : m)

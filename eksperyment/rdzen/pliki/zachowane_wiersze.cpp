@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "miary/kolumny_dnia.h"
 #include "pliki/skrot_csv.h"
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
@@ -19,6 +20,10 @@ std::string inny(const std::string& co, const std::string& jest,
                  const std::string& ma) {
   return "wiersz innego eksperymentu: " + co + " " + jest +
          ", a te opcje daja " + ma;
+}
+
+std::string bezDomyslnej(const std::string& t) {
+  return t.empty() ? std::string("domyslna") : t;
 }
 
 }  // namespace
@@ -87,6 +92,12 @@ std::string ZachowaneWiersze::roznica(const WierszCsv& w) const {
       return inny("punkt " + std::to_string(w.punkt) + " ma " + u.klucz,
                   tekstLiczby(w.ustawienia[i]), tekstLiczby(u.odczytaj(p)));
   }
+  std::vector<std::string> dzien = tekstyDnia(p);
+  for (std::size_t i = 0; i < dzien.size(); ++i)
+    if (w.dzien[i] != dzien[i])
+      return inny("punkt " + std::to_string(w.punkt) + " ma " +
+                      ustawieniaDnia()[i].klucz,
+                  bezDomyslnej(w.dzien[i]), bezDomyslnej(dzien[i]));
   return {};
 }
 

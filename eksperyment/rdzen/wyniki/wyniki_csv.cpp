@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "miary/kolumny_csv.h"
+#include "miary/kolumny_dnia.h"
 #include "wspolne/liczby.h"
 #include "wspolne/ustawienia/ustawienia.h"
 
 namespace lotnisko {
 
 void zapiszCsv(std::ostream& wyjscie, const Wyniki& wyniki) {
-  wyjscie << naglowekCsv();
+  wyjscie << naglowekCsv(zDniem(wyniki.punkty));
   std::vector<std::string> przedrostki =
       przedrostkiCsv(wyniki.punkty, wyniki.baza, wyniki.wszystkie);
   std::string tekst;
@@ -26,10 +27,12 @@ std::vector<std::string> przedrostkiCsv(const std::vector<Parametry>& punkty,
                                         std::uint32_t baza,
                                         std::uint32_t wszystkie) {
   std::vector<std::string> p;
+  bool dzien = zDniem(punkty);
   for (const Parametry& punkt : punkty) {
     std::string linia;
     for (const Ustawienie& u : ustawienia())
       linia += tekstLiczby(u.odczytaj(punkt)) + ",";
+    if (dzien) linia += komorkiDnia(punkt);
     p.push_back(linia + std::to_string(baza) + "," + std::to_string(wszystkie) +
                 "," + std::to_string(punkty.size()) + "," +
                 std::to_string(p.size() + 1) + ",");

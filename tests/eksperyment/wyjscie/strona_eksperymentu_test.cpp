@@ -8,6 +8,7 @@
 #include "badania/cele/badanie_celow.h"
 #include "badania/najlepszy/badanie_najlepszego.h"
 #include "plan/przeglad.h"
+#include "wspolne/ustawienia.h"
 #include "wystapienia.h"
 
 namespace lotnisko {
@@ -122,6 +123,22 @@ TEST(StronaEksperymentuTest, ReplayCommandNamesOnlyValuesOffTheDefaults) {
   EXPECT_EQ(polecenieOdtworzenia(p, 12),
             "lotnisko --przebieg 12 --pasy 3 --na-godzine 8.5 --strona "
             "przebieg-12.html");
+}
+
+// The day's values as lotnisko takes them back: the start first, for the
+// others' clock times are read on it.
+TEST(StronaEksperymentuTest, ReplayCommandOfADayGivesItsValues) {
+  Parametry p;
+  for (auto [klucz, tekst] : {std::pair{"poczatek", "05:00"},
+                              {"koniec", "18:00"},
+                              {"przyloty", "06:00=16,08:00=5"},
+                              {"zamkniecie", "14:00-15:30=1"},
+                              {"przyloty-w-minucie", "wszystkie"}})
+    ASSERT_EQ(znajdzUstawienieDnia(klucz)->ustaw(p, tekst), "") << klucz;
+  EXPECT_EQ(polecenieOdtworzenia(p, 4),
+            "lotnisko --przebieg 4 --poczatek 05:00 --koniec 780 "
+            "--przyloty-w-minucie wszystkie --przyloty 06:00=16,08:00=5 "
+            "--zamkniecie 14:00-15:30=1 --strona przebieg-4.html");
 }
 
 TEST(StronaEksperymentuTest, TargetsColourTheVerdictsAndDrawTheThreshold) {

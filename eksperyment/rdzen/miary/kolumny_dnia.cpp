@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "wspolne/ustawienia.h"
+#include "wspolne/ustawienia/ustawienia.h"
 
 namespace lotnisko {
 

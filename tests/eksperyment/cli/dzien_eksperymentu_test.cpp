@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "test_w_katalogu.h"
+#include "wspolne/pliki/sha256.h"
 #include "wspolne/proces.h"
-#include "wspolne/sha256.h"
 
 namespace lotnisko {
 

@@ -8,7 +8,7 @@
 #include "badania/cele/badanie_celow.h"
 #include "badania/najlepszy/badanie_najlepszego.h"
 #include "plan/przeglad.h"
-#include "wspolne/ustawienia.h"
+#include "wspolne/ustawienia/ustawienia.h"
 #include "wystapienia.h"
 
 namespace lotnisko {

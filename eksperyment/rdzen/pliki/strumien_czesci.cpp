@@ -46,7 +46,7 @@ bool naMiejscu(const WierszCsv& w, std::uint64_t i, std::uint32_t od,
                const Opis& o) {
   std::uint64_t p = o.ustawienia.size();
   return w.punkt == i % p + 1 && w.numer == od + i / p &&
-         w.ustawienia == o.ustawienia[i % p];
+         w.ustawienia == o.ustawienia[i % p] && w.dzien == o.dni[i % p];
 }
 
 // The file read whole: none when its rows are not whole runs in order.
@@ -71,7 +71,10 @@ std::optional<Opis> opiszPlik(const std::string& sciezka, bool bezSumy,
     }
     if (eksperymentWiersza(w) != e || e.przebiegi == 0 || e.punkty == 0)
       return {};
-    if (i < e.punkty) o.ustawienia.push_back(w.ustawienia);
+    if (i < e.punkty) {
+      o.ustawienia.push_back(w.ustawienia);
+      o.dni.push_back(w.dzien);
+    }
     if (!naMiejscu(w, i, o.od, o)) return {};
     if (powtorka.wybrany(i)) powtorzWiersz(w, sciezka);
   }
@@ -120,7 +123,8 @@ bool jedenEksperyment(const std::vector<Opis>& opisy,
                       const std::vector<Eksperyment>& e) {
   std::uint64_t nastepny = e.front().baza;
   for (const Opis& o : opisy) {
-    if (o.od != nastepny || o.ustawienia != opisy.front().ustawienia)
+    if (o.od != nastepny || o.ustawienia != opisy.front().ustawienia ||
+        o.dni != opisy.front().dni)
       return false;
     nastepny = o.po;
   }
@@ -136,6 +140,7 @@ std::optional<Wyniki> planZPlikow(const Opis& o, const Eksperyment& e) {
   for (std::uint32_t p = 0; p < e.punkty; ++p) {
     WierszCsv w;
     w.ustawienia = o.ustawienia[p];
+    w.dzien = o.dni[p];
     w.baza = o.od;
     w.przebiegi = 1;
     w.punkty = e.punkty;

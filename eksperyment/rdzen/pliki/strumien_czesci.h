@@ -42,6 +42,7 @@ class StrumienCzesci {
     std::string nazwa;
     std::uint32_t od = 0, po = 0;                 // runs od .. po - 1
     std::vector<std::vector<double>> ustawienia;  // of each point
+    std::vector<std::vector<std::string>> dni;    // its day's texts
     std::string uwaga;  // the warning of a file without a digest
   };
 

@@ -75,7 +75,7 @@ std::vector<OpisOpcji> wierszePrzebiegow() {
   return {
       {"-n,--przebiegi", "N",
        "liczba przebiegow kazdego punktu; przy --cel pierwsza partia "
-       "(domyslnie 1000)",
+       "(domyslnie 1000, przy celu na srednia co najmniej 100)",
        PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::przebiegi, TUTAJ | SLURM,
        WSZYSTKIE, ZADANIE | POLACZENIE_Z_CELEM},
       {"-b,--baza", "NUMER",
@@ -209,15 +209,22 @@ std::vector<OpisOpcji> wierszeCelow() {
       {"--cel", "'MIARA<PROG'",
        "cel, ktory musi spelnic srednia miary w kazdym punkcie, np. "
        "'katastrofy<0.1' (albo <=, >, >=; kilka opcji --cel: wszystkie "
-       "naraz). Kazdy punkt dostaje werdykt spelnia, nie_spelnia albo "
-       "nierozstrzygniety z jednostronnej granicy ufnosci sredniej (Student "
-       "t, a dla miary 0/1 dokladna Clopper-Pearsona): najpierw -n "
-       "przebiegow (domyslnie 1000: granica t bywa zbyt optymistyczna dla "
-       "rzadkich, skosnych zliczen z malej proby, wiec mniejsza pierwsza "
-       "partia jest niebezpieczna), potem partie podwajajace liczbe "
-       "przebiegow tylko dla nierozstrzygnietych punktow, najwyzej do "
-       "--maks-przebiegow. --ufnosc to ufnosc calej odpowiedzi: poprawka "
-       "Bonferroniego na punkty x cele x spojrzenia. Na koniec, dla kazdej "
+       "naraz), albo udzial przebiegow: 'udzial_z_katastrofa<0.05' (z co "
+       "najmniej jedna katastrofa) i 'udzial(MIARA>=K)<PROG' (albo MIARA>K), "
+       "np. 'udzial(katastrofy>=10)<0.01'. Kazdy punkt dostaje werdykt "
+       "spelnia, nie_spelnia albo nierozstrzygniety z jednostronnej granicy "
+       "ufnosci: dla udzialu i miary 0/1 dokladnej Clopper-Pearsona, dla "
+       "sredniej innej miary z poprawka Halla na skosnosc (rzadkie zliczenia "
+       "jak katastrofy sa skosne, a granica t bywa wtedy za niska); ta "
+       "granica jest przyblizona, wymaga co najmniej 100 przebiegow i 10 "
+       "przebiegow z wartoscia rozna od 0, a bez nich punkt zostaje "
+       "nierozstrzygniety. Najpierw -n przebiegow (domyslnie 1000; przy celu "
+       "na srednia co najmniej 100, mniej jest odrzucane), potem partie "
+       "podwajajace liczbe przebiegow tylko dla nierozstrzygnietych punktow, "
+       "najwyzej do --maks-przebiegow. --ufnosc to ufnosc calej odpowiedzi: "
+       "poprawka Bonferroniego na punkty x cele x spojrzenia (kazda decyzja "
+       "z bledem najwyzej (1 - ufnosc) / ich iloczyn), prawdziwa przy "
+       "dowolnej zaleznosci miedzy nimi. Na koniec, dla kazdej "
        "kombinacji pozostalych czynnikow, najmniejsza wartosc pierwszego "
        "czynnika spelniajaca wszystkie cele (albo zaden). Z --czesc kazda "
        "czesc wykonuje staly zakres numerow 1..--maks-przebiegow (podaj "

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -246,6 +247,13 @@ TEST(CeleOpcjeTest, BadTargetsAreRefusedNamingThem) {
       {{"--cel", "katastrofy<1", "-n", "5000", "--maks-przebiegow", "2000"},
        "pierwsza partia wieksza niz --maks-przebiegow (2000)"},
       {{"--polacz", "a.csv", "-n", "5"}, "opcja --przebiegi nie dotyczy"},
+      {{"--cel", "katastrofy<1", "-n", "99"},
+       "opcja --przebiegi: zla wartosc '99': pierwsza partia celu na srednia "
+       "musi miec co najmniej 100 przebiegow"},
+      {{"--cel", "udzial_z_katastrofa<0.1", "--cel", "maks_czekania<30", "-n",
+        "50"},
+       "co najmniej 100 przebiegow"},
+      {{"--cel", "udzial(katastrofy>=)<0.1"}, "brak progu po warunku"},
       {{"--cel", "katastrofy<1", "--przeglad", "pasy=2,3", "--najlepszy",
         "min:katastrofy", "--strefa", "1"},
        "opcje --cel i --najlepszy wykluczaja sie: wybor najlepszego"},
@@ -262,6 +270,25 @@ TEST(CeleOpcjeTest, BadTargetsAreRefusedNamingThem) {
           << b.what();
     }
   }
+}
+
+// A share has an exact bound at any count, so a small first batch is
+// taken when every target is a share.
+TEST(CeleOpcjeTest, SharesTakeASmallFirstBatch) {
+  std::vector<const char*> argv = {"lotnisko-eksperyment",
+                                   "--cel",
+                                   "udzial_z_katastrofa<0.1",
+                                   "--cel",
+                                   "udzial(katastrofy>=10)<0.01",
+                                   "-n",
+                                   "20"};
+  std::ostringstream wyjscie;
+  std::optional<Opcje> o =
+      czytajOpcje(static_cast<int>(argv.size()), argv.data(), wyjscie);
+  ASSERT_TRUE(o.has_value());
+  ASSERT_EQ(o->cele.size(), 2u);
+  EXPECT_EQ(o->pierwszaPartia, 20u);
+  EXPECT_EQ(o->cele[1].miara, "udzial(katastrofy>=10)");
 }
 
 TEST_F(CeleTest, ABadTargetEndsWithStatus2BeforeAnyRun) {

@@ -188,7 +188,10 @@ std::vector<OpisOpcji> wierszeDokladnosci() {
       {"--dokladnosc", "E",
        "wykonuj przebiegi kazdego punktu partiami, az polowa przedzialu "
        "ufnosci miary --miara bedzie najwyzej E razy |srednia|, np. 0.05; "
-       "zamiast -n (domyslnie: nie)",
+       "przedzial t zaklada srednia w przyblizeniu normalna; nigdy z "
+       "polowy 0 ani z mniej niz 10 przebiegow z wartoscia rozna od 0 "
+       "(rzadkie zliczenia ida wtedy dalej, az do --maks-przebiegow: "
+       "NIEOSIAGNIETA); zamiast -n (domyslnie: nie)",
        DOKLADNOSCI, Rodzaj::Wartosc, &TekstyOpcji::dokladnosc, TUTAJ,
        DOKLADNOSC},
       {"--dokladnosc-bezwzgledna", "",
@@ -241,11 +244,18 @@ std::vector<OpisOpcji> wierszeNajlepszego() {
       {"--najlepszy", "min:MIARA|max:MIARA",
        "wybierz punkt przegladu o najmniejszej (min) albo najwiekszej (max) "
        "sredniej miary procedura Kima i Nelsona: po przebiegach wstepnych "
-       "kolejne przebiegi tylko punktow w grze, az zostanie jeden; z "
-       "prawdopodobienstwem co najmniej --ufnosc wybrany punkt jest w strefie "
-       "--strefa od najlepszego, o ile srednie przebiegow sa w przyblizeniu "
-       "normalne (te same numery przebiegow wiaza punkty w pary, na co "
-       "procedura pozwala); najwiecej przebiegow punktu daje "
+       "kolejne przebiegi tylko punktow w grze, az zostanie jeden. "
+       "Gwarancja: gdy najlepszy punkt wyprzedza kazdy inny o co najmniej "
+       "--strefa, procedura wybiera go z prawdopodobienstwem co najmniej "
+       "--ufnosc, o ile srednie partii przebiegow sa w przyblizeniu "
+       "normalne (rzadkie zliczenia, jak katastrofy, ida w partiach, z "
+       "ktorych kazda ma oczekiwanie kilku przebiegow, w ktorych punkty sie "
+       "roznia; te same numery przebiegow wiaza punkty w pary, na co "
+       "procedura pozwala); gdy blizej, wybrany jest zwykle w strefie, ale "
+       "tego procedura nie dowodzi. Gdy w --maks-przebiegow za malo "
+       "przebiegow, w ktorych punkty sie roznia, albo zostalo kilka punktow, "
+       "wynik mowi 'bez gwarancji' i dlaczego (JSON: gwarancja, powod), a "
+       "wybiera najlepsza srednia; najwiecej przebiegow punktu daje "
        "--maks-przebiegow, z --czesc kazda czesc robi swoja czesc wszystkich "
        "--maks-przebiegow (podaj wiec przystepne), a wybiera --polacz "
        "(domyslnie: nie)",

@@ -140,6 +140,23 @@ bool naWykresie(const Podsumowanie& p, std::size_t m) {
   return false;
 }
 
+// What the verdicts rest on, so that a reader of the page knows when they
+// hold.
+constexpr const char* WARUNKI_CELOW =
+    "<p>Ufnosc dotyczy calej odpowiedzi: poprawka Bonferroniego na punkty x "
+    "cele x spojrzenia, przy dowolnej zaleznosci miedzy nimi. Udzial "
+    "przebiegow i miara 0/1 maja dokladna granice Clopper-Pearsona; srednia "
+    "innej miary granice Halla z poprawka na skosnosc, przyblizona, dawana "
+    "od 100 przebiegow i 10 przebiegow z wartoscia rozna od 0 (bez nich "
+    "punkt zostaje nierozstrzygniety).</p>";
+
+// The chooser's promise and its conditions.
+constexpr const char* WARUNKI_NAJLEPSZEGO =
+    "<p>Gdy najlepszy punkt wyprzedza kazdy inny o co najmniej strefe, "
+    "procedura wybiera go z prawdopodobienstwem co najmniej ufnosci, o ile "
+    "srednie partii przebiegow sa w przyblizeniu normalne; bez gwarancji "
+    "wybiera najlepsza srednia i mowi dlaczego.</p>";
+
 std::string sekcjaCelow(const Wyniki& w, const Podsumowanie& p) {
   if (!p.cele || p.cele->punkty.empty()) return "";
   std::string cele;
@@ -147,7 +164,7 @@ std::string sekcjaCelow(const Wyniki& w, const Podsumowanie& p) {
     cele += (cele.empty() ? "" : ", ") + tekstCelu(c.cel);
   std::string s = "<h2>Cele</h2><p>" + html(cele) +
                   " (blad kazdej decyzji najwyzej " +
-                  doCzytania(p.cele->bladDecyzji) + ")</p>";
+                  doCzytania(p.cele->bladDecyzji) + ")</p>" + WARUNKI_CELOW;
   if (w.plan.czynniki.empty()) return s;
   s += "<ul id=\"odpowiedz\">";
   for (const Odpowiedz& o : p.cele->odpowiedz) s += odpowiedz(w, o);
@@ -163,7 +180,8 @@ std::string sekcjaNajlepszego(const Wyniki& w, const Podsumowanie& p) {
        doCzytania(n.strefa) + ": ";
   s += n.wybor.wybrany ? "<b>" + punkt(w, *n.wybor.wybrany) + "</b>"
                        : std::string("nie wybrano");
-  s += " &mdash; " + std::string(opisKonca(n.wybor.koniec)) + ".</p>";
+  s += " &mdash; " + std::string(opisKonca(n.wybor.koniec)) + ".</p>" +
+       WARUNKI_NAJLEPSZEGO;
   s += "<p>Kolejnosc odpadania:</p>" + odpadniete(w, n.wybor);
   return s + roznica(n) + przebiegiPunktow(n.wybor);
 }

@@ -3,6 +3,7 @@
 // however the runs are made.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "cli/opcje.h"
+#include "statystyka/clopper_pearson.h"
 #include "test_w_katalogu.h"
 #include "wspolne/bledy.h"
 #include "wspolne/proces.h"
@@ -99,6 +101,36 @@ TEST_F(CeleTest, FarTargetsCostOnlyTheFirstBatch) {
   EXPECT_EQ(punkt["cele"][1]["prog"], 2.0);
   EXPECT_GE(punkt["cele"][1]["granica"].get<double>(), 2.0);
   EXPECT_TRUE(r["odpowiedz"].empty());
+}
+
+// Shares of runs as targets read their figure from each run and are
+// bounded exactly: the mean is the share, the bound Clopper-Pearson's at
+// the error of one decision, from a first batch smaller than a mean's.
+TEST_F(CeleTest, SharesOfRunsAreTargetsWithExactBounds) {
+  Json r = uruchomZRaportem(
+      {"-b", "5", "-j", "2", "-n", "500", "--cel", "udzial(katastrofy>=10)<0.5",
+       "--cel", "udzial_z_katastrofa>0.5"},
+      "r.json");
+  const Json& punkt = r["punkty"][0];
+  EXPECT_EQ(punkt["werdykt"], "spelnia");
+  EXPECT_EQ(punkt["przebiegi"], 500);
+  const double blad = r["blad_decyzji"].get<double>();
+  const Json& cele = punkt["cele"];
+  EXPECT_EQ(cele[0]["miara"], "udzial(katastrofy>=10)");
+  EXPECT_EQ(cele[1]["miara"], "udzial_z_katastrofa");
+  auto k = [](const Json& c) {
+    return static_cast<std::size_t>(
+        std::lround(c["srednia"].get<double>() * 500));
+  };
+  EXPECT_DOUBLE_EQ(cele[0]["granica"].get<double>(),
+                   gornaGranicaUdzialu(k(cele[0]), 500, 1.0 - blad));
+  EXPECT_DOUBLE_EQ(cele[1]["granica"].get<double>(),
+                   dolnaGranicaUdzialu(k(cele[1]), 500, 1.0 - blad));
+  // At the default airport about 13% of runs have 10 crashes or more and
+  // about 90% at least one.
+  EXPECT_GT(cele[0]["srednia"].get<double>(), 0.05);
+  EXPECT_LT(cele[0]["srednia"].get<double>(), 0.25);
+  EXPECT_GT(cele[1]["srednia"].get<double>(), 0.8);
 }
 
 // With targets the table is the verdicts alone; a list of figures adds

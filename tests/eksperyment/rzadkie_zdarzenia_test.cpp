@@ -260,9 +260,10 @@ class DokladnoscRzadkichTest : public TestWKatalogu {
   }
 };
 
-// 100 runs at 4 runways, 8 gates and 12 an hour mostly have no crash: a
-// precision of 5% is never declared from them, and within 2000 runs not
-// at all. 200 bases, 400,000 runs.
+// 100 runs at 4 runways, 8 gates and 12 an hour mostly have no crash (1e6
+// runs from base 500000000: 0.0031 crashes a run, sd 0.066, 0.0026 of runs
+// with one): a precision of 5% is never declared from them, and within
+// 2000 runs not at all. 200 bases, 400,000 runs.
 TEST_F(DokladnoscRzadkichTest, RareCountNeverStopsAtTheFirstRuns) {
   int przed = 0, osiagniete = 0;
   for (int i = 0; i < 200; ++i) {

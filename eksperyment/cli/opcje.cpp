@@ -252,6 +252,18 @@ void sprawdzCele(const CLI::App& app, const TekstyOpcji& t) {
         "liczbie przebiegow, wiec nie maja wspolnych par)");
 }
 
+// Hall's bound on a mean is asymptotic: below its minimum a first batch
+// would decide on rare counts with more error than it is allowed.
+void sprawdzPierwszaPartie(const Opcje& o, const TekstyOpcji& t) {
+  bool srednia = false;
+  for (const Cel& c : o.cele) srednia = srednia || naSrednia(c);
+  if (srednia && o.pierwszaPartia < NAJMNIEJ_DO_GRANICY_SKOSNEJ)
+    zlaWartosc("--przebiegi", t.przebiegi,
+               "pierwsza partia celu na srednia musi miec co najmniej " +
+                   std::to_string(NAJMNIEJ_DO_GRANICY_SKOSNEJ) +
+                   " przebiegow (granica Halla z poprawka na skosnosc)");
+}
+
 // Targets run each point in batches: the first of -n runs, the last ending
 // at --maks-przebiegow.
 void czytajCele(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
@@ -268,6 +280,7 @@ void czytajCele(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   o.maksPrzebiegow = static_cast<std::uint32_t>(
       liczbaOd("--maks-przebiegow", t.maksPrzebiegow, 2, NAJWIEKSZY_NUMER,
                "liczba przebiegow"));
+  sprawdzPierwszaPartie(o, t);
   if (o.pierwszaPartia > o.maksPrzebiegow)
     zlaWartosc("--przebiegi", t.przebiegi,
                "pierwsza partia wieksza niz --maks-przebiegow (" +

@@ -76,7 +76,7 @@ std::vector<OpisOpcji> wierszePrzebiegow() {
   return {
       {"-n,--przebiegi", "N",
        "liczba przebiegow kazdego punktu; przy --cel pierwsza partia "
-       "(domyslnie 1000)",
+       "(domyslnie 1000, przy celu na srednia co najmniej 100)",
        PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::przebiegi, TUTAJ | SLURM,
        WSZYSTKIE, ZADANIE | POLACZENIE_Z_CELEM},
       {"-b,--baza", "NUMER",
@@ -200,7 +200,10 @@ std::vector<OpisOpcji> wierszeDokladnosci() {
       {"--dokladnosc", "E",
        "wykonuj przebiegi kazdego punktu partiami, az polowa przedzialu "
        "ufnosci miary --miara bedzie najwyzej E razy |srednia|, np. 0.05; "
-       "zamiast -n (domyslnie: nie)",
+       "przedzial t zaklada srednia w przyblizeniu normalna; nigdy z "
+       "polowy 0 ani z mniej niz 10 przebiegow z wartoscia rozna od 0 "
+       "(rzadkie zliczenia ida wtedy dalej, az do --maks-przebiegow: "
+       "NIEOSIAGNIETA); zamiast -n (domyslnie: nie)",
        DOKLADNOSCI, Rodzaj::Wartosc, &TekstyOpcji::dokladnosc, TUTAJ,
        DOKLADNOSC},
       {"--dokladnosc-bezwzgledna", "",
@@ -221,15 +224,22 @@ std::vector<OpisOpcji> wierszeCelow() {
       {"--cel", "'MIARA<PROG'",
        "cel, ktory musi spelnic srednia miary w kazdym punkcie, np. "
        "'katastrofy<0.1' (albo <=, >, >=; kilka opcji --cel: wszystkie "
-       "naraz). Kazdy punkt dostaje werdykt spelnia, nie_spelnia albo "
-       "nierozstrzygniety z jednostronnej granicy ufnosci sredniej (Student "
-       "t, a dla miary 0/1 dokladna Clopper-Pearsona): najpierw -n "
-       "przebiegow (domyslnie 1000: granica t bywa zbyt optymistyczna dla "
-       "rzadkich, skosnych zliczen z malej proby, wiec mniejsza pierwsza "
-       "partia jest niebezpieczna), potem partie podwajajace liczbe "
-       "przebiegow tylko dla nierozstrzygnietych punktow, najwyzej do "
-       "--maks-przebiegow. --ufnosc to ufnosc calej odpowiedzi: poprawka "
-       "Bonferroniego na punkty x cele x spojrzenia. Na koniec, dla kazdej "
+       "naraz), albo udzial przebiegow: 'udzial_z_katastrofa<0.05' (z co "
+       "najmniej jedna katastrofa) i 'udzial(MIARA>=K)<PROG' (albo MIARA>K), "
+       "np. 'udzial(katastrofy>=10)<0.01'. Kazdy punkt dostaje werdykt "
+       "spelnia, nie_spelnia albo nierozstrzygniety z jednostronnej granicy "
+       "ufnosci: dla udzialu i miary 0/1 dokladnej Clopper-Pearsona, dla "
+       "sredniej innej miary z poprawka Halla na skosnosc (rzadkie zliczenia "
+       "jak katastrofy sa skosne, a granica t bywa wtedy za niska); ta "
+       "granica jest przyblizona, wymaga co najmniej 100 przebiegow i 10 "
+       "przebiegow z wartoscia rozna od 0, a bez nich punkt zostaje "
+       "nierozstrzygniety. Najpierw -n przebiegow (domyslnie 1000; przy celu "
+       "na srednia co najmniej 100, mniej jest odrzucane), potem partie "
+       "podwajajace liczbe przebiegow tylko dla nierozstrzygnietych punktow, "
+       "najwyzej do --maks-przebiegow. --ufnosc to ufnosc calej odpowiedzi: "
+       "poprawka Bonferroniego na punkty x cele x spojrzenia (kazda decyzja "
+       "z bledem najwyzej (1 - ufnosc) / ich iloczyn), prawdziwa przy "
+       "dowolnej zaleznosci miedzy nimi. Na koniec, dla kazdej "
        "kombinacji pozostalych czynnikow, najmniejsza wartosc pierwszego "
        "czynnika spelniajaca wszystkie cele (albo zaden). Z --czesc kazda "
        "czesc wykonuje staly zakres numerow 1..--maks-przebiegow (podaj "
@@ -246,11 +256,18 @@ std::vector<OpisOpcji> wierszeNajlepszego() {
       {"--najlepszy", "min:MIARA|max:MIARA",
        "wybierz punkt przegladu o najmniejszej (min) albo najwiekszej (max) "
        "sredniej miary procedura Kima i Nelsona: po przebiegach wstepnych "
-       "kolejne przebiegi tylko punktow w grze, az zostanie jeden; z "
-       "prawdopodobienstwem co najmniej --ufnosc wybrany punkt jest w strefie "
-       "--strefa od najlepszego, o ile srednie przebiegow sa w przyblizeniu "
-       "normalne (te same numery przebiegow wiaza punkty w pary, na co "
-       "procedura pozwala); najwiecej przebiegow punktu daje "
+       "kolejne przebiegi tylko punktow w grze, az zostanie jeden. "
+       "Gwarancja: gdy najlepszy punkt wyprzedza kazdy inny o co najmniej "
+       "--strefa, procedura wybiera go z prawdopodobienstwem co najmniej "
+       "--ufnosc, o ile srednie partii przebiegow sa w przyblizeniu "
+       "normalne (rzadkie zliczenia, jak katastrofy, ida w partiach, z "
+       "ktorych kazda ma oczekiwanie kilku przebiegow, w ktorych punkty sie "
+       "roznia; te same numery przebiegow wiaza punkty w pary, na co "
+       "procedura pozwala); gdy blizej, wybrany jest zwykle w strefie, ale "
+       "tego procedura nie dowodzi. Gdy w --maks-przebiegow za malo "
+       "przebiegow, w ktorych punkty sie roznia, albo zostalo kilka punktow, "
+       "wynik mowi 'bez gwarancji' i dlaczego (JSON: gwarancja, powod), a "
+       "wybiera najlepsza srednia; najwiecej przebiegow punktu daje "
        "--maks-przebiegow, z --czesc kazda czesc robi swoja czesc wszystkich "
        "--maks-przebiegow (podaj wiec przystepne), a wybiera --polacz "
        "(domyslnie: nie)",

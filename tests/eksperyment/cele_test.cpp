@@ -3,15 +3,18 @@
 // however the runs are made.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/opcje.h"
+#include "statystyka/clopper_pearson.h"
 #include "test_w_katalogu.h"
 #include "wspolne/bledy.h"
 #include "wspolne/pliki/sha256.h"
@@ -99,6 +102,36 @@ TEST_F(CeleTest, FarTargetsCostOnlyTheFirstBatch) {
   EXPECT_EQ(punkt["cele"][1]["prog"], 2.0);
   EXPECT_GE(punkt["cele"][1]["granica"].get<double>(), 2.0);
   EXPECT_TRUE(r["odpowiedz"].empty());
+}
+
+// Shares of runs as targets read their figure from each run and are
+// bounded exactly: the mean is the share, the bound Clopper-Pearson's at
+// the error of one decision, from a first batch smaller than a mean's.
+TEST_F(CeleTest, SharesOfRunsAreTargetsWithExactBounds) {
+  Json r = uruchomZRaportem(
+      {"-b", "5", "-j", "2", "-n", "500", "--cel", "udzial(katastrofy>=10)<0.5",
+       "--cel", "udzial_z_katastrofa>0.5"},
+      "r.json");
+  const Json& punkt = r["punkty"][0];
+  EXPECT_EQ(punkt["werdykt"], "spelnia");
+  EXPECT_EQ(punkt["przebiegi"], 500);
+  const double blad = r["blad_decyzji"].get<double>();
+  const Json& cele = punkt["cele"];
+  EXPECT_EQ(cele[0]["miara"], "udzial(katastrofy>=10)");
+  EXPECT_EQ(cele[1]["miara"], "udzial_z_katastrofa");
+  auto k = [](const Json& c) {
+    return static_cast<std::size_t>(
+        std::lround(c["srednia"].get<double>() * 500));
+  };
+  EXPECT_DOUBLE_EQ(cele[0]["granica"].get<double>(),
+                   gornaGranicaUdzialu(k(cele[0]), 500, 1.0 - blad));
+  EXPECT_DOUBLE_EQ(cele[1]["granica"].get<double>(),
+                   dolnaGranicaUdzialu(k(cele[1]), 500, 1.0 - blad));
+  // At the default airport about 13% of runs have 10 crashes or more and
+  // about 90% at least one.
+  EXPECT_GT(cele[0]["srednia"].get<double>(), 0.05);
+  EXPECT_LT(cele[0]["srednia"].get<double>(), 0.25);
+  EXPECT_GT(cele[1]["srednia"].get<double>(), 0.8);
 }
 
 // With targets the table is the verdicts alone; a list of figures adds
@@ -249,6 +282,13 @@ TEST(CeleOpcjeTest, BadTargetsAreRefusedNamingThem) {
       {{"--cel", "katastrofy<1", "-n", "5000", "--maks-przebiegow", "2000"},
        "pierwsza partia wieksza niz --maks-przebiegow (2000)"},
       {{"--polacz", "a.csv", "-n", "5"}, "opcja --przebiegi nie dotyczy"},
+      {{"--cel", "katastrofy<1", "-n", "99"},
+       "opcja --przebiegi: zla wartosc '99': pierwsza partia celu na srednia "
+       "musi miec co najmniej 100 przebiegow"},
+      {{"--cel", "udzial_z_katastrofa<0.1", "--cel", "maks_czekania<30", "-n",
+        "50"},
+       "co najmniej 100 przebiegow"},
+      {{"--cel", "udzial(katastrofy>=)<0.1"}, "brak progu po warunku"},
       {{"--cel", "katastrofy<1", "--przeglad", "pasy=2,3", "--najlepszy",
         "min:katastrofy", "--strefa", "1"},
        "opcje --cel i --najlepszy wykluczaja sie: wybor najlepszego"},
@@ -265,6 +305,25 @@ TEST(CeleOpcjeTest, BadTargetsAreRefusedNamingThem) {
           << b.what();
     }
   }
+}
+
+// A share has an exact bound at any count, so a small first batch is
+// taken when every target is a share.
+TEST(CeleOpcjeTest, SharesTakeASmallFirstBatch) {
+  std::vector<const char*> argv = {"lotnisko-eksperyment",
+                                   "--cel",
+                                   "udzial_z_katastrofa<0.1",
+                                   "--cel",
+                                   "udzial(katastrofy>=10)<0.01",
+                                   "-n",
+                                   "20"};
+  std::ostringstream wyjscie;
+  std::optional<Opcje> o =
+      czytajOpcje(static_cast<int>(argv.size()), argv.data(), wyjscie);
+  ASSERT_TRUE(o.has_value());
+  ASSERT_EQ(o->cele.size(), 2u);
+  EXPECT_EQ(o->pierwszaPartia, 20u);
+  EXPECT_EQ(o->cele[1].miara, "udzial(katastrofy>=10)");
 }
 
 TEST_F(CeleTest, ABadTargetEndsWithStatus2BeforeAnyRun) {

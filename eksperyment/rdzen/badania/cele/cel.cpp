@@ -4,7 +4,6 @@
 #include <string>
 
 #include "statystyka/clopper_pearson.h"
-#include "statystyka/statystyka.h"
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
 
@@ -13,6 +12,10 @@ namespace lotnisko {
 namespace {
 
 constexpr double BRAK = std::numeric_limits<double>::quiet_NaN();
+constexpr std::string_view UDZIAL = "udzial(";
+constexpr std::string_view UDZIAL_Z_KATASTROFA = "udzial_z_katastrofa";
+constexpr const char* POSTAC_UDZIALU =
+    "udzial ma postac udzial(MIARA>=K) albo udzial(MIARA>K)";
 
 std::string_view przytnij(std::string_view t) {
   std::size_t od = t.find_first_not_of(" \t");
@@ -24,7 +27,8 @@ std::string znane(std::span<const MiaraCelu> miary) {
   std::string tekst;
   for (const MiaraCelu& m : miary)
     tekst += (tekst.empty() ? "" : ", ") + std::string(m.klucz);
-  return tekst;
+  return tekst + ", " + std::string(UDZIAL_Z_KATASTROFA) +
+         ", udzial(MIARA>=K), udzial(MIARA>K)";
 }
 
 const MiaraCelu& miaraCelu(std::string_view nazwa,
@@ -77,27 +81,92 @@ struct Granice {
   double gorna = BRAK;
 };
 
+// Hall's bounds, not t: a figure such as crashes is 0 in most runs and
+// large in a few, and a t bound above its mean misses several times as
+// often as it is allowed to.
 Granice granice(const Cel& cel, const Proba& p, double blad) {
   if (cel.udzial)
-    return {dolnaGranicaUdzialu(p.sukcesy, p.n, 1.0 - blad),
-            gornaGranicaUdzialu(p.sukcesy, p.n, 1.0 - blad)};
-  if (p.n < 2 || !(p.odchylenie > 0.0)) return {};
-  double n = static_cast<double>(p.n);
-  double pol = kwantylT(n - 1, 1.0 - 2.0 * blad) * p.odchylenie / std::sqrt(n);
-  return {p.srednia - pol, p.srednia + pol};
+    return {dolnaGranicaUdzialu(p.sukcesy, p.momenty.n, 1.0 - blad),
+            gornaGranicaUdzialu(p.sukcesy, p.momenty.n, 1.0 - blad)};
+  return {dolnaGranicaSkosna(p.momenty, 1.0 - blad),
+          gornaGranicaSkosna(p.momenty, 1.0 - blad)};
+}
+
+// The share of runs whose figure `miara` is at or above (above) `od`.
+Cel udzial(const MiaraCelu& m, double od, bool powyzej) {
+  Cel c;
+  c.miara = std::string(UDZIAL) + std::string(m.klucz) +
+            (powyzej ? ">" : ">=") + tekstLiczby(od) + ")";
+  c.udzial = true;
+  c.zrodlo = std::string(m.klucz);
+  c.od = od;
+  c.powyzej = powyzej;
+  return c;
+}
+
+// "udzial(MIARA>=K)" or "udzial(MIARA>K)", with the parentheses.
+Cel czytajUdzial(std::string_view tekst, std::span<const MiaraCelu> miary) {
+  if (!tekst.ends_with(')')) throw BladWejscia(POSTAC_UDZIALU);
+  std::string_view srodek = tekst.substr(UDZIAL.size());
+  srodek.remove_suffix(1);
+  std::size_t znak = srodek.find('>');
+  if (znak == std::string_view::npos || srodek.find('<') != srodek.npos)
+    throw BladWejscia(POSTAC_UDZIALU);
+  bool zRownym = srodek.substr(znak + 1).starts_with('=');
+  const MiaraCelu& m = miaraCelu(przytnij(srodek.substr(0, znak)), miary);
+  return udzial(m,
+                czytajProg(przytnij(srodek.substr(znak + (zRownym ? 2 : 1)))),
+                !zRownym);
+}
+
+// What stands before the condition: a figure or a share of runs.
+Cel czytajLewa(std::string_view tekst, std::span<const MiaraCelu> miary) {
+  if (tekst.starts_with(UDZIAL)) return czytajUdzial(tekst, miary);
+  if (tekst == UDZIAL_Z_KATASTROFA) {
+    Cel c = udzial(miaraCelu("katastrofy", miary), 1.0, false);
+    c.miara = std::string(UDZIAL_Z_KATASTROFA);
+    return c;
+  }
+  const MiaraCelu& m = miaraCelu(tekst, miary);
+  Cel c;
+  c.miara = std::string(m.klucz);
+  c.udzial = m.udzial;
+  return c;
+}
+
+// Where the condition of the target starts: after a share's parentheses.
+std::size_t znakWarunku(std::string_view tekst) {
+  std::size_t od = 0;
+  if (przytnij(tekst).starts_with(UDZIAL)) {
+    od = tekst.find(')');
+    if (od == std::string_view::npos) throw BladWejscia(POSTAC_UDZIALU);
+  }
+  return tekst.find_first_of("<>", od);
 }
 
 }  // namespace
 
 Cel czytajCel(std::string_view tekst, std::span<const MiaraCelu> miary) {
-  std::size_t znak = tekst.find_first_of("<>");
+  std::size_t znak = znakWarunku(tekst);
   if (znak == std::string_view::npos)
     throw BladWejscia("cel ma postac MIARA<PROG (albo <=, >, >=)");
   bool zRownym = tekst.substr(znak + 1).starts_with('=');
-  const MiaraCelu& m = miaraCelu(przytnij(tekst.substr(0, znak)), miary);
-  double p = czytajProg(przytnij(tekst.substr(znak + (zRownym ? 2 : 1))));
-  return {std::string(m.klucz), warunek(tekst[znak], zRownym), p, m.udzial};
+  Cel c = czytajLewa(przytnij(tekst.substr(0, znak)), miary);
+  c.warunek = warunek(tekst[znak], zRownym);
+  c.prog = czytajProg(przytnij(tekst.substr(znak + (zRownym ? 2 : 1))));
+  return c;
 }
+
+std::string_view zrodloCelu(const Cel& cel) {
+  return cel.zrodlo.empty() ? std::string_view(cel.miara) : cel.zrodlo;
+}
+
+double wartoscCelu(const Cel& cel, double x) {
+  if (std::isnan(cel.od) || std::isnan(x)) return x;
+  return (cel.powyzej ? x > cel.od : x >= cel.od) ? 1.0 : 0.0;
+}
+
+bool naSrednia(const Cel& cel) { return !cel.udzial; }
 
 std::string_view tekstWarunku(Warunek w) {
   switch (w) {

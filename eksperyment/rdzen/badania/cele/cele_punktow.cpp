@@ -13,7 +13,7 @@ std::vector<std::size_t> indeksyMiar(const std::vector<Cel>& cele) {
   std::vector<std::size_t> indeksy;
   for (const Cel& c : cele)
     indeksy.push_back(
-        static_cast<std::size_t>(znajdzMiare(c.miara) - miary().data()));
+        static_cast<std::size_t>(znajdzMiare(zrodloCelu(c)) - miary().data()));
   return indeksy;
 }
 

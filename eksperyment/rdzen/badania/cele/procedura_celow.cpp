@@ -9,7 +9,7 @@ namespace lotnisko {
 namespace {
 
 Proba proba(const Akumulator& a, std::size_t sukcesy) {
-  return {a.n(), a.srednia(), a.odchylenie(), sukcesy};
+  return {a.momenty(), sukcesy};
 }
 
 }  // namespace
@@ -50,8 +50,9 @@ bool ProceduraCelow::dodaj(std::size_t punkt, std::span<const double> x) {
   if (gotowy(punkt)) return false;
   Punkt& p = punkty[punkt];
   for (std::size_t c = 0; c < p.cele.size() && c < x.size(); ++c) {
-    p.cele[c].akumulator.dodaj(x[c]);
-    if (x[c] == 1.0) ++p.cele[c].sukcesy;
+    double w = wartoscCelu(celePunktu[c], x[c]);
+    p.cele[c].akumulator.dodaj(w);
+    if (w == 1.0) ++p.cele[c].sukcesy;
   }
   if (++p.przebiegi == p.spojrzenie) spojrz(p);
   return true;

@@ -59,9 +59,9 @@ class ProceduraCelow {
   // Whether every point is done.
   bool gotowa() const;
 
-  // The next run of `punkt`: the value of each target's figure, in the
-  // order of the targets (NaN when the run has none). A row for a point
-  // that is done is not taken: returns false.
+  // The next run of `punkt`: the value of each target's figure (its
+  // zrodloCelu), in the order of the targets (NaN when the run has none). A row
+  // for a point that is done is not taken: returns false.
   bool dodaj(std::size_t punkt, std::span<const double> wartosci);
 
   std::size_t przebiegi(std::size_t punkt) const;

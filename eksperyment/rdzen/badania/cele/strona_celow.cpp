@@ -8,6 +8,16 @@ namespace lotnisko {
 
 namespace {
 
+// What the verdicts rest on, so that a reader of the page knows when they
+// hold.
+constexpr const char* WARUNKI_CELOW =
+    "<p>Ufnosc dotyczy calej odpowiedzi: poprawka Bonferroniego na punkty x "
+    "cele x spojrzenia, przy dowolnej zaleznosci miedzy nimi. Udzial "
+    "przebiegow i miara 0/1 maja dokladna granice Clopper-Pearsona; srednia "
+    "innej miary granice Halla z poprawka na skosnosc, przyblizona, dawana "
+    "od 100 przebiegow i 10 przebiegow z wartoscia rozna od 0 (bez nich "
+    "punkt zostaje nierozstrzygniety).</p>";
+
 std::string tekstCelu(const Cel& c) {
   return c.miara + std::string(tekstWarunku(c.warunek)) + tekstLiczby(c.prog);
 }
@@ -85,7 +95,7 @@ std::string sekcjaCelow(const Wyniki& w, const WynikCelow& wynik) {
     cele += (cele.empty() ? "" : ", ") + tekstCelu(c.cel);
   std::string s = "<h2>Cele</h2><p>" + html(cele) +
                   " (blad kazdej decyzji najwyzej " +
-                  doCzytania(wynik.bladDecyzji) + ")</p>";
+                  doCzytania(wynik.bladDecyzji) + ")</p>" + WARUNKI_CELOW;
   if (w.plan.czynniki.empty()) return s;
   s += "<ul id=\"odpowiedz\">";
   for (const Odpowiedz& o : wynik.odpowiedz) s += odpowiedz(w, o);

@@ -9,6 +9,13 @@ namespace lotnisko {
 
 namespace {
 
+// The chooser's promise and its conditions.
+constexpr const char* WARUNKI_NAJLEPSZEGO =
+    "<p>Gdy najlepszy punkt wyprzedza kazdy inny o co najmniej strefe, "
+    "procedura wybiera go z prawdopodobienstwem co najmniej ufnosci, o ile "
+    "srednie partii przebiegow sa w przyblizeniu normalne; bez gwarancji "
+    "wybiera najlepsza srednia i mowi dlaczego.</p>";
+
 // "punkt 5 (pasy=2,bramy=5)".
 std::string punkt(const Wyniki& w, std::size_t i) {
   std::string opis = opisPunktu(w.plan, i);
@@ -73,7 +80,8 @@ std::string sekcjaNajlepszego(const Wyniki& w, const WynikNajlepszego& n) {
        doCzytania(n.strefa) + ": ";
   s += n.wybor.wybrany ? "<b>" + punkt(w, *n.wybor.wybrany) + "</b>"
                        : std::string("nie wybrano");
-  s += " &mdash; " + std::string(opisKonca(n.wybor.koniec)) + ".</p>";
+  s += " &mdash; " + std::string(opisKonca(n.wybor.koniec)) + ".</p>" +
+       WARUNKI_NAJLEPSZEGO;
   s += "<p>Kolejnosc odpadania:</p>" + odpadniete(w, n.wybor);
   return s + roznica(n) + przebiegiPunktow(n.wybor);
 }

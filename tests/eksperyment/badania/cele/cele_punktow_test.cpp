@@ -26,10 +26,10 @@ std::vector<double> wiersze(double a, double b) {
 }
 
 // Point 0 is far below 1 crash, point 1 far above: both are settled by
-// the first look at 4 runs, and only the rows of undecided points go on.
+// the first look at 100 runs, and only the rows of undecided points go on.
 TEST(CelePunktowTest, OnlyRowsOfUndecidedPointsGoOnAndTheAnswerIsMade) {
   CelePunktow cele({Cel{"katastrofy", Warunek::Mniejsze, 1.0, false}}, 2,
-                   Harmonogram{4, 100}, 0.95);
+                   Harmonogram{100, 1000}, 0.95);
   std::vector<std::size_t> dalej;
   std::vector<std::string> tekstyDalej;
   Odbiorca odbiorca = cele.przepusc(
@@ -41,17 +41,19 @@ TEST(CelePunktowTest, OnlyRowsOfUndecidedPointsGoOnAndTheAnswerIsMade) {
         tekstyDalej.insert(tekstyDalej.end(), csv.begin(), csv.end());
       });
   const std::size_t oba[] = {0, 1};
-  const double a[] = {0.0, 0.01, 0.0, 0.02, 0.0};
   // Each row's CSV cells go on with the row, and only with it.
-  std::vector<std::string> teksty;
-  for (std::uint32_t n = 0; n < 5; ++n) {
+  std::vector<std::string> teksty, oczekiwane;
+  std::vector<std::size_t> punkty;
+  for (std::uint32_t n = 0; n < 101; ++n) {
     teksty = {std::to_string(n) + "a", std::to_string(n) + "b"};
     std::vector<std::string_view> csv(teksty.begin(), teksty.end());
-    odbiorca(n, oba, wiersze(a[n], 50.0 + n), csv);
+    odbiorca(n, oba, wiersze((n % 5) * 0.01, 50.0 + n % 2), csv);
+    if (n == 100) continue;
+    oczekiwane.insert(oczekiwane.end(), teksty.begin(), teksty.end());
+    punkty.insert(punkty.end(), {0, 1});
   }
-  EXPECT_EQ(dalej, (std::vector<std::size_t>{0, 1, 0, 1, 0, 1, 0, 1}));
-  EXPECT_EQ(tekstyDalej, (std::vector<std::string>{"0a", "0b", "1a", "1b", "2a",
-                                                   "2b", "3a", "3b"}));
+  EXPECT_EQ(dalej, punkty);
+  EXPECT_EQ(tekstyDalej, oczekiwane);
 
   PlanCzynnikowy plan;
   plan.czynniki.push_back(czytajPrzeglad("bramy=6,5"));
@@ -59,8 +61,8 @@ TEST(CelePunktowTest, OnlyRowsOfUndecidedPointsGoOnAndTheAnswerIsMade) {
   ASSERT_EQ(w.punkty.size(), 2u);
   EXPECT_EQ(w.punkty[0].werdykt, Werdykt::Spelnia);
   EXPECT_EQ(w.punkty[1].werdykt, Werdykt::NieSpelnia);
-  EXPECT_EQ(w.punkty[0].przebiegi, 4u);
-  EXPECT_DOUBLE_EQ(w.punkty[1].cele[0].srednia, 51.5);
+  EXPECT_EQ(w.punkty[0].przebiegi, 100u);
+  EXPECT_DOUBLE_EQ(w.punkty[1].cele[0].srednia, 50.5);
   EXPECT_GT(w.punkty[1].cele[0].granica, 1.0);
   EXPECT_DOUBLE_EQ(w.bladDecyzji, cele.procedura().bladDecyzji());
   ASSERT_EQ(w.odpowiedz.size(), 1u);

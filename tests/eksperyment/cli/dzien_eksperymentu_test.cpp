@@ -211,9 +211,9 @@ TEST_F(DzienEksperymentuTest, AnswersOfTheToolFromSlicesOfADay) {
     const char* ostatnia;  // the answer's line, in both outputs
   };
   const Przypadek przypadki[] = {
-      {{"-n", "20", "--przeglad", "pasy=1,2,3", "--cel", "katastrofy<5",
-        "--maks-przebiegow", "80"},
-       {"-n", "20", "--cel", "katastrofy<5"},
+      {{"-n", "100", "--przeglad", "pasy=1,2,3", "--cel", "katastrofy<5",
+        "--maks-przebiegow", "400"},
+       {"-n", "100", "--cel", "katastrofy<5"},
        "najmniejsze pasy spelniajace wszystkie cele: 3"},
       {{"--przeglad", "bramy=2,3,4", "--najlepszy", "min:suma_czekania",
         "--strefa", "100", "--maks-przebiegow", "60"},

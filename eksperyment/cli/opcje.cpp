@@ -162,8 +162,43 @@ void czytajPrzebiegi(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
     zlaWartosc("--czesc", t.czesc, "czesci potrzebuja opcji --baza");
 }
 
+// The named points, read over the base set-up, before the sweeps that
+// multiply them.
+void czytajNazwane(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
+  bool s = app.count("--scenariusze") != 0, p = app.count("--punkty") != 0;
+  if (s && p)
+    zlaWartosc("--punkty", t.punkty, "nie dziala razem z --scenariusze");
+  if (!s && !p) return;
+  std::string opcja = s ? "--scenariusze" : "--punkty";
+  // A merge finds its design in the set-up columns, which cannot tell
+  // named points from factors yet, and the plot's lines are factors.
+  for (const char* nie : {"--czesc", "--wznow", "--wykres"})
+    if (app.count(nie) != 0)
+      throw BladWejscia("opcja " + opcja + " nie dziala jeszcze z " + nie);
+  try {
+    o.plan.nazwane = s ? czytajScenariusze(t.scenariusze, o.parametry)
+                       : czytajPunkty(t.punkty, o.parametry);
+    sprawdzNazwane(o.plan.nazwane);
+  } catch (const BladWejscia& b) {
+    throw BladWejscia("opcja " + opcja + ": " + b.what());
+  }
+  if (o.plan.liczbaPunktow() > NAJWIECEJ_PUNKTOW)
+    throw BladWejscia("opcja " + opcja + ": za duzo punktow planu");
+}
+
+// A value a named point sets cannot also be swept.
+void sprawdzKlucze(const Opcje& o) {
+  for (const PunktNazwany& p : o.plan.nazwane)
+    for (const Przeglad& c : o.plan.czynniki)
+      if (auto k = p.klucze.find(nazwaPrzegladu(c)); k != p.klucze.end())
+        throw BladWejscia("opcja --przeglad: punkt '" + p.nazwa +
+                          "' ustawia przegladane " + k->first + " (" + p.skad +
+                          ")");
+}
+
 // A value swept and also fixed by its own option: which one was meant?
 void czytajOpcjePrzegladu(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
+  czytajNazwane(app, t, o);
   for (const std::string& tekst : t.przeglady) {
     Przeglad p = czytajWartosc("--przeglad", tekst, czytajPrzeglad);
     std::string opcja = opcjaUstawienia(*p.ustawienie);
@@ -176,6 +211,7 @@ void czytajOpcjePrzegladu(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
       zlaWartosc("--przeglad", tekst, b.what());
     }
   }
+  sprawdzKlucze(o);
 }
 
 // Values checked alone may still not agree: each point that will run is
@@ -281,15 +317,11 @@ void czytajCele(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
 void sprawdzPolaczenie(const CLI::App& app, Opcje& o, const TekstyOpcji& t) {
   o.polacz = t.polacz;
   if (app.count("--polacz") == 0) return;
-  std::vector<std::string> przebiegowe = {"--przebiegi",
-                                          "--baza",
-                                          "--watki",
-                                          "--przeglad",
-                                          "--czesc",
-                                          "--dokladnosc",
-                                          "--dokladnosc-bezwzgledna",
-                                          "--maks-przebiegow",
-                                          "--wznow"};
+  std::vector<std::string> przebiegowe = {
+      "--przebiegi",       "--baza",        "--watki",
+      "--przeglad",        "--scenariusze", "--punkty",
+      "--czesc",           "--dokladnosc",  "--dokladnosc-bezwzgledna",
+      "--maks-przebiegow", "--wznow"};
   for (const std::string& opcja : t.ustawienia.podane(app))
     przebiegowe.push_back(opcja);
   // With targets, -n is the first batch, which the merge replays too.
@@ -310,8 +342,8 @@ void czytajSlurma(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
       throw BladWejscia(std::string("opcja ") + opcja +
                         " dziala tylko z --slurm");
   if (!slurm) return;
-  for (const char* opcja :
-       {"--czesc", "--polacz", "--dokladnosc", "--wznow", "--csv", "--json"})
+  for (const char* opcja : {"--czesc", "--polacz", "--dokladnosc", "--wznow",
+                            "--csv", "--json", "--scenariusze", "--punkty"})
     if (app.count(opcja) != 0)
       throw BladWejscia(
           std::string("opcja ") + opcja +

@@ -95,6 +95,15 @@ std::vector<OpisOpcji> wierszePrzebiegow() {
        "ustawienie zmienia sie najszybciej; kazdy punkt ma te same "
        "numery przebiegow (domyslnie: brak)",
        PRZEBIEGI, Rodzaj::Lista, &TekstyOpcji::przeglady, TUTAJ | SLURM},
+      {"--scenariusze", "PLIK.toml...",
+       "nazwane punkty, kazdy plik scenariusza jednym (nazwa z klucza "
+       "nazwa albo z nazwy pliku), na ustawieniach opcji i --scenariusz; "
+       "z --przeglad kazdy punkt razy przeglad (domyslnie: brak)",
+       PRZEBIEGI, Rodzaj::Pliki, &TekstyOpcji::scenariusze, TUTAJ},
+      {"--punkty", "PLIK.toml",
+       "nazwane punkty z jednego pliku tabel [[punkt]], kazda z kluczem "
+       "nazwa i kluczami scenariusza, jak --scenariusze (domyslnie: brak)",
+       PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::punkty, TUTAJ},
       {"--wznow", "",
        "dokoncz eksperyment przerwany Ctrl-C: wczytaj gotowe wiersze "
        "z PLIK.csv.przerwany (zostawia go przerwanie przy --csv "

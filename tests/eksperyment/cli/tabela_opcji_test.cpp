@@ -32,6 +32,8 @@ const std::map<std::string, Slowa> PROBKI = {
     {"--baza", {"--baza", "1"}},
     {"--watki", {"--watki", "2"}},
     {"--przeglad", {"--przeglad", "bramy=1,2"}},
+    {"--scenariusze", {"--scenariusze", "a.toml"}},
+    {"--punkty", {"--punkty", "p.toml"}},
     {"--wznow", {"--wznow"}},
     {"--bez-sumy-kontrolnej", {"--bez-sumy-kontrolnej"}},
     {"--pasy", {"--pasy", "3"}},

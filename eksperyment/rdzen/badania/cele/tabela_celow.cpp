@@ -37,6 +37,7 @@ std::string granica(const WerdyktCelu& w) {
 
 Wiersz naglowek(const Wyniki& w, const WynikCelow& c) {
   Wiersz k;
+  if (!w.plan.nazwane.empty()) k.push_back("nazwa");
   for (const Przeglad& p : w.plan.czynniki) k.push_back(nazwaPrzegladu(p));
   if (k.empty()) k.push_back("punkt");
   k.insert(k.end(), {"werdykt", "przebiegi"});
@@ -49,6 +50,7 @@ Wiersz naglowek(const Wyniki& w, const WynikCelow& c) {
 
 Wiersz wiersz(const Wyniki& w, const WynikCelow& c, std::size_t i) {
   Wiersz k;
+  if (!w.plan.nazwane.empty()) k.push_back(w.plan.nazwaPunktu(i));
   for (double x : w.plan.wartosci(i)) k.push_back(tekstLiczby(x));
   if (k.empty()) k.push_back(std::to_string(i + 1));
   const WerdyktPunktu& p = c.punkty[i];

@@ -1,0 +1,155 @@
+// Named points through the built program: a planner's list of layouts.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "test_w_katalogu.h"
+#include "wspolne/proces.h"
+
+namespace lotnisko {
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* UKLADY =
+    "[[punkt]]\nnazwa = \"dzis\"\npasy = 2\n"
+    "[[punkt]]\nnazwa = \"trzeci-pas\"\npasy = 3\n"
+    "[[punkt]]\nnazwa = \"mala-plyta\"\npasy = 3\nbramy = 6\nmiejsca = 12\n";
+
+class PunktyProgramTest : public TestWKatalogu {
+ protected:
+  PunktyProgramTest() : TestWKatalogu("punkty_program_test") {
+    std::ofstream(sciezka("u.toml")) << UKLADY;
+  }
+
+  static WynikProcesu uruchom(std::vector<std::string> argumenty) {
+    argumenty.insert(argumenty.begin(), PROGRAM_EKSPERYMENT);
+    return uruchomProces(argumenty, "");
+  }
+
+  Json json(const std::string& nazwa) const {
+    return Json::parse(czytaj(nazwa));
+  }
+};
+
+std::vector<std::string> wiersze(const std::string& tekst) {
+  std::vector<std::string> w;
+  std::istringstream s(tekst);
+  for (std::string l; std::getline(s, l);) w.push_back(l);
+  return w;
+}
+
+TEST_F(PunktyProgramTest, EveryNamedPointTimesTheSweepInTheSummaries) {
+  WynikProcesu w =
+      uruchom({"--punkty", sciezka("u.toml"), "--przeglad", "na-godzine=6,10",
+               "-n", "30", "-b", "5", "--wzgledem", "dzis", "--csv",
+               sciezka("a.csv"), "--json", sciezka("a.json"), "--bez-postepu"});
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  EXPECT_NE(w.wyjscie.find("punkt 4/6: trzeci-pas, na-godzine = 10"),
+            std::string::npos)
+      << w.wyjscie;
+  std::vector<std::string> csv = wiersze(czytaj("a.csv"));
+  ASSERT_EQ(csv.size(), 1u + 6 * 30);
+  EXPECT_EQ(csv[0].rfind("nazwa,pasy,bramy,", 0), 0u);
+  // Rows of run 5 of each point, in the order of the plan.
+  for (auto [i, poczatek] : {std::pair{1, "dzis,2,"},
+                             {3, "trzeci-pas,3,"},
+                             {6, "mala-plyta,3,6,12,10,"}})
+    EXPECT_EQ(csv[static_cast<std::size_t>(i)].rfind(poczatek, 0), 0u)
+        << csv[static_cast<std::size_t>(i)];
+  Json j = json("a.json");
+  EXPECT_EQ(j["manifest"]["nazwy"], (Json{"dzis", "trzeci-pas", "mala-plyta"}));
+  ASSERT_EQ(j["punkty"].size(), 6u);
+  EXPECT_EQ(j["punkty"][5]["nazwa"], "mala-plyta");
+  EXPECT_EQ(j["punkty"][5]["czynniki"]["na_godzine"], 10);
+  EXPECT_EQ(j["punkty"][5]["parametry"]["bramy"], 6);
+  // --wzgledem dzis: each layout against today's at its own rate.
+  EXPECT_EQ(j["punkty"][1]["punkt_odniesienia"], true);
+  EXPECT_EQ(j["punkty"][3]["punkt_odniesienia"], false);
+  EXPECT_EQ(j["punkty"][3]["odniesienie"], "dzis,na-godzine=10");
+  EXPECT_EQ(j["punkty"][2]["odniesienie"], "dzis,na-godzine=6");
+}
+
+TEST_F(PunktyProgramTest, ScenarioFilesAreOnePointEachOverTheOptions) {
+  std::ofstream(sciezka("dzis.toml")) << "pasy = 2\n";
+  std::ofstream(sciezka("t.toml")) << "nazwa = \"trzeci-pas\"\npasy = 3\n";
+  WynikProcesu w = uruchom({"--scenariusze", sciezka("dzis.toml"),
+                            sciezka("t.toml"), "--bramy", "7", "-n", "20", "-b",
+                            "1", "--json", sciezka("s.json"), "--strona",
+                            sciezka("s.html"), "--bez-postepu"});
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  Json j = json("s.json");
+  ASSERT_EQ(j["punkty"].size(), 2u);
+  EXPECT_EQ(j["punkty"][0]["nazwa"], "dzis");
+  EXPECT_EQ(j["punkty"][1]["nazwa"], "trzeci-pas");
+  EXPECT_EQ(j["punkty"][1]["parametry"]["bramy"], 7);
+  EXPECT_EQ(j["punkty"][1]["parametry"]["pasy"], 3);
+  std::string strona = czytaj("s.html");
+  EXPECT_NE(strona.find("<th>nazwa</th>"), std::string::npos);
+  EXPECT_NE(strona.find(">trzeci-pas<"), std::string::npos);
+}
+
+TEST_F(PunktyProgramTest, TargetsAndTheBestPointNameTheirPoints) {
+  WynikProcesu c = uruchom({"--punkty", sciezka("u.toml"), "--na-godzine", "10",
+                            "-b", "1", "-n", "100", "--cel", "katastrofy<0.5",
+                            "--json", sciezka("c.json"), "--bez-postepu"});
+  ASSERT_EQ(c.status, 0) << c.bledy;
+  EXPECT_NE(c.wyjscie.find("nazwa "), std::string::npos) << c.wyjscie;
+  EXPECT_NE(c.wyjscie.find("\ndzis "), std::string::npos) << c.wyjscie;
+  Json jc = json("c.json");
+  EXPECT_EQ(jc["punkty"][0]["nazwa"], "dzis");
+  WynikProcesu n =
+      uruchom({"--punkty", sciezka("u.toml"), "--na-godzine", "10", "-b", "1",
+               "--najlepszy", "min:katastrofy", "--strefa", "0.5", "--json",
+               sciezka("n.json"), "--bez-postepu"});
+  ASSERT_EQ(n.status, 0) << n.bledy;
+  Json jn = json("n.json")["najlepszy"];
+  // Two runways crash often at 10 an hour; a third runway rarely.
+  EXPECT_NE(jn["nazwa"], "dzis");
+  ASSERT_FALSE(jn["odpadniete"].empty());
+  EXPECT_EQ(jn["odpadniete"][0]["nazwa"], "dzis");
+}
+
+TEST_F(PunktyProgramTest, BadListsAreRefusedNamingTheOption) {
+  std::ofstream(sciezka("dwa.toml"))
+      << "[[punkt]]\nnazwa = \"a\"\n[[punkt]]\nnazwa = \"a\"\npasy = 3\n";
+  std::ofstream(sciezka("dzis.toml")) << "pasy = 2\n";
+  struct Przypadek {
+    std::vector<std::string> argumenty;
+    std::vector<std::string> wKomunikacie;
+  };
+  const Przypadek przypadki[] = {
+      {{"--punkty", sciezka("dwa.toml")},
+       {"opcja --punkty", "dwa.toml:3:", "nazywa sie jak"}},
+      {{"--punkty", sciezka("u.toml"), "--scenariusze", sciezka("dzis.toml")},
+       {"--punkty", "razem z --scenariusze"}},
+      {{"--punkty", sciezka("u.toml"), "--przeglad", "pasy=2,3"},
+       {"--przeglad", "ustawia przegladane pasy", "u.toml:1"}},
+      {{"--punkty", sciezka("u.toml"), "--wzgledem", "jutro"},
+       {"--wzgledem", "'jutro' nie jest punktem planu", "dzis, trzeci-pas"}},
+      {{"--punkty", sciezka("u.toml"), "--czesc", "1/2", "-b", "1"},
+       {"--punkty", "--czesc"}},
+      {{"--punkty", sciezka("brak.toml")}, {"--punkty", "brak.toml"}},
+      // Not yet: the merge finds its design in the set-up columns.
+      {{"--punkty", sciezka("u.toml"), "--slurm", "2", "--katalog",
+        sciezka("k")},
+       {"opcja --punkty", "--slurm"}},
+      {{"--polacz", sciezka("a.csv"), "--punkty", sciezka("u.toml")},
+       {"opcja --punkty", "--polacz"}},
+  };
+  for (const Przypadek& p : przypadki) {
+    WynikProcesu w = uruchom(p.argumenty);
+    EXPECT_EQ(w.status, 2) << p.argumenty[0];
+    for (const std::string& s : p.wKomunikacie)
+      EXPECT_NE(w.bledy.find(s), std::string::npos) << s << " in " << w.bledy;
+  }
+}
+
+}  // namespace
+
+}  // namespace lotnisko

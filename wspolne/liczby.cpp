@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace lotnisko {
 
@@ -99,6 +100,17 @@ std::size_t miejscPoKropce(std::string_view tekst) {
   return kropka == std::string_view::npos ? 0 : tekst.size() - kropka - 1;
 }
 
-double dziesietnie(float x) { return *czytaj<double>(tekst(x)); }
+// The shortest text of a float, read as a double, is one more rounding away
+// from the float: for the largest float it is above the largest float
+// (3.4028235e+38), and for a few it lies exactly between two floats and
+// rounds to the other one (7.038531e-26). Those are given as the float's
+// own value, which any double holds exactly and reads back to itself.
+double dziesietnie(float x) {
+  double d = *czytaj<double>(tekst(x));
+  constexpr auto NAJWIEKSZY =
+      static_cast<double>(std::numeric_limits<float>::max());
+  bool wraca = std::fabs(d) <= NAJWIEKSZY && static_cast<float>(d) == x;
+  return wraca ? d : static_cast<double>(x);
+}
 
 }  // namespace lotnisko

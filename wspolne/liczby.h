@@ -31,7 +31,10 @@ std::string tekstProcentu(double udzial);
 std::size_t miejscPoKropce(std::string_view tekst);
 
 // The value a float shows in text, as a double: 8.4f gives 8.4, not
-// 8.3999996185302734.
+// 8.3999996185302734. It always turns back into the same float and never
+// exceeds the largest float, so a value written as this double reads back:
+// where the float's text would not (the largest float, and a few that the
+// double rounds to a neighbour), the float's own value instead.
 double dziesietnie(float x);
 
 }  // namespace lotnisko

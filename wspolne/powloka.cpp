@@ -1,5 +1,7 @@
 #include "wspolne/powloka.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 #include <new>
 #include <system_error>
@@ -10,6 +12,11 @@
 namespace lotnisko {
 
 namespace {
+
+bool zwykly(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) ||
+         std::string_view("_@%+=:,./-").find(c) != std::string_view::npos;
+}
 
 int zglos(std::string_view przedrostek, std::ostream& bledy,
           std::string_view tekst, int status) {
@@ -40,6 +47,14 @@ int uruchomPowloke(std::string_view przedrostek, std::ostream& bledy,
     return zgloszenie(std::string("nieoczekiwany blad: ") + b.what(),
                       STATUS_BLEDU);
   }
+}
+
+std::string slowoPowloki(std::string_view tekst) {
+  if (!tekst.empty() && std::all_of(tekst.begin(), tekst.end(), zwykly))
+    return std::string(tekst);
+  std::string wynik = "'";
+  for (char c : tekst) wynik += c == '\'' ? "'\\''" : std::string(1, c);
+  return wynik + "'";
 }
 
 }  // namespace lotnisko

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace lotnisko {
@@ -19,6 +20,10 @@ inline constexpr int STATUS_PRZERWANIA = 130;  // an interrupt, as the shell's
 // start or anything else 1.
 int uruchomPowloke(std::string_view przedrostek, std::ostream& bledy,
                    const std::function<int()>& dzialaj);
+
+// `tekst` as one word of a POSIX shell: in single quotes, each ' written
+// '\''; a word of plain characters only is left as it is.
+std::string slowoPowloki(std::string_view tekst);
 
 }  // namespace lotnisko
 

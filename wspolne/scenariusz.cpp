@@ -2,7 +2,6 @@
 
 #include <toml++/toml.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include <sstream>
 
 #include "wspolne/bledy.h"
+#include "wspolne/sito_scenariusza.h"
 #include "wspolne/ustawienia.h"
 
 namespace lotnisko {
@@ -59,37 +59,8 @@ void czytajPare(const std::string& nazwa, const toml::key& klucz,
   u->ustaw(p, x);
 }
 
-// A scenario has one level of keys, so a line with many dotted parts or a
-// deep nest of brackets is not one; refused before the TOML parser, which
-// descends once per level and would run out of stack on a long enough chain.
-constexpr int NAJWIECEJ_POZIOMOW = 8;
-
-bool zaGleboko(std::string_view wiersz, int& otwarte) {
-  wiersz = wiersz.substr(0, wiersz.find('#'));
-  int kropki = 0;
-  for (char z : wiersz) {
-    kropki += z == '.';
-    otwarte += (z == '[' || z == '{') - (z == ']' || z == '}');
-    if (kropki > NAJWIECEJ_POZIOMOW || otwarte > NAJWIECEJ_POZIOMOW)
-      return true;
-  }
-  return false;
-}
-
-void sprawdzPoziomy(std::string_view tekst, const std::string& nazwa) {
-  int otwarte = 0;
-  for (int linia = 1; !tekst.empty(); ++linia) {
-    std::size_t koniec = std::min(tekst.find('\n'), tekst.size());
-    if (zaGleboko(tekst.substr(0, koniec), otwarte))
-      throw BladWejscia(nazwa + ":" + std::to_string(linia) +
-                        ": za duzo poziomow kluczy lub nawiasow (scenariusz "
-                        "ma jeden poziom kluczy)");
-    tekst.remove_prefix(std::min(koniec + 1, tekst.size()));
-  }
-}
-
 toml::table parsuj(std::string_view tekst, const std::string& nazwa) {
-  sprawdzPoziomy(tekst, nazwa);
+  SitoScenariusza(tekst, nazwa).przesiej();
   try {
     return toml::parse(tekst, nazwa);
   } catch (const toml::parse_error& e) {

@@ -2,6 +2,7 @@
 
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/opcje.h"
@@ -40,31 +41,42 @@ void zapisz(PlikiEksperymentu& pliki, const Zamowienie& z, const Wyniki& w,
   if (!pliki.wszystkie.zapisz(&przerwano())) throw Przerwanie{};
 }
 
-void zbierzIZapisz(Zrodlo& zrodlo, Zebrane& zebrane, const Zamowienie& z,
-                   PlikiEksperymentu& pliki, std::ostream& wyjscie) {
+// The summaries of every point, then what the study hands the outputs.
+Podsumowanie podsumowanie(Badanie& badanie, const Wyniki& w,
+                          Zestawienie& zestawienie, const Zamowienie& z,
+                          const std::vector<bool>& dokladne) {
+  UstawieniaPodsumowania u = z.podsumowanie;
+  u.bazowy = zestawienie.bazowy();
+  Podsumowanie p = podsumuj(zestawienie, u, dokladne);
+  if (!u.bazowy && !zestawienie.odniesienia().empty()) p.wzgledem = z.wzgledem;
+  badanie.podsumuj(w);
+  Sekcje sekcje;
+  badanie.oddaj(w, p, sekcje);
+  p.sekcje = std::move(sekcje);
+  return p;
+}
+
+void zbierzIZapisz(Zrodlo& zrodlo, Badanie& badanie, Zebrane& zebrane,
+                   const Zamowienie& z, PlikiEksperymentu& pliki,
+                   std::ostream& wyjscie) {
   const Wyniki& w = zrodlo.eksperyment();
   std::vector<bool> dokladne =
-      zrodlo.oddaj(zebrane.zestawienie(), zebrane.odbiorca());
-  UstawieniaPodsumowania u = z.podsumowanie;
-  u.bazowy = zebrane.zestawienie().bazowy();
-  Podsumowanie p = podsumuj(zebrane.zestawienie(), u, dokladne);
-  p.cele = zrodlo.cele();
-  p.najlepszy = zrodlo.najlepszy();
-  if (!u.bazowy && !zebrane.zestawienie().odniesienia().empty())
-    p.wzgledem = z.wzgledem;
+      zrodlo.oddaj(badanie, zebrane.zestawienie(), zebrane.odbiorca());
+  Podsumowanie p = podsumowanie(badanie, w, zebrane.zestawienie(), z, dokladne);
   wypiszTabele(wyjscie, w, p);
   zapisz(pliki, z, w, p);
 }
 
 }  // namespace
 
-void przeprowadzPotok(Zrodlo& zrodlo, const Zamowienie& zamowienie,
-                      PlikiEksperymentu& pliki, std::ostream& wyjscie) {
+void przeprowadzPotok(Zrodlo& zrodlo, Badanie& badanie,
+                      const Zamowienie& zamowienie, PlikiEksperymentu& pliki,
+                      std::ostream& wyjscie) {
   const Wyniki& w = zrodlo.eksperyment();
   Zebrane zebrane(w, odniesienia(zamowienie.wzgledem, w.plan),
                   pliki.csv.naBiezaco());
   try {
-    zbierzIZapisz(zrodlo, zebrane, zamowienie, pliki, wyjscie);
+    zbierzIZapisz(zrodlo, badanie, zebrane, zamowienie, pliki, wyjscie);
   } catch (const Przerwanie&) {
     throw Przerwanie{zrodlo.poPrzerwaniu(zebrane.csv(), zebrane.oddane())};
   } catch (const BladWykonania& b) {

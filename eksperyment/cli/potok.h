@@ -29,13 +29,15 @@ struct Zamowienie {
   UstawieniaWykresu wykres;
 };
 
-// The experiment's one flow: every row of `zrodlo` to the summaries (and
-// the --csv file), then the table on `wyjscie` and the files asked for,
+// The experiment's one flow: every row of `zrodlo` (the runs `badanie`
+// asks for) to the summaries (and the --csv file), then what the study
+// makes of them, the table on `wyjscie` and the files asked for,
 // all put in place at the end or none. An interrupt is thrown on as
 // Przerwanie saying what the source left; a failure (BladWykonania) too,
 // its reason followed by what the source left.
-void przeprowadzPotok(Zrodlo& zrodlo, const Zamowienie& zamowienie,
-                      PlikiEksperymentu& pliki, std::ostream& wyjscie);
+void przeprowadzPotok(Zrodlo& zrodlo, Badanie& badanie,
+                      const Zamowienie& zamowienie, PlikiEksperymentu& pliki,
+                      std::ostream& wyjscie);
 
 }  // namespace lotnisko
 

@@ -110,8 +110,8 @@ int dzialaj(int argc, const char* const* argv, std::ostream& wyjscie,
   std::ostream& tabela = zajete ? bledy : wyjscie;
   WybraneZrodlo wybrane =
       wybierzZrodlo(*o, pliki.csv, polecenie, tabela, bledy);
-  przeprowadzPotok(*wybrane.zrodlo, zamowienie(*o, std::move(wybrane.manifest)),
-                   pliki, tabela);
+  przeprowadzPotok(*wybrane.zrodlo, *wybrane.badanie,
+                   zamowienie(*o, std::move(wybrane.manifest)), pliki, tabela);
   bledy.flush();
   return dopiszDoKonca(wyjscie);
 }

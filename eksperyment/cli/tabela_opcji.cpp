@@ -7,6 +7,7 @@
 
 #include "badania/najlepszy/wybor_z_wierszy.h"
 #include "miary/miary.h"
+#include "miary/pokazane_miary.h"
 #include "wspolne/wiersz_polecen.h"
 
 namespace lotnisko {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "cli/badania.h"
 #include "plan/plan.h"
 #include "przebiegi/pamiec.h"
 #include "wspolne/bledy.h"
@@ -20,31 +21,6 @@
 namespace lotnisko {
 
 namespace {
-
-std::optional<Dokladnosc> dokladnosc(const Opcje& o) {
-  if (!o.dokladnosc) return {};
-  return Dokladnosc{*o.dokladnosc, o.dokladnoscBezwzgledna,
-                    static_cast<std::size_t>(o.miara - miary().data()),
-                    o.ufnosc, o.maksPrzebiegow};
-}
-
-// Targets decide a whole experiment as its runs come; a slice makes its
-// fixed share of the runs, and the merge of the slices decides.
-bool celeNaBiezaco(const Opcje& o) { return !o.cele.empty() && o.czesc.cale(); }
-
-CelePunktow celePunktow(const Opcje& o, std::size_t punkty, std::size_t maks) {
-  return {o.cele, punkty, Harmonogram{o.pierwszaPartia, maks}, o.ufnosc};
-}
-
-// A whole experiment chooses as its runs come; a slice makes every point's
-// share of the runs, and the merge chooses.
-bool wybiera(const Opcje& o) { return o.najlepszy && o.czesc.cale(); }
-
-// Refused before any run: a choice the design cannot make.
-void sprawdzWybor(const ZadanieNajlepszego& z, std::size_t punkty) {
-  if (std::optional<std::string> blad = bladZadania(z, punkty))
-    throw BladWejscia(*blad);
-}
 
 Manifest manifest(std::vector<std::string> polecenie) {
   Manifest m;
@@ -67,7 +43,7 @@ Manifest manifestPrzebiegow(const Opcje& o, std::vector<std::string> polecenie,
   m.przebiegi = o.przebiegi;
   m.watki = o.watki;
   m.czesc = o.czesc;
-  m.dokladnosc = dokladnosc(o);
+  m.dokladnosc = dokladnoscOpcji(o);
   return m;
 }
 
@@ -79,8 +55,7 @@ Wyniki opisEksperymentu(const Opcje& o, std::uint32_t baza) {
   w.plan = o.plan;
   w.punkty = punktyPlanu(o.plan, o.parametry);
   w.baza = baza;
-  w.wszystkie =
-      o.dokladnosc || celeNaBiezaco(o) || wybiera(o) ? 0 : o.przebiegi;
+  w.wszystkie = wybraneBadanie(o, false).adaptacyjne(o) ? 0 : o.przebiegi;
   return w;
 }
 
@@ -91,20 +66,7 @@ std::string naglowek(const Opcje& o, const Manifest& m, const Plan& p) {
   if (!o.czesc.cale())
     s << " (czesc " << o.czesc.numer << "/" << o.czesc.z << " z "
       << tekstNumerow(m.baza, m.przebiegi) << ")";
-  if (o.dokladnosc)
-    s << " (najwyzej; az do dokladnosci " << tekstLiczby(*o.dokladnosc)
-      << (o.dokladnoscBezwzgledna ? "" : " sredniej") << " miary "
-      << o.miara->klucz << ")";
-  if (celeNaBiezaco(o))
-    s << " (najwyzej; partiami od " << o.pierwszaPartia
-      << " az do werdyktu celow)";
-  else if (!o.cele.empty())
-    s << " (werdykty celow po --polacz)";
-  else if (wybiera(o))
-    s << " (najwyzej; az do wyboru punktu o "
-      << (o.najlepszy->wybor.kierunek == Kierunek::Min ? "najmniejszej"
-                                                       : "najwiekszej")
-      << " sredniej miary " << miary()[o.najlepszy->miara].klucz << ")";
+  s << wybraneBadanie(o, false).opis(o);
   s << ", watki " << o.watki << "\n";
   if (!o.baza)
     s << "baza z zegara: " << m.baza << " (powtorzenie: --baza " << m.baza
@@ -146,11 +108,6 @@ Przebiegi przebiegi(const Opcje& o, const Manifest& m) {
       planuj(p.eksperyment.punkty, m.baza, zakresCzesci(o.czesc, o.przebiegi));
   p.postep = !o.bezPostepu && isatty(STDERR_FILENO);
   p.csv = !o.csv.empty();
-  p.dokladnosc = m.dokladnosc;
-  if (celeNaBiezaco(o))
-    p.cele.emplace(celePunktow(o, p.plan.punkty.size(), o.maksPrzebiegow));
-  if (o.najlepszy) sprawdzWybor(*o.najlepszy, p.plan.punkty.size());
-  if (wybiera(o)) p.najlepszy = o.najlepszy;
   p.naglowek = naglowek(o, m, p.plan);
   return p;
 }
@@ -166,11 +123,13 @@ WybraneZrodlo zPrzebiegow(const Opcje& o, const PlikiWyjscia::Plik& csv,
   wPamieci.watki = watkiPrzebiegow(o, bledy);
   Manifest m = manifestPrzebiegow(wPamieci, polecenie, wznowienie.baza());
   Przebiegi p = przebiegi(wPamieci, m);
+  std::unique_ptr<Badanie> badanie = wybraneBadanie(o, false).utworz(
+      o, p.plan.punkty.size(), o.maksPrzebiegow);
   const Wyniki& w = p.eksperyment;
   wznowienie.oczekuj(w.punkty, w.baza, w.wszystkie);
   return {std::make_unique<ZrodloPrzebiegow>(
               std::move(p), std::move(wznowienie), wyjscie, bledy),
-          std::move(m)};
+          std::move(badanie), std::move(m)};
 }
 
 WybraneZrodlo zPlikow(const Opcje& o, std::vector<std::string> polecenie,
@@ -178,20 +137,14 @@ WybraneZrodlo zPlikow(const Opcje& o, std::vector<std::string> polecenie,
   auto zrodlo = std::make_unique<ZrodloPlikow>(o.polacz, o.bezSumyKontrolnej);
   const Wyniki& w = zrodlo->eksperyment();
   sprawdzOsie(o.wykres, o.osie, w.plan);
-  if (!o.cele.empty())
-    zrodlo->decyduj(celePunktow(o, w.punkty.size(), w.wszystkie));
-  if (o.najlepszy) {
-    ZadanieNajlepszego z = *o.najlepszy;
-    z.wybor.maksPrzebiegow = w.wszystkie;
-    sprawdzWybor(z, w.punkty.size());
-    zrodlo->wybieraj(z);
-  }
+  std::unique_ptr<Badanie> badanie =
+      wybraneBadanie(o, true).utworz(o, w.punkty.size(), w.wszystkie);
   zrodlo->wypiszNaglowek(wyjscie);
   Manifest m = manifest(std::move(polecenie));
   m.parametry = w.punkty.front();
   m.baza = w.baza;
   m.przebiegi = w.wszystkie;
-  return {std::move(zrodlo), std::move(m)};
+  return {std::move(zrodlo), std::move(badanie), std::move(m)};
 }
 
 }  // namespace

@@ -13,10 +13,11 @@
 
 namespace lotnisko {
 
-// The source of rows the command line asks for, and what the report says
-// to repeat its experiment.
+// The source of rows the command line asks for, the study its rows answer,
+// and what the report says to repeat its experiment.
 struct WybraneZrodlo {
   std::unique_ptr<Zrodlo> zrodlo;
+  std::unique_ptr<Badanie> badanie;
   Manifest manifest;
 };
 

@@ -4,10 +4,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "badania/cele/json_celow.h"
-#include "badania/najlepszy/raport_najlepszego.h"
 #include "plan/plan_czynnikowy.h"
 #include "wspolne/liczby.h"
+#include "wyniki/czynniki_json.h"
 
 namespace lotnisko {
 
@@ -189,7 +188,10 @@ Json punkt(const Wyniki& w, std::size_t i, const Podsumowanie& podsumowanie) {
     j["odniesienie"] = opisPunktu(w.plan, *p.odniesienie);
   j["miary"] = miaryPunktu(p, podsumowanie);
   if (wzgledem) j["roznice"] = roznice(p, podsumowanie);
-  if (podsumowanie.cele) dopiszCelePunktu(j, *podsumowanie.cele, i);
+  // What the study adds to each point, after its summaries.
+  const std::vector<Json>& dodane = podsumowanie.sekcje.jsonPunktow;
+  if (i < dodane.size())
+    for (const auto& [klucz, wartosc] : dodane[i].items()) j[klucz] = wartosc;
   return j;
 }
 
@@ -204,13 +206,9 @@ std::string raportJson(const Manifest& m, const Wyniki& wyniki,
   j["manifest"] = manifest(m, wyniki, podsumowanie);
   j["miary"] = opisMiar(podsumowanie.pokazane);
   j["punkty"] = punkty;
-  if (podsumowanie.cele) {
-    j["blad_decyzji"] = podsumowanie.cele->bladDecyzji;
-    j["odpowiedz"] = odpowiedzJson(*podsumowanie.cele, wyniki.plan);
-  }
-  if (podsumowanie.najlepszy)
-    j["najlepszy"] =
-        raportNajlepszego(wyniki, *podsumowanie.najlepszy, podsumowanie.ufnosc);
+  if (podsumowanie.sekcje.json.is_object())
+    for (const auto& [klucz, wartosc] : podsumowanie.sekcje.json.items())
+      j[klucz] = wartosc;
   // A file name on the command line may hold bytes that are not UTF-8:
   // they show as U+FFFD rather than lose the experiment at its end.
   return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "badania/dokladnosc/dokladnosc.h"
 #include "plan/czesc.h"
+#include "statystyka/dokladnosc.h"
 #include "wyniki/podsumowanie.h"
 #include "wyniki/wyniki.h"
 

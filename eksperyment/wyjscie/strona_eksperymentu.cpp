@@ -1,15 +1,15 @@
 #include "wyjscie/strona_eksperymentu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
-#include "plan/slurm.h"
 #include "wspolne/liczby.h"
+#include "wspolne/powloka.h"
 #include "wspolne/ustawienia.h"
-#include "wyjscie/decyzje_strony.h"
-#include "wyjscie/do_czytania.h"
 #include "wyjscie/wykres_svg.h"
 #include "wyjscie/wykresy_eksperymentu.h"
+#include "wyniki/do_czytania.h"
 
 namespace lotnisko {
 
@@ -125,19 +125,20 @@ std::string naglowekPunktow(const Wyniki& w, const Podsumowanie& p) {
   for (const Przeglad& c : w.plan.czynniki)
     s += "<th>" + html(nazwaPrzegladu(c)) + "</th>";
   s += "<th>przebiegi</th><th>nieukonczone</th>";
-  s += naglowekCelow(p);
+  s += p.sekcje.kolumnyStrony;
   for (const Miara& m : miary())
     s += "<th>" + html(m.klucz) + "<br><small>" + html(m.jednostka) +
          "</small></th>";
   return s + "</tr>";
 }
 
+// The study's part of a point's row, when it has one.
+std::string czescPunktu(const std::vector<std::string>& czesci, std::size_t i) {
+  return i < czesci.size() ? czesci[i] : "";
+}
+
 std::string klasaPunktu(const Podsumowanie& p, std::size_t i) {
-  std::string k = "punkt";
-  if (p.cele && i < p.cele->punkty.size())
-    k += std::string(" ") + klasaWerdyktu(p.cele->punkty[i].werdykt);
-  if (p.najlepszy && p.najlepszy->wybor.wybrany == i) k += " najlepszy";
-  return k;
+  return "punkt" + czescPunktu(p.sekcje.klasyStrony, i);
 }
 
 // "3", or "3 trzeci-pas" for a named point: the tables of one figure.
@@ -147,8 +148,7 @@ std::string etykieta(const Wyniki& w, std::size_t i) {
 }
 
 std::string numerPunktu(const Podsumowanie& p, std::size_t i) {
-  std::string n = std::to_string(i + 1);
-  if (p.najlepszy && p.najlepszy->wybor.wybrany == i) n += " &#9733;";
+  std::string n = std::to_string(i + 1) + czescPunktu(p.sekcje.znakiStrony, i);
   if (p.bazowy == i) n += " <small>(odniesienie)</small>";
   return n;
 }
@@ -163,7 +163,7 @@ std::string wierszPunktu(const Wyniki& w, const Podsumowanie& p,
     s += komorka(html(tekstLiczby(c.ustawienie->odczytaj(w.punkty[i]))), true);
   s += komorka(std::to_string(punkt.przebiegi), true) +
        komorka(std::to_string(punkt.nieukonczone), true);
-  s += komorkiCelow(p, i);
+  s += czescPunktu(p.sekcje.komorkiStrony, i);
   for (const Statystyka& st : punkt.miary)
     s += komorka(
         doCzytania(st.srednia) + "<br><small>" + przedzial(st) + "</small>",
@@ -253,11 +253,17 @@ std::string sekcjaMiary(const Wyniki& w, const Podsumowanie& p, std::size_t m,
 
 // The --miara figure first and open, then the others, open while the
 // design is small.
+// A figure the study looks at (a target's, the best point's) opens too.
+bool otwartaMiara(const Podsumowanie& p, std::size_t m) {
+  const std::vector<std::size_t>& otwarte = p.sekcje.otwarteMiary;
+  return std::find(otwarte.begin(), otwarte.end(), m) != otwarte.end();
+}
+
 std::string sekcjeMiar(const Wyniki& w, const Podsumowanie& p) {
   std::string s = "<h2>Miary</h2>" + sekcjaMiary(w, p, p.miara, true);
   bool otwarte = p.punkty.size() <= ROZWINIETE_DO;
   for (std::size_t m = 0; m < miary().size(); ++m)
-    if (m != p.miara) s += sekcjaMiary(w, p, m, otwarte || naWykresie(p, m));
+    if (m != p.miara) s += sekcjaMiary(w, p, m, otwarte || otwartaMiara(p, m));
   return s;
 }
 
@@ -316,7 +322,7 @@ std::string stronaEksperymentu(const Manifest& m, const Wyniki& w,
       html(tytul(w)) + "</title><style>" + STYL +
       "</style></head><body>\n<h1>" + html(tytul(w)) + "</h1>\n";
   s += opisEksperymentu(m, w) + "\n";
-  s += sekcjaNajlepszego(w, p) + sekcjaCelow(w, p) + "\n";
+  s += p.sekcje.sekcjaStrony + "\n";
   s += tabelaPunktow(w, p) + "\n" + sekcjeMiar(w, p) + "\n";
   return s + sekcjaSkrajnych(w, p) + "\n</body></html>\n";
 }

@@ -6,9 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "badania/cele/tabela_celow.h"
-#include "badania/najlepszy/tabela_najlepszego.h"
-#include "statystyka/clopper_pearson.h"
 #include "statystyka/granice.h"
 #include "wspolne/liczby.h"
 
@@ -137,13 +134,10 @@ void wypiszBraki(std::ostream& s, const Podsumowanie& p,
 // exact bound all the same, 0.3% at most for none in 1000 runs at 95%.
 void wypiszUdzialStalej(std::ostream& s, const Podsumowanie& p,
                         const PodsumowaniePunktu& punkt) {
-  std::size_t k = punkt.zKatastrofa, n = punkt.przebiegi;
-  bool zadnej = k == 0;
-  double g = zadnej ? gornaGranicaUdzialu(k, n, p.ufnosc)
-                    : dolnaGranicaUdzialu(k, n, p.ufnosc);
   s << "  " << UDZIAL_Z_KATASTROFA << " (dokladnie, Clopper-Pearson): "
-    << (zadnej ? "najwyzej " : "co najmniej ") << procentKrotko(g)
-    << "% z ufnoscia " << tekstProcentu(p.ufnosc) << "%\n";
+    << (punkt.zKatastrofa == 0 ? "najwyzej " : "co najmniej ")
+    << procentKrotko(punkt.granicaStalegoUdzialu) << "% z ufnoscia "
+    << tekstProcentu(p.ufnosc) << "%\n";
 }
 
 // Under the table, for each figure whose runs (or pairs) all have one
@@ -208,12 +202,9 @@ void wypiszPunkt(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
 
 void wypiszTabele(std::ostream& wyjscie, const Wyniki& wyniki,
                   const Podsumowanie& podsumowanie) {
-  // With targets the question is the verdicts, one line a point; a list
-  // of figures asks for their summaries too.
-  if (podsumowanie.cele) {
-    wypiszCele(wyjscie, wyniki, podsumowanie, *podsumowanie.cele);
-    if (podsumowanie.pokazane.wszystkie()) return;
-  }
+  const Sekcje& sekcje = podsumowanie.sekcje;
+  wyjscie << sekcje.tabelaPrzed;
+  if (sekcje.bezPunktow) return;
   if (podsumowanie.jednostronnie)
     wyjscie << "granice jednostronne, kazda z ufnoscia "
             << tekstProcentu(podsumowanie.ufnosc)
@@ -222,9 +213,7 @@ void wypiszTabele(std::ostream& wyjscie, const Wyniki& wyniki,
     wyjscie << '\n';
     wypiszPunkt(wyjscie, wyniki, podsumowanie, i);
   }
-  if (podsumowanie.najlepszy)
-    wypiszNajlepszego(wyjscie, wyniki, *podsumowanie.najlepszy,
-                      podsumowanie.ufnosc);
+  wyjscie << sekcje.tabelaPo;
 }
 
 }  // namespace lotnisko

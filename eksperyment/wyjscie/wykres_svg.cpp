@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <numeric>
 
-#include "wyjscie/do_czytania.h"
+#include "wyniki/do_czytania.h"
 
 namespace lotnisko {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "wspolne/liczby.h"
-#include "wyjscie/do_czytania.h"
+#include "wyniki/do_czytania.h"
 
 namespace lotnisko {
 
@@ -72,23 +72,16 @@ void wstaw(WykresSvg& wykres, const PlanCzynnikowy& plan, std::size_t punkt,
 }
 
 void dodajProgi(WykresSvg& wykres, const Podsumowanie& p, std::size_t miara) {
-  if (!p.cele || p.cele->punkty.empty()) return;
-  for (const WerdyktCelu& c : p.cele->punkty.front().cele)
-    if (c.cel.miara == miary()[miara].klucz)
-      wykres.progi.push_back({"cel " + c.cel.miara +
-                                  std::string(tekstWarunku(c.cel.warunek)) +
-                                  tekstLiczby(c.cel.prog),
-                              c.cel.prog});
+  for (const ProgSekcji& prog : p.sekcje.progi)
+    if (prog.miara == miara) wykres.progi.push_back({prog.opis, prog.wartosc});
 }
 
-void dodajNajlepszy(WykresSvg& wykres, const Wyniki& w, const Podsumowanie& p,
-                    std::size_t miara) {
-  if (!p.najlepszy || p.najlepszy->miara != miara) return;
-  std::optional<std::size_t> wybrany = p.najlepszy->wybor.wybrany;
-  if (!wybrany) return;
-  wykres.znacznik =
-      ZnacznikSvg{seria(w.plan, *wybrany), w.plan.indeksWartosci(*wybrany, 0),
-                  "najlepszy: punkt " + std::to_string(*wybrany + 1)};
+void dodajZnacznik(WykresSvg& wykres, const Wyniki& w, const Podsumowanie& p,
+                   std::size_t miara) {
+  const std::optional<ZnacznikSekcji>& z = p.sekcje.znacznik;
+  if (!z || z->miara != miara) return;
+  wykres.znacznik = ZnacznikSvg{seria(w.plan, z->punkt),
+                                w.plan.indeksWartosci(z->punkt, 0), z->opis};
 }
 
 }  // namespace
@@ -106,7 +99,7 @@ WykresSvg wykresSrednich(const Wyniki& w, const Podsumowanie& p,
   for (std::size_t i = 0; i < p.punkty.size(); ++i)
     wstaw(wykres, w.plan, i, p.punkty[i].miary[miara]);
   dodajProgi(wykres, p, miara);
-  dodajNajlepszy(wykres, w, p, miara);
+  dodajZnacznik(wykres, w, p, miara);
   return wykres;
 }
 

@@ -54,6 +54,35 @@ TEST(TekstLiczby, FloatJakDouble) {
   EXPECT_EQ(dziesietnie(16777216.0f), 16777216.0);
 }
 
+// A float that travels as a double turns back into itself and stays a
+// value a float holds, written and read again as a double. The shortest
+// text of the largest float (3.4028235e+38) is above it, and that of
+// 7.038531e-26 lies exactly between two floats and rounds to the other:
+// every float was tried, and these two alone fail without the float's own
+// value.
+TEST(TekstLiczby, FloatJakDoubleWracaDoSiebie) {
+  constexpr float NAJWIEKSZY = std::numeric_limits<float>::max();
+  const float wartosci[] = {
+      NAJWIEKSZY,
+      -NAJWIEKSZY,
+      std::nextafter(NAJWIEKSZY, 0.0f),
+      0x1.5c87fap-84f,
+      std::numeric_limits<float>::min(),
+      std::nextafter(std::numeric_limits<float>::min(), 1.0f),
+      std::numeric_limits<float>::denorm_min(),
+      8.4f,
+      1.0f / 3.0f,
+      16777217.0f};
+  for (float x : wartosci) {
+    double d = dziesietnie(x);
+    EXPECT_LE(std::fabs(d), static_cast<double>(NAJWIEKSZY)) << x;
+    EXPECT_EQ(static_cast<float>(d), x) << tekstLiczby(d);
+    EXPECT_EQ(czytajRzeczywista(tekstLiczby(d)), d) << tekstLiczby(d);
+  }
+  EXPECT_EQ(tekstLiczby(dziesietnie(NAJWIEKSZY)), "3.4028234663852886e+38");
+  EXPECT_EQ(dziesietnie(0x1.5c87fap-84f), 0x1.5c87fap-84);
+}
+
 // A level or quantile named as a percent: the digits of the value, the
 // point moved, never rounded to a neighbour ("100" for 0.9999999999999999).
 TEST(TekstProcentu, CyfryWartosciZPrzesunietaKropka) {

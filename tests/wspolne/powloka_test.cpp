@@ -8,8 +8,10 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "wspolne/bledy.h"
+#include "wspolne/proces.h"
 #include "wspolne/przerwanie.h"
 
 namespace lotnisko {
@@ -52,6 +54,24 @@ TEST(PowlokaTest, EachFailureBecomesOneLineAndItsStatus) {
     EXPECT_EQ(uruchomPowloke("p: ", bledy, p.dzialaj), p.status) << p.opis;
     EXPECT_EQ(bledy.str(), p.linia) << p.opis;
   }
+}
+
+// What a shell makes of the quoted word is the word itself, whatever it
+// holds.
+TEST(PowlokaTest, QuotedWordReachesTheShellAsItIs) {
+  const std::vector<std::string> slowaProby = {
+      "zwykle",      "",          "a b",       "it's", "'",    "''\\'",
+      "$(touch X)",  "`touch X`", "a;touch X", "*",    "x\ny", "\"$HOME\"",
+      "--opcja=a b", "-n",        "100%",      "a\\",
+  };
+  for (const std::string& slowo : slowaProby) {
+    WynikProcesu w =
+        uruchomProces({"sh", "-c", "printf '%s' " + slowoPowloki(slowo)}, "");
+    EXPECT_EQ(w.status, 0) << slowo;
+    EXPECT_EQ(w.wyjscie, slowo);
+  }
+  EXPECT_EQ(slowoPowloki("--baza=7"), "--baza=7");
+  EXPECT_EQ(slowoPowloki("it's"), "'it'\\''s'");
 }
 
 }  // namespace

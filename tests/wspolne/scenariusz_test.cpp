@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "katalog_testu.h"
 #include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
 
 namespace lotnisko {
 
@@ -24,6 +27,17 @@ std::string odmowa(const std::string& tekst, Parametry& p) {
     return b.what();
   }
   return {};
+}
+
+// `p`, printed and read back, is `p`, and prints as the same text.
+void sprawdzOdczytZPowrotem(const Parametry& p, const std::string& opis) {
+  ASSERT_EQ(bladParametrow(p), "") << opis;
+  std::string tekst = tekstScenariusza(p);
+  Parametry z;
+  z.liczbaPasow = 9;  // every value comes from the text
+  EXPECT_EQ(odmowa(tekst, z), "") << opis << "\n" << tekst;
+  EXPECT_TRUE(z == p) << opis << "\n" << tekst;
+  EXPECT_EQ(tekstScenariusza(z), tekst) << opis;
 }
 
 // Values whose shortest text is not the obvious one: floats that are not
@@ -71,13 +85,24 @@ TEST(ScenariuszTest, ThePrintedSetUpReadsBackToTheSameSetUp) {
   for (const Przypadek& c : przypadki) {
     Parametry p;
     c.zmien(p);
-    ASSERT_EQ(bladParametrow(p), "") << c.opis;
-    std::string tekst = tekstScenariusza(p);
-    Parametry z;
-    z.liczbaPasow = 9;  // every value comes from the text
-    EXPECT_EQ(odmowa(tekst, z), "") << c.opis << "\n" << tekst;
-    EXPECT_TRUE(z == p) << c.opis << "\n" << tekst;
-    EXPECT_EQ(tekstScenariusza(z), tekst) << c.opis;
+    sprawdzOdczytZPowrotem(p, c.opis);
+  }
+}
+
+// The edges of a float rate: the largest float, whose shortest text is
+// above it, the smallest normal one (smaller ones are refused), and one
+// whose text read as a double rounds to its neighbour.
+TEST(ScenariuszTest, EdgeRatesReadBackToTheSameSetUp) {
+  constexpr float NAJWIEKSZY = std::numeric_limits<float>::max();
+  constexpr float NAJMNIEJSZY = std::numeric_limits<float>::min();
+  const float tempa[] = {NAJWIEKSZY, std::nextafter(NAJWIEKSZY, 0.0f),
+                         NAJMNIEJSZY, std::nextafter(NAJMNIEJSZY, 1.0f),
+                         0x1.5c87fap-84f};
+  for (float tempo : tempa) {
+    Parametry p;
+    p.samolotowNaGodzine = tempo;
+    p.limitCzasu = std::nextafter(16'000'000.0, 0.0);
+    sprawdzOdczytZPowrotem(p, tekstLiczby(tempo));
   }
 }
 
@@ -133,6 +158,50 @@ TEST(ScenariuszTest, BadFilesAreRefusedWithTheirLine) {
       {"pasy = [\n[\n[\n[\n[\n[\n[\n[\n[\n", "s.toml:9: za duzo poziomow"},
       {"pasy = {a={a={a={a={a={a={a={a={a=1}}}}}}}}}\n",
        "s.toml:1: za duzo poziomow"},
+      // Quotes hide nothing from the count: a '#' or an escaped quote in a
+      // key, a backslash in a literal one, lines of a multi-line string.
+      {"\"#\".a.a.a.a.a.a.a.a.a = 1\n", "s.toml:1: za duzo poziomow"},
+      {"\"\\\"#\".a.a.a.a.a.a.a.a.a = 1\n", "s.toml:1: za duzo poziomow"},
+      {"'\\'.a.a.a.a.a.a.a.a.a = 1\n", "s.toml:1: za duzo poziomow"},
+      {"a = \"\"\"\n#\n\"\"\"\nb = [[[[[[[[[1]]]]]]]]]\n",
+       "s.toml:4: za duzo poziomow"},
+      {"a = '''\n'\n'''\n\"\".a.a.a.a.a.a.a.a.a = 1\n",
+       "s.toml:4: za duzo poziomow"},
+      {"pasy = 2\n\xc5\xbc\xc3\xb3\xc5\x82w = 1\n",
+       "s.toml:2: bajt 0xc5 poza napisem"},
+      {"pasy = 2 \x01\n", "s.toml:1: bajt 0x01 poza napisem"},
+      {"pasy = 2 \xff\n", "s.toml:1: bajt 0xff poza napisem"},
+      // Where the parser reaches a point it takes for unreachable, or fails
+      // its own assertions: letters in strings, a table with no name, a
+      // '}' for a value, a date with no time.
+      {"pasy = \"\xc5\x82\"\n", "s.toml:1: bajt 0xc5 w napisie"},
+      {"[\"\xc5\x82\"]\n", "s.toml:1: bajt 0xc5 w napisie"},
+      {"a = \"\"\"\\\n\n\xc5\x82\"\"\"\n", "s.toml:3: bajt 0xc5 w napisie"},
+      {"aM=40\"\xc5\x82ne\"#\n", "s.toml:1: bajt 0xc5 w napisie"},
+      {"[[[[\n", "s.toml:1: naglowek tabeli bez nazwy"},
+      {"pasy = 1\n[ ;\n", "s.toml:2: naglowek tabeli bez nazwy"},
+      {"[ =\n", "s.toml:1: naglowek tabeli bez nazwy"},
+      {"n=3oi^----@m 3]\n", "s.toml:1: znak '^' poza napisem"},
+      {"a = [\n}\n", "s.toml:2: '}' zaraz po '['"},
+      {"a = {b = 1,}\n", "s.toml:1: '}' zaraz po ','"},
+      {"a = 1979-05-27Tx\n", "s.toml:1: data lub godzina"},
+      {"k=[1979-09-75 11b\n", "s.toml:1: data lub godzina"},
+      {"pasy = 07:32:00\n", "s.toml:1: data lub godzina"},
+      // What strings and comments hold is theirs, for the parser to read.
+      {"pasy = 2 # [[[[[[[[[ a.a.a.a.a.a.a.a.a \xc5\x82\n"
+       "\"a.a.a.a.a.a.a.a.a\" = 1\n",
+       "s.toml:2: nieznany klucz 'a.a.a.a.a.a.a.a.a'"},
+      {"\"[[[[[[[[[\" = 1\n", "s.toml:1: nieznany klucz '[[[[[[[[['"},
+      {"'.a.a.a.a.a.a.a.a.a' = 1\n", "s.toml:1: nieznany klucz"},
+      {"# \xc5\x82\xc3\xb3"
+       "d\xc5\xba\npasy = [\n1, # \xc4\x85\n]\n",
+       "s.toml:2: pasy: zly typ"},
+      {"[[a]]\n[b]\n", "s.toml:1: nieznany klucz 'a'"},
+      {"a = [[1], {}, [], \"x\"]\n", "s.toml:1: nieznany klucz 'a'"},
+      {"a-1 = -1\nb = 1e-5\nc = -0.5e-3\n", "s.toml:1: nieznany klucz 'a-1'"},
+      {"pasy=19B9-05-2\" 1\t7:30\n", "s.toml:1: data lub godzina"},
+      {"a = \"\"\"\\\n  \\\"\"\"\" # \\\"\"\"\nb = 1\n",
+       "s.toml:1: nieznany klucz 'a'"},
   };
   for (const Przypadek& c : przypadki) {
     Parametry p;
@@ -184,6 +253,31 @@ TEST_F(PlikScenariuszaTest, OnlyARegularFileOfAtMostAMegabyteIsRead) {
     std::string blad = odmowaPliku(c.sciezka);
     EXPECT_NE(blad.find(c.sciezka), std::string::npos) << blad;
     EXPECT_NE(blad.find(c.komunikat), std::string::npos) << blad;
+  }
+}
+
+// Chains that took the parser's stack with it, and letters outside strings
+// that took it where it had no way on, are refused naming the file and the
+// line. A chain in a string is a string.
+TEST_F(PlikScenariuszaTest, WhatBrokeTheParserIsRefusedAtItsLine) {
+  std::string lancuch;
+  for (int i = 0; i < 32000; ++i) lancuch += ".a";
+  struct Przypadek {
+    std::string tekst;
+    const char* komunikat;
+  } const przypadki[] = {
+      {"pasy = 2\n\"#\"" + lancuch + " = 1\n", ":2: za duzo poziomow"},
+      {"pasy = 2\n'#'" + lancuch + " = 1\n", ":2: za duzo poziomow"},
+      {"x = \"\"\"\n\"\"\"\n\"\"" + lancuch + " = 1\n", ":3: za duzo poziomow"},
+      {"pasy = 2\nbramy = 3 \xc5\x82\n", ":2: bajt 0xc5 poza napisem"},
+      {"\xc4\x85 = 1\n", ":1: bajt 0xc4 poza napisem"},
+      {"x = '''" + lancuch + "'''\n", ":1: nieznany klucz 'x'"},
+  };
+  std::string sciezka = (katalog / "h.toml").string();
+  for (const Przypadek& c : przypadki) {
+    std::ofstream(sciezka, std::ios::trunc) << c.tekst;
+    EXPECT_EQ(odmowaPliku(sciezka).rfind(sciezka + c.komunikat, 0), 0u)
+        << c.tekst.substr(0, 40) << " -> " << odmowaPliku(sciezka);
   }
 }
 

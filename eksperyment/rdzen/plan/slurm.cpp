@@ -8,6 +8,7 @@
 
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
+#include "wspolne/powloka.h"
 #include "wspolne/proces.h"
 #include "wspolne/zapis_pliku.h"
 
@@ -49,11 +50,6 @@ std::size_t zadanaLiczba(std::string_view tekst) {
   auto x = czytajCalkowita(tekst);
   if (!x || *x < 1) zlaCzesc("czesc ma postac slurm albo slurm/N");
   return static_cast<std::size_t>(*x);
-}
-
-bool zwykly(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) ||
-         std::string_view("_@%+=:,./-").find(c) != std::string_view::npos;
 }
 
 std::string zlaczone(const std::vector<std::string>& argumenty) {
@@ -268,14 +264,6 @@ std::optional<unsigned> watkiSlurma(const Srodowisko& s) {
   auto x = czytajCalkowita(*tekst);
   if (!x || *x < 1 || *x > 1024) return {};
   return static_cast<unsigned>(*x);
-}
-
-std::string slowoPowloki(std::string_view tekst) {
-  if (!tekst.empty() && std::all_of(tekst.begin(), tekst.end(), zwykly))
-    return std::string(tekst);
-  std::string wynik = "'";
-  for (char c : tekst) wynik += c == '\'' ? "'\\''" : std::string(1, c);
-  return wynik + "'";
 }
 
 std::vector<std::string> slowa(std::string_view tekst) {

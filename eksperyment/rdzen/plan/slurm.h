@@ -37,10 +37,6 @@ Czesc czescSlurma(std::string_view tekst, const Srodowisko& srodowisko);
 // asked for them.
 std::optional<unsigned> watkiSlurma(const Srodowisko& srodowisko);
 
-// `tekst` as one word of a POSIX shell: in single quotes, each ' written
-// '\''; a word of plain characters only is left as it is.
-std::string slowoPowloki(std::string_view tekst);
-
 // Words separated by white space, with no quoting of any kind: what
 // --sbatch gives is passed on as separate arguments, never to a shell.
 std::vector<std::string> slowa(std::string_view tekst);

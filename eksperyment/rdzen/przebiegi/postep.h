@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -33,6 +34,10 @@ struct StanWyboru {
   std::size_t punkty = 0;
   std::size_t wykonane = 0;
 };
+
+// Hear, while runs are made, where they are, or where the choice is.
+using PostepDokladnosci = std::function<void(const StanDokladnosci&)>;
+using PostepWyboru = std::function<void(const StanWyboru&)>;
 
 // The progress line of a long experiment: runs done of all, the rate and
 // the time left, rewritten in place on a terminal. Runs until a precision

@@ -33,6 +33,11 @@ void bezPrzedzialuStalej(Statystyka& s) {
   if (stalaProbka(s)) s.dolna = s.gorna = BRAK;
 }
 
+double granicaStalegoUdzialu(std::size_t k, std::size_t n, double ufnosc) {
+  return k == 0 ? gornaGranicaUdzialu(k, n, ufnosc)
+                : dolnaGranicaUdzialu(k, n, ufnosc);
+}
+
 Statystyka udzialZKatastrofa(std::size_t k, std::size_t n, double ufnosc,
                              bool jednostronnie,
                              std::span<const double> kwantyle) {

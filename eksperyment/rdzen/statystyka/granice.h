@@ -21,6 +21,12 @@ bool stalaProbka(const Statystyka& s);
 // Clears the interval of such a sample: it is not defined from it.
 void bezPrzedzialuStalej(Statystyka& s);
 
+// A share of runs that is the same in every run (`k` is 0 or `n`): the exact
+// one-sided bound at `ufnosc` on the side there is room, the upper bound
+// when none has it and the lower when all have; 0.3% at most for none in
+// 1000 runs at 95%.
+double granicaStalegoUdzialu(std::size_t k, std::size_t n, double ufnosc);
+
 // The share of runs with at least one crash, `k` of `n`, as a figure of
 // 0/1 values: its mean, spread, range and percentiles, with the exact
 // (Clopper-Pearson) interval at `ufnosc` instead of t, each bound one-sided

@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "badania/cele/cel.h"
-#include "badania/cele/odpowiedz.h"
-#include "badania/najlepszy/wybor_najlepszego.h"
 #include "miary/pokazane_miary.h"
 #include "statystyka/histogram.h"
 #include "statystyka/statystyka.h"
+#include "wyniki/sekcje.h"
 
 namespace lotnisko {
 
@@ -36,39 +34,9 @@ struct PodsumowaniePunktu {
   // interval (a figure of the summaries, not a column of the runs).
   std::size_t zKatastrofa = 0;
   Statystyka udzialZKatastrofa{};
-};
-
-// One target at one point: the figure's mean and the one-sided bound of the
-// look that settled it (or of the last look, when none did).
-struct WerdyktCelu {
-  Cel cel;
-  double srednia = 0.0;
-  double granica = 0.0;
-  Werdykt werdykt = Werdykt::Nierozstrzygniety;
-};
-
-// A point against every target: it meets when every target meets.
-struct WerdyktPunktu {
-  Werdykt werdykt = Werdykt::Nierozstrzygniety;
-  std::size_t przebiegi = 0;
-  std::vector<WerdyktCelu> cele{};
-};
-
-// The answer of a search with targets: every point's verdict, in design
-// order, and for each combination of the other factors the smallest value
-// of the first factor that meets them all.
-struct WynikCelow {
-  std::vector<WerdyktPunktu> punkty{};
-  std::vector<Odpowiedz> odpowiedz{};
-  double bladDecyzji = 0.0;  // the error spent on each decision
-};
-
-// The best point by one figure, as the chooser left it.
-struct WynikNajlepszego {
-  Kierunek kierunek = Kierunek::Min;
-  std::size_t miara = 0;  // in the order of miary()
-  double strefa = 0.0;
-  WynikWyboru wybor{};
+  // With crashes in no run or in every run: the share's one-sided exact
+  // bound (granicaStalegoUdzialu).
+  double granicaStalegoUdzialu = 0.0;
 };
 
 // What a summary is asked for: the level of every interval, the levels of
@@ -93,8 +61,8 @@ struct Podsumowanie {
   std::vector<PodsumowaniePunktu> punkty{};
   // The figure plotted, over the runs, when there is one point.
   std::vector<Koszyk> histogram{};
-  std::optional<WynikCelow> cele{};             // with --cel
-  std::optional<WynikNajlepszego> najlepszy{};  // with --najlepszy
+  // What the study hands the outputs, beside the points' summaries.
+  Sekcje sekcje{};
   // Each bound one-sided at the level, instead of a two-sided interval.
   bool jednostronnie = false;
   PokazaneMiary pokazane{};  // the figures the table and the report show

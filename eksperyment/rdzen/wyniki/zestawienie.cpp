@@ -118,6 +118,8 @@ PodsumowaniePunktu Zestawienie::podsumowanie(std::size_t punkt, double ufnosc,
   w.zKatastrofa = p.zKatastrofa;
   w.udzialZKatastrofa = udzialZKatastrofa(p.zKatastrofa, p.przebiegi, ufnosc,
                                           jednostronnie, kwantyle);
+  w.granicaStalegoUdzialu =
+      lotnisko::granicaStalegoUdzialu(p.zKatastrofa, p.przebiegi, ufnosc);
   if (partnerzy.empty() || partnerzy[punkt] == punkt) return w;
   w.odniesienie = partnerzy[punkt];
   for (std::size_t k = 0; k < p.roznice.size(); ++k) {

@@ -68,13 +68,13 @@ ZrodloPlikow::ZrodloPlikow(const std::vector<std::string>& p,
                            bool bezSumyKontrolnej)
     : pliki(p.size()), wyniki(wczytaj(p, bezSumyKontrolnej)) {}
 
-std::vector<bool> ZrodloPlikow::oddaj(const Zestawienie& /*zestawienie*/,
+// Targets decide the merged rows, handed in run order, as runs made in
+// batches up to the files' number of runs would; the chooser replays them
+// as one whole run with that number as its most.
+std::vector<bool> ZrodloPlikow::oddaj(Badanie& badanie,
+                                      const Zestawienie& /*zestawienie*/,
                                       const Odbiorca& odbiorca) {
-  Odbiorca dalej = celePunktow ? celePunktow->przepusc(odbiorca) : odbiorca;
-  if (zadanie) {
-    wybor.emplace(wyniki.punkty.size(), *zadanie);
-    dalej = wybor->przez(dalej);
-  }
+  Odbiorca dalej = badanie.przez(odbiorca);
   przejdz(wyniki, [&](std::uint32_t numer, std::span<const std::size_t> p,
                       std::span<const double> wiersze,
                       std::span<const std::string_view> csv) {
@@ -82,20 +82,6 @@ std::vector<bool> ZrodloPlikow::oddaj(const Zestawienie& /*zestawienie*/,
     dalej(numer, p, wiersze, csv);
   });
   return {};
-}
-
-std::optional<WynikCelow> ZrodloPlikow::cele() const {
-  if (!celePunktow) return {};
-  return celePunktow->wynik(wyniki.plan);
-}
-
-void ZrodloPlikow::decyduj(CelePunktow cele) {
-  celePunktow.emplace(std::move(cele));
-}
-
-std::optional<WynikNajlepszego> ZrodloPlikow::najlepszy() const {
-  if (!wybor) return {};
-  return wybor->wynik();
 }
 
 void ZrodloPlikow::wypiszNaglowek(std::ostream& wyjscie) const {

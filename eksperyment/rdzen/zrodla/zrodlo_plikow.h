@@ -2,13 +2,10 @@
 #define LOTNISKO_EKSPERYMENT_ZRODLA_ZRODLO_PLIKOW_H_
 
 #include <cstddef>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "badania/cele/cele_punktow.h"
-#include "badania/najlepszy/wybor_z_wierszy.h"
 #include "zrodla/zrodlo.h"
 
 namespace lotnisko {
@@ -26,21 +23,8 @@ class ZrodloPlikow : public Zrodlo {
   ZrodloPlikow(const std::vector<std::string>& pliki, bool bezSumyKontrolnej);
 
   const Wyniki& eksperyment() const override { return wyniki; }
-  std::vector<bool> oddaj(const Zestawienie& zestawienie,
+  std::vector<bool> oddaj(Badanie& badanie, const Zestawienie& zestawienie,
                           const Odbiorca& odbiorca) override;
-
-  std::optional<WynikCelow> cele() const override;
-
-  // Decides the targets on the merged rows, handed in run order, as the
-  // runs made in batches up to the files' number of runs would: only the
-  // rows the procedure takes reach the summaries.
-  void decyduj(CelePunktow cele);
-  // Replays the chooser of `z` on the rows as they are handed on: the
-  // slices of an experiment with --najlepszy each made every point's share
-  // of its runs, so the merged rows choose as one whole run with their
-  // number of runs as its most. `z` must fit the design (bladZadania).
-  void wybieraj(const ZadanieNajlepszego& z) { zadanie = z; }
-  std::optional<WynikNajlepszego> najlepszy() const override;
 
   // The line that opens the summary: the files, the points and the runs.
   void wypiszNaglowek(std::ostream& wyjscie) const;
@@ -48,9 +32,6 @@ class ZrodloPlikow : public Zrodlo {
  private:
   std::size_t pliki;
   Wyniki wyniki;
-  std::optional<CelePunktow> celePunktow;
-  std::optional<ZadanieNajlepszego> zadanie;
-  std::optional<WyborZWierszy> wybor;
 };
 
 }  // namespace lotnisko

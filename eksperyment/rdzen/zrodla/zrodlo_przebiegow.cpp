@@ -2,10 +2,6 @@
 
 #include <utility>
 
-#include "badania/cele/do_celow.h"
-#include "badania/dokladnosc/do_dokladnosci.h"
-#include "badania/najlepszy/do_najlepszego.h"
-#include "przebiegi/postep.h"
 #include "przebiegi/wykonawca.h"
 #include "wspolne/przerwanie.h"
 #include "wspolne/ustawienia.h"
@@ -33,7 +29,8 @@ ZrodloPrzebiegow::ZrodloPrzebiegow(Przebiegi przebiegi, Wznowienie w,
       wyjscie(wy),
       bledy(bl) {}
 
-std::vector<bool> ZrodloPrzebiegow::oddaj(const Zestawienie& zestawienie,
+std::vector<bool> ZrodloPrzebiegow::oddaj(Badanie& badanie,
+                                          const Zestawienie& zestawienie,
                                           const Odbiorca& odbiorca) {
   ostrzez(bledy, p.plan);
   wyjscie << p.naglowek << std::flush;
@@ -48,69 +45,11 @@ std::vector<bool> ZrodloPrzebiegow::oddaj(const Zestawienie& zestawienie,
              "na koniec (ponowne przerwanie konczy od razu, bez nich)\n"
           << std::flush;
   };
-  std::vector<bool> dokladne;
-  if (p.cele)
-    doCelow(wykonanie);
-  else if (p.najlepszy)
-    doNajlepszego(zestawienie, wykonanie);
-  else
-    dokladne = p.dokladnosc ? doDokladnosci(zestawienie, wykonanie)
-                            : wszystkie(wykonanie);
+  std::vector<bool> dokladne =
+      badanie.przeprowadz({p.plan, zestawienie, wykonanie, bledy, p.postep});
   sprawdzPrzerwanie();
   wznowienie.sprawdzKoniec();
   return dokladne;
-}
-
-std::vector<bool> ZrodloPrzebiegow::doDokladnosci(
-    const Zestawienie& zestawienie, const Wykonanie& wykonanie) {
-  Postep postep(0, bledy);
-  PostepDokladnosci pokaz;
-  if (p.postep) pokaz = [&](const StanDokladnosci& s) { postep.pokaz(s); };
-  std::vector<bool> dokladne = przeprowadzDoDokladnosci(
-      *p.dokladnosc, p.plan, zestawienie, wykonanie, pokaz);
-  postep.zakoncz();
-  return dokladne;
-}
-
-void ZrodloPrzebiegow::doCelow(const Wykonanie& wykonanie) {
-  Postep postep(0, bledy);
-  PostepDokladnosci pokaz;
-  if (p.postep) pokaz = [&](const StanDokladnosci& s) { postep.pokaz(s); };
-  przeprowadzDoCelow(*p.cele, p.plan, wykonanie, pokaz);
-  postep.zakoncz();
-}
-
-void ZrodloPrzebiegow::doNajlepszego(const Zestawienie& zestawienie,
-                                     const Wykonanie& wykonanie) {
-  wybor.emplace(p.plan.punkty.size(), *p.najlepszy);
-  Wykonanie przezWybor = wykonanie;
-  przezWybor.odbiorca = wybor->przez(wykonanie.odbiorca);
-  Postep postep(0, bledy);
-  PostepWyboru pokaz;
-  if (p.postep) pokaz = [&](const StanWyboru& s) { postep.pokaz(s); };
-  przeprowadzDoNajlepszego(wybor->wybor(), p.plan, zestawienie.bazowy(),
-                           przezWybor, pokaz);
-  postep.zakoncz();
-}
-
-std::optional<WynikNajlepszego> ZrodloPrzebiegow::najlepszy() const {
-  if (!wybor) return {};
-  return wybor->wynik();
-}
-
-std::vector<bool> ZrodloPrzebiegow::wszystkie(const Wykonanie& wykonanie) {
-  std::size_t punkty = p.plan.punkty.size();
-  Postep postep(punkty * p.plan.przebiegi, bledy);
-  Wykonawca::Postep pokaz;
-  if (p.postep) pokaz = [&](std::size_t n) { postep.pokaz(n * punkty); };
-  przeprowadz(p.plan, wykonanie, pokaz);
-  postep.zakoncz();
-  return {};
-}
-
-std::optional<WynikCelow> ZrodloPrzebiegow::cele() const {
-  if (!p.cele) return {};
-  return p.cele->wynik(p.eksperyment.plan);
 }
 
 std::string ZrodloPrzebiegow::poPrzerwaniu(ZapisPliku* csv,

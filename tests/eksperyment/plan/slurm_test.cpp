@@ -106,24 +106,6 @@ TEST(SlurmTest, ThreadsAreTheCpusOfTheTask) {
             std::nullopt);
 }
 
-// What a shell makes of the quoted word is the word itself, whatever it
-// holds.
-TEST(SlurmTest, QuotedWordReachesTheShellAsItIs) {
-  const std::vector<std::string> slowaProby = {
-      "zwykle",      "",          "a b",       "it's", "'",    "''\\'",
-      "$(touch X)",  "`touch X`", "a;touch X", "*",    "x\ny", "\"$HOME\"",
-      "--opcja=a b", "-n",        "100%",      "a\\",
-  };
-  for (const std::string& slowo : slowaProby) {
-    WynikProcesu w =
-        uruchomProces({"sh", "-c", "printf '%s' " + slowoPowloki(slowo)}, "");
-    EXPECT_EQ(w.status, 0) << slowo;
-    EXPECT_EQ(w.wyjscie, slowo);
-  }
-  EXPECT_EQ(slowoPowloki("--baza=7"), "--baza=7");
-  EXPECT_EQ(slowoPowloki("it's"), "'it'\\''s'");
-}
-
 TEST(SlurmTest, SbatchOptionsAreSplitIntoWordsAndNothingMore) {
   EXPECT_EQ(slowa("  --partition=p\t--time 1:00  'a b' $(x)\n"),
             (std::vector<std::string>{"--partition=p", "--time", "1:00", "'a",

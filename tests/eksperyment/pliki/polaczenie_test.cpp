@@ -146,6 +146,17 @@ TEST(PolaczenieTest, RowsInAnyOrderMergeIntoRunOrder) {
   EXPECT_EQ(csv(polaczWiersze(wiersze(odwrocone))), tekst);
 }
 
+// Where column `nazwa` of a header line is, from 1 (0 when it has none).
+std::size_t numerKolumny(const std::string& naglowek, std::string_view nazwa) {
+  std::istringstream s(naglowek);
+  std::size_t numer = 1;
+  for (std::string k; std::getline(s, k, ','); ++numer) {
+    if (!k.empty() && k.back() == '\n') k.pop_back();
+    if (k == nazwa) return numer;
+  }
+  return 0;
+}
+
 std::string naglowekCsv() {
   std::string tekst = csv(przykladoweWyniki());
   return tekst.substr(0, tekst.find('\n') + 1);
@@ -247,29 +258,36 @@ TEST(PolaczenieTest, MalformedCsvNamesTheFileAndLine) {
   std::string naglowek = tekst.substr(0, tekst.find('\n') + 1);
   std::string dobry = tekst.substr(
       naglowek.size(), tekst.find('\n', naglowek.size()) + 1 - naglowek.size());
+  // Columns are named by their place in the header, as the table of
+  // figures and set-up values puts them.
+  auto kolumna = [&](std::string_view nazwa) {
+    return std::to_string(numerKolumny(naglowek, nazwa));
+  };
+  std::string ostatnia = kolumna(miary().back().klucz);
   struct Przypadek {
     std::string tekst;
-    const char* powod;
+    std::string powod;
   };
   const Przypadek przypadki[] = {
       {"", "plik.csv: to nie jest plik CSV"},
       {"a,b,c\n1,2,3\n", "plik.csv: to nie jest plik CSV"},
       {naglowek + dobry + "1,2,3\n",
-       "plik.csv:3: zla liczba kolumn (3 zamiast 48)"},
+       "plik.csv:3: zla liczba kolumn (3 zamiast " + ostatnia + ")"},
       {naglowek + "x" + dobry, "plik.csv:2:1: pasy nie jest liczba"},
       {naglowek + "0" + dobry.substr(1), "plik.csv:2:1: liczba pasow"},
       {naglowek + dobry.substr(0, dobry.rfind(',') + 1) + "nan\n",
-       "plik.csv:2:48: katastrofy_przez_pasy nie jest liczba"},
+       "plik.csv:2:" + ostatnia + ": " + miary().back().klucz +
+           " nie jest liczba"},
       {naglowek + przebiegi("2,25,5,4,100,1000", 4294967295, 2, 1, 1),
-       "plik.csv:2:19: zla liczba przebiegow"},
+       "plik.csv:2:" + kolumna("przebiegi") + ": zla liczba przebiegow"},
       {naglowek + przebiegi("2,25,5,4,100,1000", 1, 2, 3, 3),
-       "plik.csv:2:22: zly numer przebiegu"},
+       "plik.csv:2:" + kolumna("numer") + ": zly numer przebiegu"},
       {naglowek + przebiegi("2,25,5,4,100,1000", 1, 2, 1, 1, 0, 2),
-       "plik.csv:2:21: zly numer punktu"},
+       "plik.csv:2:" + kolumna("punkt") + ": zly numer punktu"},
       {naglowek + przebiegi("2,25,5,4,100,1000", 1, 2, 1, 1, 3, 2),
-       "plik.csv:2:21: zly numer punktu"},
+       "plik.csv:2:" + kolumna("punkt") + ": zly numer punktu"},
       {naglowek + przebiegi("2,25,5,4,100,1000", 1, 2, 1, 1, 1, 0),
-       "plik.csv:2:20: zla liczba punktow"},
+       "plik.csv:2:" + kolumna("punkty") + ": zla liczba punktow"},
       // A line longer than any row is refused before it is read whole, and
       // a last line without its end is a file cut short.
       {naglowek + dobry + std::string(70000, '1') + "\n",

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "badania/cele/badanie_celow.h"
+#include "badania/najlepszy/badanie_najlepszego.h"
 #include "plan/przeglad.h"
 #include "wystapienia.h"
 
@@ -52,7 +54,7 @@ struct Eksperyment {
       c.punkty.push_back({w, 20, {{cel, 12.0, 14.5, w}}});
     c.odpowiedz = {{{3}, 1.0, {}}, {{5}, std::nullopt, {1.0}}};
     c.bladDecyzji = 0.0125;
-    p.cele = c;
+    sekcjeCelow(wyniki, p, c, p.sekcje);
   }
 
   void zNajlepszym() {
@@ -65,7 +67,7 @@ struct Eksperyment {
     n.wybor.odpadniete = {{3, 20, false}, {1, 24, false}, {0, 31, false}};
     n.wybor.przebiegi = {31, 24, 31, 20};
     n.wybor.srednie = {10, 20, 30, 40};
-    p.najlepszy = n;
+    sekcjeNajlepszego(wyniki, p, n, p.sekcje);
   }
 
   std::string strona() const { return stronaEksperymentu(manifest, wyniki, p); }

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "wyjscie/do_czytania.h"
+#include "wyniki/do_czytania.h"
 #include "wystapienia.h"
 
 namespace lotnisko {

@@ -8,9 +8,9 @@
 #include "badania/cele/cel.h"
 #include "badania/cele/harmonogram.h"
 #include "badania/cele/procedura_celow.h"
+#include "badania/cele/wynik_celow.h"
 #include "plan/plan_czynnikowy.h"
 #include "wyniki/odbiorca.h"
-#include "wyniki/podsumowanie.h"
 
 namespace lotnisko {
 

@@ -2,8 +2,8 @@
 #define LOTNISKO_EKSPERYMENT_BADANIA_CELE_DO_CELOW_H_
 
 #include "badania/cele/cele_punktow.h"
-#include "badania/dokladnosc/do_dokladnosci.h"
 #include "plan/plan.h"
+#include "przebiegi/postep.h"
 #include "przebiegi/przeprowadzenie.h"
 
 namespace lotnisko {

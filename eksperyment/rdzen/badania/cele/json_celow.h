@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <nlohmann/json.hpp>
 
+#include "badania/cele/wynik_celow.h"
 #include "plan/plan_czynnikowy.h"
-#include "wyniki/podsumowanie.h"
 
 namespace lotnisko {
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "badania/cele/cel.h"
+#include "badania/cele/wynik_celow.h"
 #include "wyniki/podsumowanie.h"
 #include "wyniki/wyniki.h"
 

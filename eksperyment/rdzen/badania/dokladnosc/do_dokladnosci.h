@@ -8,15 +8,12 @@
 #include <optional>
 #include <vector>
 
-#include "badania/dokladnosc/dokladnosc.h"
 #include "przebiegi/postep.h"
 #include "przebiegi/przeprowadzenie.h"
+#include "statystyka/dokladnosc.h"
 #include "wyniki/zestawienie.h"
 
 namespace lotnisko {
-
-// Hears, while runs are made, where they are.
-using PostepDokladnosci = std::function<void(const StanDokladnosci&)>;
 
 // Makes the runs of the points in batches, run numbers pierwszy,
 // pierwszy + 1, ... for each, until each point is precise enough or has

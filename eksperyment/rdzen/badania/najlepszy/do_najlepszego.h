@@ -11,9 +11,6 @@
 
 namespace lotnisko {
 
-// Hears, while runs are made, where the choice is.
-using PostepWyboru = std::function<void(const StanWyboru&)>;
-
 // Makes the runs the chooser `wybor` wants, run numbers pierwszy,
 // pierwszy + 1, ... at the points in play (and at `bazowy`, whose runs the
 // others are paired with), in small batches so that threads help, until

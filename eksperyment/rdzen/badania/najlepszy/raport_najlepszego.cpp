@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "miary/miary.h"
+#include "wyniki/czynniki_json.h"
 
 namespace lotnisko {
 
@@ -72,16 +73,6 @@ Json punktBezWartosci(const Wyniki& w, const WynikWyboru& wybor) {
 }
 
 }  // namespace
-
-Json czynnikiPunktu(const Wyniki& w, std::size_t i) {
-  Json x = Json::object();
-  for (const Przeglad& c : w.plan.czynniki) {
-    double v = c.ustawienie->odczytaj(w.punkty[i]);
-    x[c.ustawienie->klucz] =
-        c.ustawienie->calkowite ? Json(static_cast<long long>(v)) : Json(v);
-  }
-  return x;
-}
 
 Json raportNajlepszego(const Wyniki& w, const WynikNajlepszego& n,
                        double ufnosc) {

@@ -4,14 +4,10 @@
 #include <cstddef>
 #include <nlohmann/json.hpp>
 
-#include "wyniki/podsumowanie.h"
+#include "badania/najlepszy/wynik_najlepszego.h"
 #include "wyniki/wyniki.h"
 
 namespace lotnisko {
-
-// The factors' values at point `i`, keyed by set-up key: how the report
-// names a point.
-nlohmann::ordered_json czynnikiPunktu(const Wyniki& wyniki, std::size_t i);
 
 // The report's `najlepszy`: what was asked (kierunek, miara, strefa), how
 // it ended, the chosen point (czynniki, przebiegi, srednia; null czynniki

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "wyniki/podsumowanie.h"
+#include "badania/najlepszy/wynik_najlepszego.h"
 #include "wyniki/wyniki.h"
 
 namespace lotnisko {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "badania/najlepszy/wybor_najlepszego.h"
+#include "badania/najlepszy/wynik_najlepszego.h"
 #include "wyniki/odbiorca.h"
-#include "wyniki/podsumowanie.h"
 
 namespace lotnisko {
 

@@ -1,4 +1,4 @@
-#include "badania/dokladnosc/dokladnosc.h"
+#include "statystyka/dokladnosc.h"
 
 #include <cmath>
 

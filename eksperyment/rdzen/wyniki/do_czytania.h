@@ -1,5 +1,5 @@
-#ifndef LOTNISKO_EKSPERYMENT_WYJSCIE_DO_CZYTANIA_H_
-#define LOTNISKO_EKSPERYMENT_WYJSCIE_DO_CZYTANIA_H_
+#ifndef LOTNISKO_EKSPERYMENT_WYNIKI_DO_CZYTANIA_H_
+#define LOTNISKO_EKSPERYMENT_WYNIKI_DO_CZYTANIA_H_
 
 #include <string>
 #include <string_view>
@@ -19,4 +19,4 @@ std::string html(std::string_view tekst);
 
 }  // namespace lotnisko
 
-#endif  // LOTNISKO_EKSPERYMENT_WYJSCIE_DO_CZYTANIA_H_
+#endif  // LOTNISKO_EKSPERYMENT_WYNIKI_DO_CZYTANIA_H_

@@ -1,4 +1,4 @@
-#include "wyjscie/do_czytania.h"
+#include "wyniki/do_czytania.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,1 @@
+// A source of rows, which no writer may include.

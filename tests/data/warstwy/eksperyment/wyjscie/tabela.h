@@ -1,0 +1,1 @@
+#include "zrodla/zrodlo.h"

@@ -1,0 +1,1 @@
+#include "wspolne/liczby.h"

@@ -186,6 +186,18 @@ void czytajNazwane(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
     throw BladWejscia("opcja " + opcja + ": za duzo punktow planu");
 }
 
+// The cost of the points. Its CSV column is not read back yet.
+void czytajKoszt(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
+  if (app.count("--koszt") == 0) return;
+  o.koszt = czytajWartosc("--koszt", t.koszt, [](const std::string& x) {
+    return lotnisko::czytajKoszt(x);
+  });
+  for (const char* nie : {"--czesc", "--wznow"})
+    if (app.count(nie) != 0)
+      throw BladWejscia(std::string("opcja --koszt nie dziala jeszcze z ") +
+                        nie);
+}
+
 // A value a named point sets cannot also be swept.
 void sprawdzKlucze(const Opcje& o) {
   for (const PunktNazwany& p : o.plan.nazwane)
@@ -318,9 +330,11 @@ void sprawdzPolaczenie(const CLI::App& app, Opcje& o, const TekstyOpcji& t) {
   o.polacz = t.polacz;
   if (app.count("--polacz") == 0) return;
   std::vector<std::string> przebiegowe = {
-      "--przebiegi",       "--baza",        "--watki",
-      "--przeglad",        "--scenariusze", "--punkty",
-      "--czesc",           "--dokladnosc",  "--dokladnosc-bezwzgledna",
+      "--przebiegi",       "--baza",
+      "--watki",           "--przeglad",
+      "--scenariusze",     "--punkty",
+      "--koszt",           "--czesc",
+      "--dokladnosc",      "--dokladnosc-bezwzgledna",
       "--maks-przebiegow", "--wznow"};
   for (const std::string& opcja : t.ustawienia.podane(app))
     przebiegowe.push_back(opcja);
@@ -342,8 +356,9 @@ void czytajSlurma(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
       throw BladWejscia(std::string("opcja ") + opcja +
                         " dziala tylko z --slurm");
   if (!slurm) return;
-  for (const char* opcja : {"--czesc", "--polacz", "--dokladnosc", "--wznow",
-                            "--csv", "--json", "--scenariusze", "--punkty"})
+  for (const char* opcja :
+       {"--czesc", "--polacz", "--dokladnosc", "--wznow", "--csv", "--json",
+        "--scenariusze", "--punkty", "--koszt"})
     if (app.count(opcja) != 0)
       throw BladWejscia(
           std::string("opcja ") + opcja +
@@ -379,6 +394,7 @@ Opcje czytajKroki(const CLI::App& app, const TekstyOpcji& t) {
   czytajDokladnosc(app, t, o);
   czytajPrzebiegi(app, t, o);
   czytajOpcjePrzegladu(app, t, o);
+  czytajKoszt(app, t, o);
   sprawdzPunkty(t, o);
   czytajWyniki(app, t, o);
   czytajPoziomy(app, t, o);

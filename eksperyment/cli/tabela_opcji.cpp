@@ -105,6 +105,11 @@ std::vector<OpisOpcji> wierszePrzebiegow() {
        "nazwane punkty z jednego pliku tabel [[punkt]], kazda z kluczem "
        "nazwa i kluczami scenariusza, jak --scenariusze (domyslnie: brak)",
        PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::punkty, TUTAJ},
+      {"--koszt", "A*USTAWIENIE+...",
+       "koszt punktu, suma liczb razy ustawienia, np. '80*pasy + 12*bramy "
+       "+ 2*miejsca': miara koszt kazdego punktu w tabeli, CSV, JSON i na "
+       "stronie (domyslnie: brak)",
+       PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::koszt, TUTAJ},
       {"--wznow", "",
        "dokoncz eksperyment przerwany Ctrl-C: wczytaj gotowe wiersze "
        "z PLIK.csv.przerwany (zostawia go przerwanie przy --csv "

@@ -27,6 +27,7 @@ struct TekstyOpcji : TekstyNajlepszego {
   std::vector<std::string> przeglady;
   std::vector<std::string> scenariusze;
   std::string punkty;
+  std::string koszt;
   std::string czesc = "1/1";
   std::string csv;
   std::string json;

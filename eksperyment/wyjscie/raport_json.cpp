@@ -77,6 +77,7 @@ Json manifest(const Manifest& m, const Wyniki& w, const Podsumowanie& p) {
   j["parametry"] = parametry(m.parametry, &w.plan);
   j["czynniki"] = czynniki(w.plan);
   if (!w.plan.nazwane.empty()) j["nazwy"] = nazwy(w.plan);
+  if (!w.koszty.empty()) j["koszt"] = w.koszt;
   j["baza"] = m.baza;
   j["przebiegi"] = m.przebiegi;
   j["watki"] = m.watki ? Json(*m.watki) : Json(nullptr);
@@ -177,6 +178,7 @@ Json punkt(const Wyniki& w, std::size_t i, const Podsumowanie& podsumowanie) {
   Json j;
   if (!w.plan.nazwane.empty()) j["nazwa"] = w.plan.nazwaPunktu(i);
   j["czynniki"] = czynnikiPunktu(w, i);
+  if (!w.koszty.empty()) j["koszt"] = w.koszty[i];
   j["parametry"] = parametry(w.punkty[i], nullptr);
   j["przebiegi"] = p.przebiegi;
   j["nieukonczone"] = p.nieukonczone;

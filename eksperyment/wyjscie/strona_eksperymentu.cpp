@@ -122,6 +122,7 @@ std::string opisEksperymentu(const Manifest& m, const Wyniki& w) {
 std::string naglowekPunktow(const Wyniki& w, const Podsumowanie& p) {
   std::string s = "<tr><th>punkt</th>";
   if (!w.plan.nazwane.empty()) s += "<th>nazwa</th>";
+  if (!w.koszty.empty()) s += "<th>koszt</th>";
   for (const Przeglad& c : w.plan.czynniki)
     s += "<th>" + html(nazwaPrzegladu(c)) + "</th>";
   s += "<th>przebiegi</th><th>nieukonczone</th>";
@@ -159,6 +160,7 @@ std::string wierszPunktu(const Wyniki& w, const Podsumowanie& p,
   std::string s = "<tr id=\"punkt-" + std::to_string(i + 1) + "\" class=\"" +
                   klasaPunktu(p, i) + "\">" + komorka(numerPunktu(p, i));
   if (!w.plan.nazwane.empty()) s += komorka(html(w.plan.nazwaPunktu(i)));
+  if (!w.koszty.empty()) s += komorka(html(tekstLiczby(w.koszty[i])), true);
   for (const Przeglad& c : w.plan.czynniki)
     s += komorka(html(tekstLiczby(c.ustawienie->odczytaj(w.punkty[i]))), true);
   s += komorka(std::to_string(punkt.przebiegi), true) +

@@ -66,8 +66,10 @@ std::string tytul(const Wyniki& w, std::size_t i) {
       "punkt " + std::to_string(i + 1) + "/" + std::to_string(w.punkty.size());
   std::string n = w.plan.nazwaPunktu(i);
   if (!n.empty()) t += ": " + n;
-  if (w.plan.czynniki.empty()) return t;
-  return t + (n.empty() ? ": " : ", ") + wartosciPunktu(w, i);
+  if (!w.plan.czynniki.empty())
+    t += (n.empty() ? ": " : ", ") + wartosciPunktu(w, i);
+  if (!w.koszty.empty()) t += ", koszt " + tekstLiczby(w.koszty[i]);
+  return t;
 }
 
 // The columns of the bounds: a two-sided interval, or one-sided bounds.

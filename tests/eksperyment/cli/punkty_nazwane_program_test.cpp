@@ -115,6 +115,33 @@ TEST_F(PunktyProgramTest, TargetsAndTheBestPointNameTheirPoints) {
   EXPECT_EQ(jn["odpadniete"][0]["nazwa"], "dzis");
 }
 
+TEST_F(PunktyProgramTest, EveryPointHasItsCostInEveryOutput) {
+  WynikProcesu w =
+      uruchom({"--punkty", sciezka("u.toml"), "--koszt",
+               "80*pasy + 12*bramy + 2*miejsca", "-n", "10", "-b", "1", "--csv",
+               sciezka("k.csv"), "--json", sciezka("k.json"), "--strona",
+               sciezka("k.html"), "--bez-postepu"});
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  // The base has 25 gates and 5 stands; mala-plyta 6 and 12.
+  const double koszty[] = {160 + 300 + 10, 240 + 300 + 10, 240 + 72 + 24};
+  EXPECT_NE(w.wyjscie.find("punkt 3/3: mala-plyta, koszt 336"),
+            std::string::npos)
+      << w.wyjscie;
+  Json j = json("k.json");
+  EXPECT_EQ(j["manifest"]["koszt"], "80*pasy + 12*bramy + 2*miejsca");
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(j["punkty"][i]["koszt"], koszty[i]) << i;
+  std::vector<std::string> csv = wiersze(czytaj("k.csv"));
+  EXPECT_EQ(csv[0].rfind("nazwa,koszt,pasy,", 0), 0u) << csv[0];
+  EXPECT_EQ(csv[3].rfind("mala-plyta,336,3,6,12,", 0), 0u) << csv[3];
+  EXPECT_NE(czytaj("k.html").find("<th>koszt</th>"), std::string::npos);
+  // Without --koszt the files have no such column.
+  WynikProcesu bez = uruchom(
+      {"-n", "5", "-b", "1", "--csv", sciezka("b.csv"), "--bez-postepu"});
+  ASSERT_EQ(bez.status, 0) << bez.bledy;
+  EXPECT_EQ(czytaj("b.csv").rfind("pasy,", 0), 0u);
+}
+
 TEST_F(PunktyProgramTest, BadListsAreRefusedNamingTheOption) {
   std::ofstream(sciezka("dwa.toml"))
       << "[[punkt]]\nnazwa = \"a\"\n[[punkt]]\nnazwa = \"a\"\npasy = 3\n";
@@ -135,6 +162,10 @@ TEST_F(PunktyProgramTest, BadListsAreRefusedNamingTheOption) {
       {{"--punkty", sciezka("u.toml"), "--czesc", "1/2", "-b", "1"},
        {"--punkty", "--czesc"}},
       {{"--punkty", sciezka("brak.toml")}, {"--punkty", "brak.toml"}},
+      {{"--koszt", "80*pasy + 3*wiatr"},
+       {"opcja --koszt", "'wiatr' nie jest liczba ani ustawieniem"}},
+      {{"--koszt", "80*pasy", "--czesc", "1/2", "-b", "1"},
+       {"opcja --koszt", "--czesc"}},
       // Not yet: the merge finds its design in the set-up columns.
       {{"--punkty", sciezka("u.toml"), "--slurm", "2", "--katalog",
         sciezka("k")},

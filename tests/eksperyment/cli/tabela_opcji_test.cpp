@@ -34,6 +34,7 @@ const std::map<std::string, Slowa> PROBKI = {
     {"--przeglad", {"--przeglad", "bramy=1,2"}},
     {"--scenariusze", {"--scenariusze", "a.toml"}},
     {"--punkty", {"--punkty", "p.toml"}},
+    {"--koszt", {"--koszt", "80*pasy"}},
     {"--wznow", {"--wznow"}},
     {"--bez-sumy-kontrolnej", {"--bez-sumy-kontrolnej"}},
     {"--pasy", {"--pasy", "3"}},

@@ -97,7 +97,24 @@ std::uint32_t maksPrzebiegow(const TekstyOpcji& t) {
 
 // Choosing the best decides, like a precision, how many runs a point
 // takes: --maks-przebiegow bounds them.
+// "The cheapest design meeting every target": the targets decide, the
+// cost chooses; no zone, as costs are known, not estimated.
+void czytajNajtanszy(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
+  for (const char* potrzebna : {"--cel", "--koszt"})
+    if (app.count(potrzebna) == 0)
+      zlaWartosc("--najlepszy", t.najlepszy,
+                 std::string("najtanszy punkt potrzebuje opcji ") + potrzebna);
+  for (const char* nie : {"--strefa", "--przebiegi-wstepne"})
+    if (app.count(nie) != 0)
+      throw BladWejscia(std::string("opcja ") + nie +
+                        " nie dziala z --najlepszy min:koszt (koszt jest "
+                        "znany, nie szacowany)");
+  o.najtanszy = true;
+}
+
 void czytajWybor(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
+  if (app.count("--najlepszy") != 0 && t.najlepszy == "min:koszt")
+    return czytajNajtanszy(app, t, o);
   o.najlepszy = czytajNajlepszy(app, t);
   if (!o.najlepszy) return;
   o.maksPrzebiegow = maksPrzebiegow(t);

@@ -50,6 +50,8 @@ struct Opcje {
   std::vector<Cel> cele;
   // What each point costs: its figure koszt (--koszt).
   std::optional<Koszt> koszt;
+  // --najlepszy min:koszt with --cel: the cheapest point meeting them all.
+  bool najtanszy = false;
   std::uint32_t pierwszaPartia = 1000;
   // Runs until the best point by one figure is chosen, instead of -n: the
   // chooser's level is --ufnosc, its most runs of a point `maksPrzebiegow`.

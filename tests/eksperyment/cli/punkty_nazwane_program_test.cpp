@@ -142,6 +142,65 @@ TEST_F(PunktyProgramTest, EveryPointHasItsCostInEveryOutput) {
   EXPECT_EQ(czytaj("b.csv").rfind("pasy,", 0), 0u);
 }
 
+// At 10 arrivals an hour, 20,000 runs of each (bases 1000 on) gave mean
+// crashes: dzis (2 runways, 10 gates) 13.3; 3 runways 8 gates 0.2221
+// (sd 0.68, so 0.222 +- 0.01: it just fails < 0.2); 4 runways 5 gates
+// 0.0264; 4 runways 8 gates 12 stands 0.00005.
+constexpr const char* TANIE =
+    "[[punkt]]\nnazwa = \"dzis\"\npasy = 2\nbramy = 10\n"
+    "[[punkt]]\nnazwa = \"trzeci-pas-8-bram\"\npasy = 3\nbramy = 8\n"
+    "[[punkt]]\nnazwa = \"cztery-pasy\"\npasy = 4\nbramy = 5\n"
+    "[[punkt]]\nnazwa = \"duza-plyta\"\npasy = 4\nbramy = 8\n"
+    "miejsca = 12\n";
+
+TEST_F(PunktyProgramTest, TheCheapestDesignMeetingTheTargets) {
+  std::ofstream(sciezka("t.toml")) << TANIE;
+  std::vector<std::string> opcje = {"--punkty",
+                                    sciezka("t.toml"),
+                                    "--na-godzine",
+                                    "10",
+                                    "-b",
+                                    "1",
+                                    "--cel",
+                                    "katastrofy<0.2",
+                                    "--koszt",
+                                    "80*pasy + 12*bramy + 2*miejsca",
+                                    "--najlepszy",
+                                    "min:koszt",
+                                    "--bez-postepu",
+                                    "--json",
+                                    sciezka("t.json")};
+  WynikProcesu w = uruchom(opcje);
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  EXPECT_NE(w.wyjscie.find("najtanszy spelniajacy cele: punkt 3/4 "
+                           "(cztery-pasy), koszt 390"),
+            std::string::npos)
+      << w.wyjscie;
+  Json n = json("t.json")["najlepszy"];
+  EXPECT_EQ(n["nazwa"], "cztery-pasy");
+  EXPECT_EQ(n["koszt"], 390);
+  EXPECT_EQ(n["czynniki"], Json::object());
+  EXPECT_EQ(n["gwarancja"], true);
+  // The cheaper 346 just fails its target and is decided so.
+  ASSERT_EQ(n["tansze_nie_spelniaja"].size(), 2u);
+  EXPECT_EQ(n["tansze_nie_spelniaja"][0]["nazwa"], "dzis");
+  EXPECT_EQ(n["tansze_nie_spelniaja"][1]["nazwa"], "trzeci-pas-8-bram");
+  EXPECT_EQ(n["tansze_nie_spelniaja"][1]["koszt"], 346);
+  // Too few runs to decide it: no answer, and the point is named.
+  opcje.insert(opcje.end(), {"-n", "500", "--maks-przebiegow", "1000"});
+  WynikProcesu krotko = uruchom(opcje);
+  ASSERT_EQ(krotko.status, 0) << krotko.bledy;
+  Json k = json("t.json")["najlepszy"];
+  EXPECT_EQ(k["nazwa"], nullptr);
+  EXPECT_EQ(k["gwarancja"], false);
+  EXPECT_EQ(k["kandydat"]["nazwa"], "cztery-pasy");
+  ASSERT_EQ(k["nierozstrzygniete"].size(), 1u);
+  EXPECT_EQ(k["nierozstrzygniete"][0]["nazwa"], "trzeci-pas-8-bram");
+  EXPECT_NE(krotko.wyjscie.find("tanszy, nierozstrzygniety: punkt 2/4"),
+            std::string::npos)
+      << krotko.wyjscie;
+}
+
 TEST_F(PunktyProgramTest, BadListsAreRefusedNamingTheOption) {
   std::ofstream(sciezka("dwa.toml"))
       << "[[punkt]]\nnazwa = \"a\"\n[[punkt]]\nnazwa = \"a\"\npasy = 3\n";
@@ -164,6 +223,10 @@ TEST_F(PunktyProgramTest, BadListsAreRefusedNamingTheOption) {
       {{"--punkty", sciezka("brak.toml")}, {"--punkty", "brak.toml"}},
       {{"--koszt", "80*pasy + 3*wiatr"},
        {"opcja --koszt", "'wiatr' nie jest liczba ani ustawieniem"}},
+      {{"--najlepszy", "min:koszt", "--koszt", "80*pasy"},
+       {"--najlepszy", "potrzebuje opcji --cel"}},
+      {{"--najlepszy", "min:koszt", "--cel", "katastrofy<0.1"},
+       {"--najlepszy", "potrzebuje opcji --koszt"}},
       {{"--koszt", "80*pasy", "--czesc", "1/2", "-b", "1"},
        {"opcja --koszt", "--czesc"}},
       // Not yet: the merge finds its design in the set-up columns.

@@ -46,6 +46,13 @@ constexpr const char* PRZYKLADY =
     "8 bramach? Granice jednostronne 95% i dokladny przedzial udzialu:\n"
     "    lotnisko-eksperyment --pasy 4 --bramy 8 --na-godzine 10 -n 1000 "
     "--jednostronnie --miara katastrofy,udzial_z_katastrofa\n"
+    "  Ktory z czterech ukladow (tabele [[punkt]] z nazwa w uklady.toml) "
+    "jest najtanszy sposrod tych, przy ktorych katastrof jest srednio "
+    "mniej niz 0.2 na przebieg, gdy pas kosztuje 80, brama 12, a miejsce "
+    "postojowe 2?\n"
+    "    lotnisko-eksperyment --punkty uklady.toml --na-godzine 10 -b 1 "
+    "--cel 'katastrofy<0.2' --koszt '80*pasy+12*bramy+2*miejsca' "
+    "--najlepszy min:koszt\n"
     "  Wiersze CSV na standardowe wyjscie, do potoku (tabela idzie wtedy "
     "na standardowe wyjscie bledow):\n"
     "    lotnisko-eksperyment -n 100 -b 1 --csv -\n"
@@ -262,8 +269,10 @@ std::vector<OpisOpcji> wierszeNajlepszego() {
        "normalne (te same numery przebiegow wiaza punkty w pary, na co "
        "procedura pozwala); najwiecej przebiegow punktu daje "
        "--maks-przebiegow, z --czesc kazda czesc robi swoja czesc wszystkich "
-       "--maks-przebiegow (podaj wiec przystepne), a wybiera --polacz "
-       "(domyslnie: nie)",
+       "--maks-przebiegow (podaj wiec przystepne), a wybiera --polacz; "
+       "min:koszt z --cel i --koszt: najtanszy punkt spelniajacy wszystkie "
+       "cele, z ufnoscia --ufnosc calej odpowiedzi, o ile zaden tanszy nie "
+       "zostal nierozstrzygniety (domyslnie: nie)",
        NAJLEPSZEGO, Rodzaj::Wartosc, &TekstyOpcji::najlepszy, KAZDY, NAJLEPSZY,
        ZADANIE | POLACZENIE},
       {"--strefa", "DELTA",

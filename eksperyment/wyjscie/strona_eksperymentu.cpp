@@ -60,8 +60,17 @@ std::string polecenie(const std::vector<std::string>& slowa) {
 
 // --- What repeats the experiment --------------------------------------------
 
-std::string czynniki(const PlanCzynnikowy& plan) {
+// Each named point with where it was written; its set-up is in the
+// table of points and the report.
+std::string nazwane(const PlanCzynnikowy& plan) {
   std::string s;
+  for (const PunktNazwany& p : plan.nazwane)
+    s += wiersz("punkt " + p.nazwa, html(p.skad));
+  return s;
+}
+
+std::string czynniki(const PlanCzynnikowy& plan) {
+  std::string s = nazwane(plan);
   for (const Przeglad& c : plan.czynniki) {
     std::string wartosci;
     for (double x : c.wartosci)

@@ -92,6 +92,10 @@ TEST_F(PunktyProgramTest, ScenarioFilesAreOnePointEachOverTheOptions) {
   std::string strona = czytaj("s.html");
   EXPECT_NE(strona.find("<th>nazwa</th>"), std::string::npos);
   EXPECT_NE(strona.find(">trzeci-pas<"), std::string::npos);
+  // Where each point was written, among what repeats the experiment.
+  EXPECT_NE(strona.find("<th>punkt trzeci-pas</th><td>" + sciezka("t.toml") +
+                        ":1</td>"),
+            std::string::npos);
 }
 
 TEST_F(PunktyProgramTest, TargetsAndTheBestPointNameTheirPoints) {

@@ -3,6 +3,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -95,7 +96,11 @@ bool pusta(const std::string& w) {
 // "[[punkt]]" with a comment or spaces around it.
 bool naglowekPunktu(const std::string& w) {
   std::string s = w.substr(0, w.find('#'));
-  s.erase(std::remove_if(s.begin(), s.end(), ::isspace), s.end());
+  s.erase(std::remove_if(s.begin(), s.end(),
+                         [](char z) {
+                           return std::isspace(static_cast<unsigned char>(z));
+                         }),
+          s.end());
   return s == "[[punkt]]";
 }
 

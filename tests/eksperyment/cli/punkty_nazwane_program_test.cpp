@@ -147,7 +147,7 @@ TEST_F(PunktyProgramTest, EveryPointHasItsCostInEveryOutput) {
 }
 
 // At 10 arrivals an hour, 20,000 runs of each (bases 1000 on) gave mean
-// crashes: dzis (2 runways, 10 gates) 13.3; 3 runways 8 gates 0.2221
+// crashes: dzis (2 runways, 10 gates) 12.98; 3 runways 8 gates 0.2221
 // (sd 0.68, so 0.222 +- 0.01: it just fails < 0.2); 4 runways 5 gates
 // 0.0264; 4 runways 8 gates 12 stands 0.00005.
 constexpr const char* TANIE =

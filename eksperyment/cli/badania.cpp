@@ -3,6 +3,7 @@
 #include <array>
 
 #include "badania/cele/badanie_celow.h"
+#include "badania/cele/badanie_najtanszego.h"
 #include "badania/dokladnosc/badanie_dokladnosci.h"
 #include "badania/najlepszy/badanie_najlepszego.h"
 #include "badania/stale/badanie_stale.h"
@@ -37,6 +38,20 @@ std::unique_ptr<Badanie> cele(const Opcje& o, std::size_t punkty,
                               std::uint32_t maks) {
   if (!calosc(o)) return stale(o, punkty, maks);
   return std::make_unique<BadanieCelow>(CelePunktow{
+      o.cele, punkty, Harmonogram{o.pierwszaPartia, maks}, o.ufnosc});
+}
+
+bool najtanszyZamowiony(const Opcje& o, bool /*zPlikow*/) {
+  return o.najtanszy;
+}
+
+std::string opisNajtanszego(const Opcje& o) {
+  return opisCelow(o) + ", potem najtanszy spelniajacy cele";
+}
+
+std::unique_ptr<Badanie> najtanszy(const Opcje& o, std::size_t punkty,
+                                   std::uint32_t maks) {
+  return std::make_unique<BadanieNajtanszego>(CelePunktow{
       o.cele, punkty, Harmonogram{o.pierwszaPartia, maks}, o.ufnosc});
 }
 
@@ -81,7 +96,8 @@ std::unique_ptr<Badanie> dokladnosc(const Opcje& o, std::size_t /*punkty*/,
   return std::make_unique<BadanieDokladnosci>(*dokladnoscOpcji(o));
 }
 
-constexpr std::array<RodzajBadania, 4> RODZAJE = {{
+constexpr std::array<RodzajBadania, 5> RODZAJE = {{
+    {"najtanszy", najtanszyZamowiony, calosc, opisNajtanszego, najtanszy},
     {"cele", celeZamowione, calosc, opisCelow, cele},
     {"najlepszy", najlepszyZamowiony, calosc, opisNajlepszego, najlepszy},
     {"dokladnosc", dokladnoscZamowiona, zawszeAdaptacyjne, opisDokladnosci,

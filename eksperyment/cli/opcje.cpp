@@ -97,7 +97,24 @@ std::uint32_t maksPrzebiegow(const TekstyOpcji& t) {
 
 // Choosing the best decides, like a precision, how many runs a point
 // takes: --maks-przebiegow bounds them.
+// "The cheapest design meeting every target": the targets decide, the
+// cost chooses; no zone, as costs are known, not estimated.
+void czytajNajtanszy(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
+  for (const char* potrzebna : {"--cel", "--koszt"})
+    if (app.count(potrzebna) == 0)
+      zlaWartosc("--najlepszy", t.najlepszy,
+                 std::string("najtanszy punkt potrzebuje opcji ") + potrzebna);
+  for (const char* nie : {"--strefa", "--przebiegi-wstepne"})
+    if (app.count(nie) != 0)
+      throw BladWejscia(std::string("opcja ") + nie +
+                        " nie dziala z --najlepszy min:koszt (koszt jest "
+                        "znany, nie szacowany)");
+  o.najtanszy = true;
+}
+
 void czytajWybor(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
+  if (app.count("--najlepszy") != 0 && t.najlepszy == "min:koszt")
+    return czytajNajtanszy(app, t, o);
   o.najlepszy = czytajNajlepszy(app, t);
   if (!o.najlepszy) return;
   o.maksPrzebiegow = maksPrzebiegow(t);
@@ -162,8 +179,55 @@ void czytajPrzebiegi(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
     zlaWartosc("--czesc", t.czesc, "czesci potrzebuja opcji --baza");
 }
 
+// The named points, read over the base set-up, before the sweeps that
+// multiply them.
+void czytajNazwane(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
+  bool s = app.count("--scenariusze") != 0, p = app.count("--punkty") != 0;
+  if (s && p)
+    zlaWartosc("--punkty", t.punkty, "nie dziala razem z --scenariusze");
+  if (!s && !p) return;
+  std::string opcja = s ? "--scenariusze" : "--punkty";
+  // A merge finds its design in the set-up columns, which cannot tell
+  // named points from factors yet, and the plot's lines are factors.
+  for (const char* nie : {"--czesc", "--wznow", "--wykres"})
+    if (app.count(nie) != 0)
+      throw BladWejscia("opcja " + opcja + " nie dziala jeszcze z " + nie);
+  try {
+    o.plan.nazwane = s ? czytajScenariusze(t.scenariusze, o.parametry)
+                       : czytajPunkty(t.punkty, o.parametry);
+    sprawdzNazwane(o.plan.nazwane);
+  } catch (const BladWejscia& b) {
+    throw BladWejscia("opcja " + opcja + ": " + b.what());
+  }
+  if (o.plan.liczbaPunktow() > NAJWIECEJ_PUNKTOW)
+    throw BladWejscia("opcja " + opcja + ": za duzo punktow planu");
+}
+
+// The cost of the points. Its CSV column is not read back yet.
+void czytajKoszt(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
+  if (app.count("--koszt") == 0) return;
+  o.koszt = czytajWartosc("--koszt", t.koszt, [](const std::string& x) {
+    return lotnisko::czytajKoszt(x);
+  });
+  for (const char* nie : {"--czesc", "--wznow"})
+    if (app.count(nie) != 0)
+      throw BladWejscia(std::string("opcja --koszt nie dziala jeszcze z ") +
+                        nie);
+}
+
+// A value a named point sets cannot also be swept.
+void sprawdzKlucze(const Opcje& o) {
+  for (const PunktNazwany& p : o.plan.nazwane)
+    for (const Przeglad& c : o.plan.czynniki)
+      if (auto k = p.klucze.find(nazwaPrzegladu(c)); k != p.klucze.end())
+        throw BladWejscia("opcja --przeglad: punkt '" + p.nazwa +
+                          "' ustawia przegladane " + k->first + " (" + p.skad +
+                          ")");
+}
+
 // A value swept and also fixed by its own option: which one was meant?
 void czytajOpcjePrzegladu(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
+  czytajNazwane(app, t, o);
   for (const std::string& tekst : t.przeglady) {
     Przeglad p = czytajWartosc("--przeglad", tekst, czytajPrzeglad);
     std::string opcja = opcjaUstawienia(*p.ustawienie);
@@ -176,6 +240,7 @@ void czytajOpcjePrzegladu(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
       zlaWartosc("--przeglad", tekst, b.what());
     }
   }
+  sprawdzKlucze(o);
 }
 
 // Values checked alone may still not agree: each point that will run is
@@ -294,15 +359,13 @@ void czytajCele(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
 void sprawdzPolaczenie(const CLI::App& app, Opcje& o, const TekstyOpcji& t) {
   o.polacz = t.polacz;
   if (app.count("--polacz") == 0) return;
-  std::vector<std::string> przebiegowe = {"--przebiegi",
-                                          "--baza",
-                                          "--watki",
-                                          "--przeglad",
-                                          "--czesc",
-                                          "--dokladnosc",
-                                          "--dokladnosc-bezwzgledna",
-                                          "--maks-przebiegow",
-                                          "--wznow"};
+  std::vector<std::string> przebiegowe = {
+      "--przebiegi",       "--baza",
+      "--watki",           "--przeglad",
+      "--scenariusze",     "--punkty",
+      "--koszt",           "--czesc",
+      "--dokladnosc",      "--dokladnosc-bezwzgledna",
+      "--maks-przebiegow", "--wznow"};
   for (const std::string& opcja : t.ustawienia.podane(app))
     przebiegowe.push_back(opcja);
   // With targets, -n is the first batch, which the merge replays too.
@@ -324,7 +387,8 @@ void czytajSlurma(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
                         " dziala tylko z --slurm");
   if (!slurm) return;
   for (const char* opcja :
-       {"--czesc", "--polacz", "--dokladnosc", "--wznow", "--csv", "--json"})
+       {"--czesc", "--polacz", "--dokladnosc", "--wznow", "--csv", "--json",
+        "--scenariusze", "--punkty", "--koszt"})
     if (app.count(opcja) != 0)
       throw BladWejscia(
           std::string("opcja ") + opcja +
@@ -361,6 +425,7 @@ Opcje czytajKroki(const CLI::App& app, const TekstyOpcji& t) {
   czytajDokladnosc(app, t, o);
   czytajPrzebiegi(app, t, o);
   czytajOpcjePrzegladu(app, t, o);
+  czytajKoszt(app, t, o);
   sprawdzPunkty(t, o);
   czytajWyniki(app, t, o);
   czytajPoziomy(app, t, o);

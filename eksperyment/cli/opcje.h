@@ -14,6 +14,7 @@
 #include "miary/miary.h"
 #include "miary/pokazane_miary.h"
 #include "plan/czesc.h"
+#include "plan/koszt.h"
 #include "plan/plan_czynnikowy.h"
 
 namespace lotnisko {
@@ -47,6 +48,10 @@ struct Opcje {
   // first of `pierwszaPartia` runs (-n), until the targets are decided or
   // it has maksPrzebiegow runs.
   std::vector<Cel> cele;
+  // What each point costs: its figure koszt (--koszt).
+  std::optional<Koszt> koszt;
+  // --najlepszy min:koszt with --cel: the cheapest point meeting them all.
+  bool najtanszy = false;
   std::uint32_t pierwszaPartia = 1000;
   // Runs until the best point by one figure is chosen, instead of -n: the
   // chooser's level is --ufnosc, its most runs of a point `maksPrzebiegow`.

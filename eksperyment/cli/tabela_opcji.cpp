@@ -46,6 +46,13 @@ constexpr const char* PRZYKLADY =
     "8 bramach? Granice jednostronne 95% i dokladny przedzial udzialu:\n"
     "    lotnisko-eksperyment --pasy 4 --bramy 8 --na-godzine 10 -n 1000 "
     "--jednostronnie --miara katastrofy,udzial_z_katastrofa\n"
+    "  Ktory z czterech ukladow (tabele [[punkt]] z nazwa w uklady.toml) "
+    "jest najtanszy sposrod tych, przy ktorych katastrof jest srednio "
+    "mniej niz 0.2 na przebieg, gdy pas kosztuje 80, brama 12, a miejsce "
+    "postojowe 2?\n"
+    "    lotnisko-eksperyment --punkty uklady.toml --na-godzine 10 -b 1 "
+    "--cel 'katastrofy<0.2' --koszt '80*pasy+12*bramy+2*miejsca' "
+    "--najlepszy min:koszt\n"
     "  Wiersze CSV na standardowe wyjscie, do potoku (tabela idzie wtedy "
     "na standardowe wyjscie bledow):\n"
     "    lotnisko-eksperyment -n 100 -b 1 --csv -\n"
@@ -96,6 +103,20 @@ std::vector<OpisOpcji> wierszePrzebiegow() {
        "ustawienie zmienia sie najszybciej; kazdy punkt ma te same "
        "numery przebiegow (domyslnie: brak)",
        PRZEBIEGI, Rodzaj::Lista, &TekstyOpcji::przeglady, TUTAJ | SLURM},
+      {"--scenariusze", "PLIK.toml...",
+       "nazwane punkty, kazdy plik scenariusza jednym (nazwa z klucza "
+       "nazwa albo z nazwy pliku), na ustawieniach opcji i --scenariusz; "
+       "z --przeglad kazdy punkt razy przeglad (domyslnie: brak)",
+       PRZEBIEGI, Rodzaj::Pliki, &TekstyOpcji::scenariusze, TUTAJ},
+      {"--punkty", "PLIK.toml",
+       "nazwane punkty z jednego pliku tabel [[punkt]], kazda z kluczem "
+       "nazwa i kluczami scenariusza, jak --scenariusze (domyslnie: brak)",
+       PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::punkty, TUTAJ},
+      {"--koszt", "A*USTAWIENIE+...",
+       "koszt punktu, suma liczb razy ustawienia, np. '80*pasy + 12*bramy "
+       "+ 2*miejsca': miara koszt kazdego punktu w tabeli, CSV, JSON i na "
+       "stronie (domyslnie: brak)",
+       PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::koszt, TUTAJ},
       {"--wznow", "",
        "dokoncz eksperyment przerwany Ctrl-C: wczytaj gotowe wiersze "
        "z PLIK.csv.przerwany (zostawia go przerwanie przy --csv "
@@ -269,8 +290,10 @@ std::vector<OpisOpcji> wierszeNajlepszego() {
        "wynik mowi 'bez gwarancji' i dlaczego (JSON: gwarancja, powod), a "
        "wybiera najlepsza srednia; najwiecej przebiegow punktu daje "
        "--maks-przebiegow, z --czesc kazda czesc robi swoja czesc wszystkich "
-       "--maks-przebiegow (podaj wiec przystepne), a wybiera --polacz "
-       "(domyslnie: nie)",
+       "--maks-przebiegow (podaj wiec przystepne), a wybiera --polacz; "
+       "min:koszt z --cel i --koszt: najtanszy punkt spelniajacy wszystkie "
+       "cele, z ufnoscia --ufnosc calej odpowiedzi, o ile zaden tanszy nie "
+       "zostal nierozstrzygniety (domyslnie: nie)",
        NAJLEPSZEGO, Rodzaj::Wartosc, &TekstyOpcji::najlepszy, KAZDY, NAJLEPSZY,
        ZADANIE | POLACZENIE},
       {"--strefa", "DELTA",

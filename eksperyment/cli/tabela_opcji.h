@@ -25,6 +25,9 @@ struct TekstyOpcji : TekstyNajlepszego {
   std::string watki;
   OpcjeUstawien ustawienia;
   std::vector<std::string> przeglady;
+  std::vector<std::string> scenariusze;
+  std::string punkty;
+  std::string koszt;
   std::string czesc = "1/1";
   std::string csv;
   std::string json;

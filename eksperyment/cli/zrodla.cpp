@@ -54,6 +54,10 @@ Wyniki opisEksperymentu(const Opcje& o, std::uint32_t baza) {
   Wyniki w;
   w.plan = o.plan;
   w.punkty = punktyPlanu(o.plan, o.parametry);
+  if (o.koszt) {
+    w.koszt = o.koszt->tekst;
+    for (const Parametry& p : w.punkty) w.koszty.push_back((*o.koszt)(p));
+  }
   w.baza = baza;
   w.wszystkie = wybraneBadanie(o, false).adaptacyjne(o) ? 0 : o.przebiegi;
   return w;

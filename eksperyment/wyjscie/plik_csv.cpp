@@ -2,6 +2,7 @@
 
 #include "miary/kolumny_csv.h"
 #include "miary/kolumny_dnia.h"
+#include "wspolne/liczby.h"
 #include "wyniki/wyniki_csv.h"
 
 namespace lotnisko {
@@ -10,7 +11,22 @@ PlikCsv::PlikCsv(const Wyniki& eksperyment, ZapisPliku& p)
     : plik(p),
       przedrostki(przedrostkiCsv(eksperyment.punkty, eksperyment.baza,
                                  eksperyment.wszystkie)) {
-  plik.dopisz(naglowekCsv(zDniem(eksperyment.punkty)));
+  // Named points lead each row with their name; other files are as before.
+  // A cost asked for leads them with the point's cost.
+  const PlanCzynnikowy& plan = eksperyment.plan;
+  std::string naglowek = naglowekCsv(zDniem(eksperyment.punkty));
+  if (!eksperyment.koszty.empty()) {
+    naglowek = "koszt," + naglowek;
+    for (std::size_t i = 0; i < przedrostki.size(); ++i)
+      przedrostki[i] =
+          tekstLiczby(eksperyment.koszty[i]) + "," + przedrostki[i];
+  }
+  if (!plan.nazwane.empty()) {
+    naglowek = "nazwa," + naglowek;
+    for (std::size_t i = 0; i < przedrostki.size(); ++i)
+      przedrostki[i] = plan.nazwaPunktu(i) + "," + przedrostki[i];
+  }
+  plik.dopisz(naglowek);
 }
 
 void PlikCsv::dopisz(std::uint32_t numer, std::span<const std::size_t> punkty,

@@ -65,6 +65,13 @@ Json czynniki(const PlanCzynnikowy& plan) {
   return j;
 }
 
+// The named points in the order of the plan.
+Json nazwy(const PlanCzynnikowy& plan) {
+  Json j = Json::array();
+  for (const PunktNazwany& p : plan.nazwane) j.push_back(p.nazwa);
+  return j;
+}
+
 Json dokladnosc(const Manifest& m, const Podsumowanie& p) {
   if (!m.dokladnosc) return nullptr;
   const Dokladnosc& d = *m.dokladnosc;
@@ -88,6 +95,8 @@ Json manifest(const Manifest& m, const Wyniki& w, const Podsumowanie& p) {
   j["polecenie"] = m.polecenie;
   j["parametry"] = parametry(m.parametry, &w.plan);
   j["czynniki"] = czynniki(w.plan);
+  if (!w.plan.nazwane.empty()) j["nazwy"] = nazwy(w.plan);
+  if (!w.koszty.empty()) j["koszt"] = w.koszt;
   j["baza"] = m.baza;
   j["przebiegi"] = m.przebiegi;
   j["watki"] = m.watki ? Json(*m.watki) : Json(nullptr);
@@ -220,7 +229,9 @@ Json miaryPunktu(const PodsumowaniePunktu& p,
 Json punkt(const Wyniki& w, std::size_t i, const Podsumowanie& podsumowanie) {
   const PodsumowaniePunktu& p = podsumowanie.punkty[i];
   Json j;
+  if (!w.plan.nazwane.empty()) j["nazwa"] = w.plan.nazwaPunktu(i);
   j["czynniki"] = czynnikiPunktu(w, i);
+  if (!w.koszty.empty()) j["koszt"] = w.koszty[i];
   j["parametry"] = parametry(w.punkty[i], nullptr);
   j["przebiegi"] = p.przebiegi;
   j["nieukonczone"] = p.nieukonczone;

@@ -61,8 +61,17 @@ std::string polecenie(const std::vector<std::string>& slowa) {
 
 // --- What repeats the experiment --------------------------------------------
 
-std::string czynniki(const PlanCzynnikowy& plan) {
+// Each named point with where it was written; its set-up is in the
+// table of points and the report.
+std::string nazwane(const PlanCzynnikowy& plan) {
   std::string s;
+  for (const PunktNazwany& p : plan.nazwane)
+    s += wiersz("punkt " + p.nazwa, html(p.skad));
+  return s;
+}
+
+std::string czynniki(const PlanCzynnikowy& plan) {
+  std::string s = nazwane(plan);
   for (const Przeglad& c : plan.czynniki) {
     std::string wartosci;
     for (double x : c.wartosci)
@@ -122,6 +131,8 @@ std::string opisEksperymentu(const Manifest& m, const Wyniki& w) {
 
 std::string naglowekPunktow(const Wyniki& w, const Podsumowanie& p) {
   std::string s = "<tr><th>punkt</th>";
+  if (!w.plan.nazwane.empty()) s += "<th>nazwa</th>";
+  if (!w.koszty.empty()) s += "<th>koszt</th>";
   for (const Przeglad& c : w.plan.czynniki)
     s += "<th>" + html(nazwaPrzegladu(c)) + "</th>";
   s += "<th>przebiegi</th><th>nieukonczone</th>";
@@ -141,6 +152,12 @@ std::string klasaPunktu(const Podsumowanie& p, std::size_t i) {
   return "punkt" + czescPunktu(p.sekcje.klasyStrony, i);
 }
 
+// "3", or "3 trzeci-pas" for a named point: the tables of one figure.
+std::string etykieta(const Wyniki& w, std::size_t i) {
+  std::string n = w.plan.nazwaPunktu(i);
+  return std::to_string(i + 1) + (n.empty() ? "" : " " + html(n));
+}
+
 std::string numerPunktu(const Podsumowanie& p, std::size_t i) {
   std::string n = std::to_string(i + 1) + czescPunktu(p.sekcje.znakiStrony, i);
   if (p.bazowy == i) n += " <small>(odniesienie)</small>";
@@ -152,6 +169,8 @@ std::string wierszPunktu(const Wyniki& w, const Podsumowanie& p,
   const PodsumowaniePunktu& punkt = p.punkty[i];
   std::string s = "<tr id=\"punkt-" + std::to_string(i + 1) + "\" class=\"" +
                   klasaPunktu(p, i) + "\">" + komorka(numerPunktu(p, i));
+  if (!w.plan.nazwane.empty()) s += komorka(html(w.plan.nazwaPunktu(i)));
+  if (!w.koszty.empty()) s += komorka(html(tekstLiczby(w.koszty[i])), true);
   for (const Przeglad& c : w.plan.czynniki)
     s += komorka(html(tekstLiczby(c.ustawienie->odczytaj(w.punkty[i]))), true);
   s += komorka(std::to_string(punkt.przebiegi), true) +
@@ -207,11 +226,11 @@ std::string kwantyl(const Statystyka& st, std::size_t k) {
          "]</small>";
 }
 
-std::string wierszMiary(const Podsumowanie& p, std::size_t i, std::size_t m) {
+std::string wierszMiary(const Wyniki& w, const Podsumowanie& p, std::size_t i,
+                        std::size_t m) {
   const Statystyka& st = p.punkty[i].miary[m];
   std::string s =
-      "<tr>" + komorka(std::to_string(i + 1)) +
-      komorka(std::to_string(st.n), true) +
+      "<tr>" + komorka(etykieta(w, i)) + komorka(std::to_string(st.n), true) +
       komorka(doCzytania(st.srednia), true) +
       komorka(doCzytania(st.odchylenie), true) + komorka(przedzial(st), true) +
       komorka(doCzytania(st.min), true) + komorka(doCzytania(st.max), true);
@@ -221,14 +240,17 @@ std::string wierszMiary(const Podsumowanie& p, std::size_t i, std::size_t m) {
   return s + "</tr>";
 }
 
-std::string tabelaMiary(const Podsumowanie& p, std::size_t m) {
+std::string tabelaMiary(const Wyniki& w, const Podsumowanie& p, std::size_t m) {
   std::string s =
       "<div class=\"przewijanie\"><table class=\"miara\">" + naglowekMiary(p);
-  for (std::size_t i = 0; i < p.punkty.size(); ++i) s += wierszMiary(p, i, m);
+  for (std::size_t i = 0; i < p.punkty.size(); ++i)
+    s += wierszMiary(w, p, i, m);
   return s + "</table></div>";
 }
 
 std::string wykresy(const Wyniki& w, const Podsumowanie& p, std::size_t m) {
+  // Named points without a sweep have no axis: their tables compare them.
+  if (w.plan.czynniki.empty() && !w.plan.nazwane.empty()) return "";
   if (w.plan.czynniki.empty())
     return m == p.miara && !p.histogram.empty()
                ? histogramSvg(
@@ -249,7 +271,7 @@ std::string sekcjaMiary(const Wyniki& w, const Podsumowanie& p, std::size_t m,
          " class=\"miara\"><summary><b>" + html(miara.klucz) + "</b> [" +
          html(miara.jednostka) + "]: " + html(miara.opis) +
          "</summary><div class=\"wykresy\">" + wykresy(w, p, m) + "</div>" +
-         tabelaMiary(p, m) + "</details>";
+         tabelaMiary(w, p, m) + "</details>";
 }
 
 // The --miara figure first and open, then the others, open while the
@@ -290,7 +312,7 @@ std::string sekcjaSkrajnych(const Wyniki& w, const Podsumowanie& p) {
       "polecenie</th><th>najwiecej</th><th>polecenie</th></tr>";
   for (std::size_t i = 0; i < p.punkty.size(); ++i) {
     const Statystyka& st = p.punkty[i].miary[p.miara];
-    s += "<tr>" + komorka(std::to_string(i + 1)) +
+    s += "<tr>" + komorka(etykieta(w, i)) +
          skrajny(w.punkty[i], st.przebiegMin) +
          skrajny(w.punkty[i], st.przebiegMax) + "</tr>";
   }

@@ -61,11 +61,16 @@ std::string wartosciPunktu(const Wyniki& w, std::size_t i) {
   return t;
 }
 
-// "punkt 2/6: pasy = 2, na-godzine = 5".
+// "punkt 2/6: pasy = 2, na-godzine = 5", a named point's name first.
 std::string tytul(const Wyniki& w, std::size_t i) {
   std::string t =
       "punkt " + std::to_string(i + 1) + "/" + std::to_string(w.punkty.size());
-  return w.plan.czynniki.empty() ? t : t + ": " + wartosciPunktu(w, i);
+  std::string n = w.plan.nazwaPunktu(i);
+  if (!n.empty()) t += ": " + n;
+  if (!w.plan.czynniki.empty())
+    t += (n.empty() ? ": " : ", ") + wartosciPunktu(w, i);
+  if (!w.koszty.empty()) t += ", koszt " + tekstLiczby(w.koszty[i]);
+  return t;
 }
 
 // The columns of the bounds: a two-sided interval, or one-sided bounds.

@@ -13,12 +13,31 @@ namespace {
 
 std::string procent(double p) { return tekstProcentu(p) + "%"; }
 
-// "bramy=3, pasy=1": the factors other than the first at a point.
-std::string nazwaLinii(const PlanCzynnikowy& plan, std::size_t punkt) {
-  std::string t;
+// The lines of one named point (all of them without names): the
+// combinations of the factors other than the first.
+std::size_t liniiNazwy(const PlanCzynnikowy& plan) {
+  std::size_t n = std::max<std::size_t>(1, plan.nazwane.size());
+  return plan.liczbaPunktow() / n / plan.czynniki.front().wartosci.size();
+}
+
+// The line of a point: its name's lines, then its other factors' values.
+std::size_t seria(const PlanCzynnikowy& plan, std::size_t punkt) {
+  std::size_t l = liniiNazwy(plan);
+  return plan.indeksNazwy(punkt) * l + punkt % l;
+}
+
+// "trzeci-pas, bramy=3, pasy=1": the name and the factors other than the
+// first of the points of line s.
+std::string nazwaLinii(const PlanCzynnikowy& plan, std::size_t s) {
+  std::size_t l = liniiNazwy(plan);
+  std::size_t punkt = s / l *
+                          (plan.liczbaPunktow() /
+                           std::max<std::size_t>(1, plan.nazwane.size())) +
+                      s % l;
+  std::string t = plan.nazwaPunktu(punkt);
   for (std::size_t k = 1; k < plan.czynniki.size(); ++k) {
     const Przeglad& c = plan.czynniki[k];
-    t += (k == 1 ? "" : ", ") + nazwaPrzegladu(c) + "=" +
+    t += (t.empty() ? "" : ", ") + nazwaPrzegladu(c) + "=" +
          tekstLiczby(c.wartosci[plan.indeksWartosci(punkt, k)]);
   }
   return t;
@@ -45,7 +64,7 @@ WykresSvg szkielet(const Wyniki& w, std::size_t miara, const char* nazwa) {
 
 void wstaw(WykresSvg& wykres, const PlanCzynnikowy& plan, std::size_t punkt,
            const Statystyka& st) {
-  SeriaSvg& s = wykres.serie[punkt % wykres.serie.size()];
+  SeriaSvg& s = wykres.serie[seria(plan, punkt)];
   std::size_t x = plan.indeksWartosci(punkt, 0);
   s.srednie[x] = st.srednia;
   s.dolne[x] = st.dolna;
@@ -61,7 +80,7 @@ void dodajZnacznik(WykresSvg& wykres, const Wyniki& w, const Podsumowanie& p,
                    std::size_t miara) {
   const std::optional<ZnacznikSekcji>& z = p.sekcje.znacznik;
   if (!z || z->miara != miara) return;
-  wykres.znacznik = ZnacznikSvg{z->punkt % wykres.serie.size(),
+  wykres.znacznik = ZnacznikSvg{seria(w.plan, z->punkt),
                                 w.plan.indeksWartosci(z->punkt, 0), z->opis};
 }
 

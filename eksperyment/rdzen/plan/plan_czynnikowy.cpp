@@ -40,12 +40,37 @@ std::pair<std::size_t, std::size_t> czytajPare(const PlanCzynnikowy& plan,
   return {k, static_cast<std::size_t>(it - w.begin())};
 }
 
+// The combinations of the sweeps' values.
+std::size_t kombinacje(const PlanCzynnikowy& plan) {
+  std::size_t n = 1;
+  for (const Przeglad& c : plan.czynniki) n *= c.wartosci.size();
+  return n;
+}
+
+// The named point "NAZWA" is, as the index of its name.
+std::size_t znajdzNazwe(const PlanCzynnikowy& plan, std::string_view n) {
+  for (std::size_t i = 0; i < plan.nazwane.size(); ++i)
+    if (plan.nazwane[i].nazwa == n) return i;
+  std::string sa;
+  for (const PunktNazwany& p : plan.nazwane)
+    sa += (sa.empty() ? "" : ", ") + p.nazwa;
+  throw BladWejscia(
+      "'" + std::string(n) + "' nie jest punktem planu" +
+      (sa.empty() ? " (plan nie ma nazwanych punktow)" : " (sa: " + sa + ")"));
+}
+
 }  // namespace
 
 std::size_t PlanCzynnikowy::liczbaPunktow() const {
-  std::size_t n = 1;
-  for (const Przeglad& c : czynniki) n *= c.wartosci.size();
-  return n;
+  return std::max<std::size_t>(1, nazwane.size()) * kombinacje(*this);
+}
+
+std::size_t PlanCzynnikowy::indeksNazwy(std::size_t punkt) const {
+  return nazwane.empty() ? 0 : punkt / kombinacje(*this);
+}
+
+std::string PlanCzynnikowy::nazwaPunktu(std::size_t punkt) const {
+  return nazwane.empty() ? std::string() : nazwane[indeksNazwy(punkt)].nazwa;
 }
 
 std::size_t PlanCzynnikowy::indeksWartosci(std::size_t punkt,
@@ -87,6 +112,8 @@ std::vector<Parametry> punktyPlanu(const PlanCzynnikowy& plan,
                                    const Parametry& baza) {
   std::vector<Parametry> punkty(plan.liczbaPunktow(), baza);
   for (std::size_t i = 0; i < punkty.size(); ++i) {
+    if (!plan.nazwane.empty())
+      punkty[i] = plan.nazwane[plan.indeksNazwy(i)].ustawienia;
     std::vector<double> x = plan.wartosci(i);
     for (std::size_t k = 0; k < x.size(); ++k)
       plan.czynniki[k].ustawienie->ustaw(punkty[i], x[k]);
@@ -95,29 +122,37 @@ std::vector<Parametry> punktyPlanu(const PlanCzynnikowy& plan,
 }
 
 std::string opisPunktu(const PlanCzynnikowy& plan, std::size_t punkt) {
-  std::string opis;
+  std::string opis = plan.nazwaPunktu(punkt);
   std::vector<double> x = plan.wartosci(punkt);
   for (std::size_t k = 0; k < x.size(); ++k)
-    opis +=
-        (k == 0 ? "" : ",") + nazwa(plan.czynniki[k]) + "=" + tekstLiczby(x[k]);
+    opis += (opis.empty() ? "" : ",") + nazwa(plan.czynniki[k]) + "=" +
+            tekstLiczby(x[k]);
   return opis;
 }
 
 std::size_t znajdzPunkt(const PlanCzynnikowy& plan, std::string_view tekst) {
-  if (plan.czynniki.empty())
+  if (plan.czynniki.empty() && plan.nazwane.empty())
     throw BladWejscia("eksperyment nie ma czynnikow (opcji --przeglad)");
   const std::size_t BRAK = SIZE_MAX;
   std::vector<std::size_t> indeksy(plan.czynniki.size(), BRAK);
+  std::size_t imie = BRAK;
   for (std::size_t poczatek = 0; poczatek <= tekst.size();) {
     std::size_t przecinek = std::min(tekst.find(',', poczatek), tekst.size());
-    auto [k, i] =
-        czytajPare(plan, tekst.substr(poczatek, przecinek - poczatek));
+    std::string_view para = tekst.substr(poczatek, przecinek - poczatek);
+    poczatek = przecinek + 1;
+    if (!plan.nazwane.empty() && para.find('=') == std::string_view::npos) {
+      if (imie != BRAK) throw BladWejscia("nazwe punktu podano dwa razy");
+      imie = znajdzNazwe(plan, para);
+      continue;
+    }
+    auto [k, i] = czytajPare(plan, para);
     if (indeksy[k] != BRAK)
       throw BladWejscia(nazwa(plan.czynniki[k]) + " podano dwa razy");
     indeksy[k] = i;
-    poczatek = przecinek + 1;
   }
-  std::size_t punkt = 0;
+  if (!plan.nazwane.empty() && imie == BRAK)
+    throw BladWejscia("brak nazwy punktu");
+  std::size_t punkt = imie == BRAK ? 0 : imie;
   for (std::size_t k = 0; k < indeksy.size(); ++k) {
     if (indeksy[k] == BRAK)
       throw BladWejscia("brak wartosci czynnika " + nazwa(plan.czynniki[k]));

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "miary/miary.h"
@@ -22,6 +23,10 @@ namespace lotnisko {
 struct Wyniki {
   PlanCzynnikowy plan;
   std::vector<Parametry> punkty;  // the set-up of each point of the plan
+  // What each point costs by --koszt (empty when no cost was asked for),
+  // and the sum as written.
+  std::vector<double> koszty;
+  std::string koszt;
   // The experiment has runs baza .. baza + wszystkie - 1; a slice of it
   // holds only some of them.
   std::uint32_t baza = 0;

@@ -1406,6 +1406,9 @@ TEST_F(ProgramTest, PlotOfAFigureNoRunHasSaysSo) {
 TEST_F(ProgramTest, HelpExamplesAreCommandsTheProgramTakes) {
   WynikProcesu w = uruchom({"--help"});
   ASSERT_EQ(w.status, 0);
+  // The file of named points an example reads.
+  std::ofstream(sciezka("uklady.toml"))
+      << "[[punkt]]\nnazwa = \"dzis\"\n[[punkt]]\nnazwa = \"b\"\npasy = 3\n";
   std::istringstream s(w.wyjscie);
   const std::string polecenie = "    lotnisko-eksperyment ";
   std::string przyklady;
@@ -1416,7 +1419,8 @@ TEST_F(ProgramTest, HelpExamplesAreCommandsTheProgramTakes) {
     std::istringstream l(linia);
     // The shell takes off the quotes around a word such as 'katastrofy<1'.
     for (std::string slowo; l >> slowo;)
-      slowa.push_back(slowo.size() > 1 && slowo.front() == '\'' &&
+      slowa.push_back(slowo == "uklady.toml" ? sciezka(slowo)
+                      : slowo.size() > 1 && slowo.front() == '\'' &&
                               slowo.back() == '\''
                           ? slowo.substr(1, slowo.size() - 2)
                           : slowo);

@@ -22,6 +22,8 @@ class BadanieCelow : public Badanie {
   void podsumuj(const Wyniki& eksperyment) override;
   void oddaj(const Wyniki& eksperyment, const Podsumowanie& podsumowanie,
              Sekcje& sekcje) const override;
+  // The verdicts, once podsumuj() has them.
+  const std::optional<WynikCelow>& werdykty() const { return wynik; }
 
  private:
   CelePunktow cele;

@@ -37,8 +37,10 @@ std::string granica(const WerdyktCelu& w) {
 
 Wiersz naglowek(const Wyniki& w, const WynikCelow& c) {
   Wiersz k;
+  if (!w.plan.nazwane.empty()) k.push_back("nazwa");
   for (const Przeglad& p : w.plan.czynniki) k.push_back(nazwaPrzegladu(p));
   if (k.empty()) k.push_back("punkt");
+  if (!w.koszty.empty()) k.push_back("koszt");
   k.insert(k.end(), {"werdykt", "przebiegi"});
   for (const WerdyktCelu& wc : c.punkty.front().cele) {
     k.insert(k.end(), {tekstCelu(wc.cel) + ": srednia", "granica"});
@@ -49,8 +51,10 @@ Wiersz naglowek(const Wyniki& w, const WynikCelow& c) {
 
 Wiersz wiersz(const Wyniki& w, const WynikCelow& c, std::size_t i) {
   Wiersz k;
+  if (!w.plan.nazwane.empty()) k.push_back(w.plan.nazwaPunktu(i));
   for (double x : w.plan.wartosci(i)) k.push_back(tekstLiczby(x));
   if (k.empty()) k.push_back(std::to_string(i + 1));
+  if (!w.koszty.empty()) k.push_back(tekstLiczby(w.koszty[i]));
   const WerdyktPunktu& p = c.punkty[i];
   k.insert(k.end(), {std::string(tekstWerdyktu(p.werdykt)),
                      std::to_string(p.przebiegi)});

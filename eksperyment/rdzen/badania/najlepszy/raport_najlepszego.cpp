@@ -37,6 +37,9 @@ Json odpadniete(const Wyniki& w, const WynikWyboru& wybor) {
                  {"po_przebiegach", o.poPrzebiegach},
                  {"srednia", liczba(wybor.srednie[o.punkt])},
                  {"do_konca", o.doKonca}});
+  if (!w.plan.nazwane.empty())
+    for (std::size_t k = 0; k < j.size(); ++k)
+      j[k]["nazwa"] = w.plan.nazwaPunktu(wybor.odpadniete[k].punkt);
   return j;
 }
 
@@ -84,6 +87,9 @@ Json raportNajlepszego(const Wyniki& w, const WynikNajlepszego& n,
   j["powod"] = powod(wybor.koniec);
   j["partia"] = wybor.partia;
   j["czynniki"] = wybor.wybrany ? czynnikiPunktu(w, *wybor.wybrany) : nullptr;
+  if (!w.plan.nazwane.empty())
+    j["nazwa"] =
+        wybor.wybrany ? Json(w.plan.nazwaPunktu(*wybor.wybrany)) : nullptr;
   j["przebiegi"] =
       wybor.wybrany ? Json(wybor.przebiegi[*wybor.wybrany]) : nullptr;
   j["srednia"] =

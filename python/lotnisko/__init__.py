@@ -61,12 +61,18 @@ def _nazwa(klucz):
     return klucz.replace("_", "-")
 
 
+# Options that take several files, each its own word.
+_PLIKI = {"scenariusze"}
+
+
 def _opcja(klucz, wartosc):
     """One keyword argument as options: [] for None or False."""
     if wartosc is None or wartosc is False:
         return []
     if wartosc is True:
         return [f"--{_nazwa(klucz)}"]
+    if klucz in _PLIKI and isinstance(wartosc, (list, tuple)):
+        return [f"--{_nazwa(klucz)}"] + [os.fspath(w) for w in wartosc]
     return [f"--{_nazwa(klucz)}={_tekst(wartosc)}"]
 
 

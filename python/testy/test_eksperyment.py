@@ -52,6 +52,24 @@ def test_csv_i_json_jak_wiersz_polecen(przypadek, tmp_path):
     assert e.tabela == w.stdout
 
 
+def test_scenariusze_jak_wiersz_polecen(eksperyment_cli, tmp_path):
+    """Named layouts, one scenario file each, as `--scenariusze A B`."""
+    pliki = []
+    for nazwa, pasy in [("dzis", 2), ("trzeci-pas", 3)]:
+        plik = tmp_path / f"{nazwa}.toml"
+        plik.write_text(f'nazwa = "{nazwa}"\npasy = {pasy}\n')
+        pliki.append(plik)
+    csv = tmp_path / "cli.csv"
+    w = eksperyment_cli(["-n", "20", "-b", "3", "--scenariusze"]
+                        + [str(p) for p in pliki]
+                        + ["--bez-postepu", "--csv", str(csv)])
+    assert w.returncode == 0, w.stderr
+    e = lotnisko.eksperyment(n=20, baza=3, scenariusze=pliki)
+    e.csv(tmp_path / "py.csv")
+    assert (tmp_path / "py.csv").read_bytes() == csv.read_bytes()
+    assert list(e.wiersze["nazwa"].unique()) == ["dzis", "trzeci-pas"]
+
+
 def test_ramki(przypadek):
     e, csv, raport, _ = przypadek
     cli = pd.read_csv(csv, float_precision="round_trip")

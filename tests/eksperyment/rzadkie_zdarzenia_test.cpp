@@ -33,6 +33,15 @@
 #include "test_w_katalogu.h"
 #include "wspolne/proces.h"
 
+// These tests measure error rates over millions of runs; the sanitizer
+// build, ten times slower, checks the same code in the shorter tests.
+#if defined(__SANITIZE_ADDRESS__)
+#define SKIP_POD_SANITYZEREM() \
+  GTEST_SKIP() << "millions of runs; measured in the Release build"
+#else
+#define SKIP_POD_SANITYZEREM() static_cast<void>(0)
+#endif
+
 namespace lotnisko {
 
 namespace {
@@ -139,6 +148,7 @@ struct Zestaw {
 // runs miss the true crash mean at most as often as allowed. 1,000,000
 // runs a set-up (10,000 batches of 100, 1,000 of 1000).
 TEST(RzadkieZdarzeniaTest, TargetBoundsOnCrashesErrAtMostAsAllowed) {
+  SKIP_POD_SANITYZEREM();
   for (Zestaw z :
        {Zestaw{"3 pasy, 8 bram, 10/h", 10.0f, 0.210788, 100'000'000},
         Zestaw{"3 pasy, 8 bram, 8/h", 8.0f, 0.022299, 110'000'000}}) {
@@ -234,6 +244,7 @@ void zmierzWybor(const Projekt& projekt, int powtorzen) {
 
 // Crashes seen in most first stages: the best, 6/h, leads 8/h by 0.0199.
 TEST(RzadkieZdarzeniaTest, BestPointOnCrashesWhenTheBestLeadsByTheZone) {
+  SKIP_POD_SANITYZEREM();
   zmierzWybor({{6.0f, 8.0f, 10.0f, 12.0f}, 0.01}, 200);
 }
 
@@ -265,6 +276,7 @@ class DokladnoscRzadkichTest : public TestWKatalogu {
 // with one): a precision of 5% is never declared from them, and within
 // 2000 runs not at all. 200 bases, 400,000 runs.
 TEST_F(DokladnoscRzadkichTest, RareCountNeverStopsAtTheFirstRuns) {
+  SKIP_POD_SANITYZEREM();
   int przed = 0, osiagniete = 0;
   for (int i = 0; i < 200; ++i) {
     Json r = uruchom({"--pasy", "4", "--bramy", "8", "--na-godzine", "12",
@@ -282,6 +294,7 @@ TEST_F(DokladnoscRzadkichTest, RareCountNeverStopsAtTheFirstRuns) {
 // mean 0.210788 about as often as stated: a sequential stop may cost a
 // little. 200 bases, about 3,900 runs each.
 TEST_F(DokladnoscRzadkichTest, RareCountCoveredWhereItStops) {
+  SKIP_POD_SANITYZEREM();
   constexpr double PRAWDA = 0.210788;
   std::size_t pokryte = 0, osiagniete = 0;
   long long przebiegi = 0;

@@ -63,6 +63,7 @@ WyborNajlepszego::WyborNajlepszego(std::size_t punkty,
       h2(staleProcedury(punkty, u.ufnosc, u.wstepne).h2),
       wartosci(punkty),
       partie(punkty),
+      rozneParami(punkty * punkty, 0),
       sumy(punkty, 0.0),
       gra(punkty) {
   assert(!bladUstawien(ustawienia, punkty));
@@ -82,8 +83,18 @@ void WyborNajlepszego::dodaj(std::span<const double> wartosciPrzebiegu) {
     wartosci[p].push_back(wartosciPrzebiegu[p]);
     sumy[p] += wartosciPrzebiegu[p];
   }
+  if (wPartii == 0) liczRozne(wartosciPrzebiegu);
   ++r;
   krok();
+}
+
+// While the first stage looks for its batch size, every point is in play:
+// each pair's count of runs that differ grows by this run.
+void WyborNajlepszego::liczRozne(std::span<const double> x) {
+  std::size_t k = wartosci.size();
+  for (std::size_t a = 0; a < k; ++a)
+    for (std::size_t c = a + 1; c < k; ++c)
+      rozneParami[a * k + c] += x[a] != x[c];
 }
 
 // The first stage ends with n0 batches. Screening starts once it gives
@@ -117,17 +128,11 @@ void WyborNajlepszego::krokPartii() {
 
 // The smallest share, over the pairs in play, of runs whose values differ.
 double WyborNajlepszego::udzialRoznych() const {
-  double najmniej = 1.0;
-  for (std::size_t a = 0; a < gra.size(); ++a)
-    for (std::size_t c = a + 1; c < gra.size(); ++c) {
-      const std::vector<double>& x = wartosci[gra[a]];
-      const std::vector<double>& y = wartosci[gra[c]];
-      std::size_t rozne = 0;
-      for (std::size_t j = 0; j < r; ++j) rozne += x[j] != y[j];
-      najmniej = std::min(najmniej,
-                          static_cast<double>(rozne) / static_cast<double>(r));
-    }
-  return najmniej;
+  std::size_t k = wartosci.size(), najmniej = r;
+  for (std::size_t a = 0; a < k; ++a)
+    for (std::size_t c = a + 1; c < k; ++c)
+      najmniej = std::min(najmniej, rozneParami[a * k + c]);
+  return static_cast<double>(najmniej) / static_cast<double>(r);
 }
 
 // From n0 runs on, until it is known: one run a batch when most runs of

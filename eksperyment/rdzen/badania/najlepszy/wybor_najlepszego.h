@@ -141,6 +141,7 @@ class WyborNajlepszego {
   double lepszosc(std::size_t punkt) const;
   bool lepszy(std::size_t a, std::size_t b) const;
   double granicaPary(std::size_t i, std::size_t l) const;
+  void liczRozne(std::span<const double> x);
   double udzialRoznych() const;
   bool ustalPartie();
   void dodajPartieOd(std::size_t od);
@@ -157,6 +158,9 @@ class WyborNajlepszego {
   double h2;
   std::vector<std::vector<double>> wartosci;  // each point's runs
   std::vector<std::vector<double>> partie;    // each point's batch means
+  // Runs in which points a < c differed, at a * points + c, while the
+  // first stage looks for its batch size.
+  std::vector<std::size_t> rozneParami;
   std::vector<double> sumy;
   std::vector<std::size_t> gra;
   std::vector<Odpadniecie> odpadniete;

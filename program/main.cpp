@@ -18,6 +18,7 @@
 #include "samoloty_csv.h"
 #include "strona.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/pliki/pliki_wyjscia.h"
 #include "wspolne/powloka.h"
 #include "wspolne/przerwanie.h"
@@ -145,6 +146,7 @@ int dzialaj(int argc, const char* const* argv) {
 
 int main(int argc, char** argv) {
   using namespace lotnisko;
+  ustawJezyk();
   ignorujLimitRozmiaru();
   return uruchomPowloke(PRZEDROSTEK, std::cerr,
                         [&] { return dzialaj(argc, argv); });

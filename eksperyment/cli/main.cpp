@@ -3,7 +3,9 @@
 #include <iostream>
 
 #include "cli/program.h"
+#include "wspolne/jezyk.h"
 
 int main(int argc, char** argv) {
+  lotnisko::ustawJezyk();
   return lotnisko::uruchomProgram(argc, argv, std::cout, std::cerr);
 }

@@ -75,6 +75,24 @@ const char* trn(const char* jeden, const char* wiele, unsigned long ile) {
   return dngettext(DZIEDZINA, jeden, wiele, ile);
 }
 
+std::string wypelnij(const std::string& wzor,
+                     std::initializer_list<std::string> wartosci) {
+  std::string wynik;
+  for (std::size_t i = 0; i < wzor.size(); ++i) {
+    bool miejsce = wzor[i] == '{' && i + 2 < wzor.size() &&
+                   wzor[i + 1] >= '0' && wzor[i + 1] <= '9' &&
+                   wzor[i + 2] == '}';
+    auto numer = miejsce ? static_cast<std::size_t>(wzor[i + 1] - '0') : 0;
+    if (!miejsce || numer >= wartosci.size()) {
+      wynik += wzor[i];
+      continue;
+    }
+    wynik += *(wartosci.begin() + numer);
+    i += 2;
+  }
+  return wynik;
+}
+
 bool poPolsku() {
   // TRANSLATORS: the code of the catalogue's language.
   return std::strcmp(tr("en"), "pl") == 0;

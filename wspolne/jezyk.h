@@ -1,6 +1,7 @@
 #ifndef LOTNISKO_WSPOLNE_JEZYK_H_
 #define LOTNISKO_WSPOLNE_JEZYK_H_
 
+#include <initializer_list>
 #include <string>
 
 // The language the programs speak to people: Polish under a Polish locale,
@@ -25,6 +26,12 @@ const char* tr(const char* angielski);
 // The text for a count: `jeden` for 1, `wiele` otherwise in English, and
 // Polish's three forms ("1 przebieg", "2 przebiegi", "5 przebiegow").
 const char* trn(const char* jeden, const char* wiele, unsigned long ile);
+
+// `wzor` with each {0}..{9} replaced by that value, so that a translation
+// may put the values in its own order: wypelnij(tr("option {0}: {1}"),
+// {opcja, powod}). A brace not followed by a digit and } stays as it is.
+std::string wypelnij(const std::string& wzor,
+                     std::initializer_list<std::string> wartosci);
 
 // Whether the messages come out in Polish: the order of names in the help.
 bool poPolsku();

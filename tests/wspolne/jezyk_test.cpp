@@ -66,5 +66,13 @@ TEST_F(JezykTest, PolishUnderAPolishLocaleAndEnglishUnderAnyOther) {
   }
 }
 
+TEST(WypelnijTest, PutsEachValueAtItsNumberInAnyOrder) {
+  EXPECT_EQ(wypelnij("option {0}: bad value '{1}'", {"--pasy", "x"}),
+            "option --pasy: bad value 'x'");
+  EXPECT_EQ(wypelnij("{1} of {0}, {1} again", {"a", "b"}), "b of a, b again");
+  // Values are not read again as patterns, and what is no placeholder stays.
+  EXPECT_EQ(wypelnij("{0} {x} {} {5} {", {"{1}"}), "{1} {x} {} {5} {");
+}
+
 }  // namespace
 }  // namespace lotnisko

@@ -22,16 +22,21 @@ bool podana(const CLI::App& app, const char* opcja) {
 // compared: the chooser's runs and its guarantee would not be the ones
 // they ask for.
 void sprawdzWykluczenia(const CLI::App& app) {
-  if (podana(app, "--przebiegi"))
+  // With targets -n is their first batch, which the chooser goes on from.
+  if (podana(app, "--przebiegi") && !podana(app, "--cel"))
     throw BladWejscia(
         "opcje --przebiegi i --najlepszy wykluczaja sie (przebiegi punktu "
         "wychodza z wyboru; najwiecej ich daje --maks-przebiegow)");
   if (podana(app, "--dokladnosc"))
     throw BladWejscia("opcje --dokladnosc i --najlepszy wykluczaja sie");
-  if (podana(app, "--cel"))
-    throw BladWejscia(
-        "opcje --cel i --najlepszy wykluczaja sie: wybor najlepszego sposrod "
-        "punktow, ktore spelniaja cel, wymaga osobnej procedury");
+  if (!podana(app, "--cel")) return;
+  // The best among those meeting the targets is chosen in one process.
+  for (const char* opcja : {"--czesc", "--polacz", "--wznow", "--slurm"})
+    if (podana(app, opcja))
+      throw BladWejscia(std::string("opcja ") + opcja +
+                        " nie dziala z --najlepszy i --cel razem (wybor "
+                        "sposrod spelniajacych cele biegnie w jednym "
+                        "procesie, od poczatku do konca)");
 }
 
 void kierunekIMiara(const std::string& tekst, ZadanieNajlepszego& z) {

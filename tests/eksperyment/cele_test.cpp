@@ -296,6 +296,9 @@ TEST(CeleOpcjeTest, BadTargetsAreRefusedNamingThem) {
         "min:katastrofy", "--strefa", "1", "--csv", "a.csv", "--wznow"},
        "opcja --wznow nie dziala z --najlepszy i --cel razem"},
       {{"--cel", "katastrofy<1", "--przeglad", "pasy=2,3", "--najlepszy",
+        "min:katastrofy", "--strefa", "1", "--slurm", "2", "--katalog", "k"},
+       "opcja --slurm nie dziala z --najlepszy i --cel razem"},
+      {{"--cel", "katastrofy<1", "--przeglad", "pasy=2,3", "--najlepszy",
         "min:katastrofy"},
        "opcja --najlepszy potrzebuje opcji --strefa"},
   };

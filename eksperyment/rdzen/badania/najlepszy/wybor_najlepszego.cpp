@@ -263,6 +263,8 @@ void WyborNajlepszego::zakoncz(Koniec jak) {
   koniec = jak;
   for (std::size_t p : gra)
     if (glos[p] && (!wybrany || lepszy(p, *wybrany))) wybrany = p;
+  // The best of those with a say is never eliminated: one is left.
+  assert(wybrany);
   std::erase(gra, *wybrany);
   for (std::size_t p : gra)
     if (lepszy(p, *wybrany)) zostale.push_back(p);

@@ -32,12 +32,13 @@ std::size_t indeks(const char* klucz) {
 // each time.
 std::vector<double> wiersz(const Punkt& p, std::size_t punkt, std::size_t r) {
   std::mt19937_64 wspolny(r + 1), wlasny(r * 131 + punkt + 7);
-  std::normal_distribution<double> n(0.0, 1.0);
+  // One distribution an engine: each keeps a value for its next call.
+  std::normal_distribution<double> n(0.0, 1.0), m(0.0, 1.0);
   std::vector<double> w(miary().size(),
                         std::numeric_limits<double>::quiet_NaN());
   double szum = n(wspolny);
-  w[indeks("czas_konca")] = p.glowna + 10.0 * szum + 3.0 * n(wlasny);
-  w[indeks("katastrofy")] = p.celu + n(wlasny);
+  w[indeks("czas_konca")] = p.glowna + 10.0 * szum + 15.0 * m(wlasny);
+  w[indeks("katastrofy")] = p.celu + m(wlasny);
   return w;
 }
 

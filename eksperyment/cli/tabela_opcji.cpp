@@ -53,6 +53,13 @@ constexpr const char* PRZYKLADY =
     "    lotnisko-eksperyment --punkty uklady.toml --na-godzine 10 -b 1 "
     "--cel 'katastrofy<0.2' --koszt '80*pasy+12*bramy+2*miejsca' "
     "--najlepszy min:koszt\n"
+    "  Przy jakim natezeniu ruchu 3 pasy i 8 bram koncza 100 startow "
+    "najszybciej, gdy katastrof ma byc srednio mniej niz 0.2 na przebieg? "
+    "Najlepszy sposrod spelniajacych cel, roznica ponizej 20 minut bez "
+    "znaczenia:\n"
+    "    lotnisko-eksperyment --pasy 3 --bramy 8 --przeglad "
+    "na-godzine=8,9,10,12 -b 1 --cel 'katastrofy<0.2' --najlepszy "
+    "min:czas_konca --strefa 20\n"
     "  Wiersze CSV na standardowe wyjscie, do potoku (tabela idzie wtedy "
     "na standardowe wyjscie bledow):\n"
     "    lotnisko-eksperyment -n 100 -b 1 --csv -\n"
@@ -293,7 +300,16 @@ std::vector<OpisOpcji> wierszeNajlepszego() {
        "--maks-przebiegow (podaj wiec przystepne), a wybiera --polacz; "
        "min:koszt z --cel i --koszt: najtanszy punkt spelniajacy wszystkie "
        "cele, z ufnoscia --ufnosc calej odpowiedzi, o ile zaden tanszy nie "
-       "zostal nierozstrzygniety (domyslnie: nie)",
+       "zostal nierozstrzygniety; min:MIARA albo max:MIARA z --cel: "
+       "najlepszy sposrod punktow spelniajacych wszystkie cele (Andradottir "
+       "i Kim 2010: najpierw cele, potem wybor, kazde z polowa bledu; -n to "
+       "pierwsza partia celow): gdy najlepszy spelniajacy wyprzedza kazdy "
+       "inny spelniajacy o co najmniej --strefa, a srednie partii sa w "
+       "przyblizeniu normalne, wybrany spelnia cele i jest nim z "
+       "prawdopodobienstwem co najmniej --ufnosc; punkt nierozstrzygniety "
+       "moze tylko odpasc, a gdy zostanie z lepsza srednia, wynik jest bez "
+       "gwarancji; nie z --czesc, --polacz, --wznow ani --slurm "
+       "(domyslnie: nie)",
        NAJLEPSZEGO, Rodzaj::Wartosc, &TekstyOpcji::najlepszy, KAZDY, NAJLEPSZY,
        ZADANIE | POLACZENIE},
       {"--strefa", "DELTA",

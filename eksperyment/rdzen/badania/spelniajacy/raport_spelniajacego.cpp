@@ -88,8 +88,10 @@ std::string tabela(const Wyniki& w, const WynikSpelniajacego& n,
     << (n.najlepszy.kierunek == Kierunek::Min ? "najmniejsza" : "najwieksza")
     << " srednia miary " << m.klucz << ", strefa "
     << tekstLiczby(n.najlepszy.strefa) << " " << m.jednostka << ", ufnosc "
-    << tekstLiczby(ufnosc * 100) << "%\n  wybrany: " << wybrany(w, n)
-    << "\n  gwarancja: "
+    << tekstLiczby(ufnosc * 100) << "% (cele "
+    << tekstLiczby(ufnoscFazy(ufnosc) * 100) << "%, wybor "
+    << tekstLiczby(ufnoscFazy(ufnosc) * 100)
+    << "%)\n  wybrany: " << wybrany(w, n) << "\n  gwarancja: "
     << (n.gwarancja ? "tak" : std::string("nie (") + n.powod + ")")
     << "\n  nie spelniaja celow: " << lista(w, n.niespelniajace)
     << "\n  nierozstrzygniete: " << nierozstrzygniete(w, n) << "\n  ("

@@ -142,6 +142,40 @@ TEST_F(SpelniajacyProgramTest, OverASweepTheChoiceNamesItsValue) {
   EXPECT_FALSE(n.contains("nazwa"));
 }
 
+// The safest rate that still ends 100 departures within 900 min: 6/h
+// (1101.8 min) fails, and of 8, 10 and 12/h the fewest crashes are at 8/h
+// (0.022 against 0.209), more than the zone of 0.05 ahead. Crashes differ
+// in few runs, so the chooser goes in batches of runs.
+TEST_F(SpelniajacyProgramTest, ARareCountIsChosenByInBatches) {
+  std::vector<std::string> a = {PROGRAM_EKSPERYMENT,
+                                "--pasy",
+                                "3",
+                                "--bramy",
+                                "8",
+                                "--przeglad",
+                                "na-godzine=6,8,10,12",
+                                "-b",
+                                "1",
+                                "--najlepszy",
+                                "min:katastrofy",
+                                "--strefa",
+                                "0.05",
+                                "--cel",
+                                "czas_konca<900",
+                                "--bez-postepu",
+                                "--json",
+                                sciezka("r.json")};
+  WynikProcesu w = uruchomProces(a, "");
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  Json n = Json::parse(czytaj("r.json"))["najlepszy"];
+  EXPECT_EQ(n["czynniki"], (Json{{"na_godzine", 8}}));
+  EXPECT_EQ(n["gwarancja"], true);
+  EXPECT_GT(n["partia"], 1);
+  ASSERT_EQ(n["niespelniajace"].size(), 1u);
+  EXPECT_EQ(n["niespelniajace"][0]["czynniki"], (Json{{"na_godzine", 6}}));
+  EXPECT_EQ(n["odpadniete"].size(), 2u);
+}
+
 }  // namespace
 
 }  // namespace lotnisko

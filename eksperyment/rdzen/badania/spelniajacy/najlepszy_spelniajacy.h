@@ -28,22 +28,22 @@ struct WynikSpelniajacego {
   const char* powod = nullptr;
 };
 
-// The best point among those that meet every target (--najlepszy with
-// --cel): the two-phase procedure of S. Andradottir and S.-H. Kim, "Fully
-// sequential procedures for comparing constrained systems via simulation",
-// Naval Research Logistics 57(5):403-421, 2010. Phase one decides every
-// point against the targets (ProceduraCelow, with Hall's bound on a mean
-// and Clopper-Pearson's on a share, so rare crashes keep their error);
-// phase two runs Kim and Nelson's selection (WyborNajlepszego, on batch
-// means when runs seldom differ) among the points decided to meet them.
-// The error is split as the paper does: alpha/2 to the targets and
-// alpha/2 to the selection, so that by Bonferroni both are right together
-// with probability at least `ufnosc`, whatever their dependence. Then, when
-// the best point meeting the targets leads every other one meeting them by
-// at least the zone, and batch means are near normal, the point chosen is
-// it. Phase two reuses the runs of phase one by run number (common random
-// numbers, which the selection allows) and keeps the constants of all k
-// points, as the points left depend on the runs.
+// The best point among those that meet every target (--najlepszy with --cel),
+// in the two-phase form of S. Andradottir and S.-H. Kim, "Fully sequential
+// procedures for comparing constrained systems via simulation", Naval Research
+// Logistics 57(5):403-421, 2010: feasibility first, then selection among the
+// feasible, the error split between the two. Phase one decides every point
+// against the targets (ProceduraCelow, with Hall's bound on a mean and
+// Clopper-Pearson's on a share, so rare crashes keep their error); phase two
+// runs Kim and Nelson's selection (WyborNajlepszego, on batch means when runs
+// seldom differ) among the points decided to meet them. The error is split
+// evenly: alpha/2 to the targets and alpha/2 to the selection, so that by
+// Bonferroni both are right together with probability at least `ufnosc`,
+// whatever their dependence. Then, when the best point meeting the targets
+// leads every other one meeting them by at least the zone, and batch means are
+// near normal, the point chosen is it. Phase two reuses the runs of phase one
+// by run number (common random numbers, which the selection allows) and keeps
+// the constants of all k points, as the points left depend on the runs.
 //
 // Where the paper lets a tolerance around each threshold decide a point
 // either way, the targets here have none: a point whose figure sits at its

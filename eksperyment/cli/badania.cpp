@@ -6,6 +6,7 @@
 #include "badania/cele/badanie_najtanszego.h"
 #include "badania/dokladnosc/badanie_dokladnosci.h"
 #include "badania/najlepszy/badanie_najlepszego.h"
+#include "badania/spelniajacy/badanie_spelniajacego.h"
 #include "badania/stale/badanie_stale.h"
 #include "wspolne/bledy.h"
 #include "wspolne/jezyk.h"
@@ -61,6 +62,29 @@ bool najlepszyZamowiony(const Opcje& o, bool /*zPlikow*/) {
   return o.najlepszy.has_value();
 }
 
+bool spelniajacyZamowiony(const Opcje& o, bool /*zPlikow*/) {
+  return o.najlepszy.has_value() && !o.cele.empty();
+}
+
+std::string opisSpelniajacego(const Opcje& o) {
+  return opisCelow(o) + ", potem wybor punktu o " +
+         (o.najlepszy->wybor.kierunek == Kierunek::Min ? "najmniejszej"
+                                                       : "najwiekszej") +
+         " sredniej miary " + miary()[o.najlepszy->miara].klucz +
+         " sposrod spelniajacych cele";
+}
+
+std::unique_ptr<Badanie> spelniajacy(const Opcje& o, std::size_t punkty,
+                                     std::uint32_t maks) {
+  ZadanieNajlepszego z = *o.najlepszy;
+  z.wybor.maksPrzebiegow = maks;
+  z.wybor.ufnosc = o.ufnosc;
+  if (std::optional<std::string> blad = bladZadania(z, punkty))
+    throw BladWejscia(*blad);
+  return std::make_unique<BadanieSpelniajacego>(
+      o.cele, punkty, Harmonogram{o.pierwszaPartia, maks}, z.miara, z.wybor);
+}
+
 std::string opisNajlepszego(const Opcje& o) {
   if (!calosc(o)) return "";
   const char* wzor =
@@ -104,8 +128,10 @@ std::unique_ptr<Badanie> dokladnosc(const Opcje& o, std::size_t /*punkty*/,
   return std::make_unique<BadanieDokladnosci>(*dokladnoscOpcji(o));
 }
 
-constexpr std::array<RodzajBadania, 5> RODZAJE = {{
+constexpr std::array<RodzajBadania, 6> RODZAJE = {{
     {"najtanszy", najtanszyZamowiony, calosc, opisNajtanszego, najtanszy},
+    {"spelniajacy", spelniajacyZamowiony, calosc, opisSpelniajacego,
+     spelniajacy},
     {"cele", celeZamowione, calosc, opisCelow, cele},
     {"najlepszy", najlepszyZamowiony, calosc, opisNajlepszego, najlepszy},
     {"dokladnosc", dokladnoscZamowiona, zawszeAdaptacyjne, opisDokladnosci,

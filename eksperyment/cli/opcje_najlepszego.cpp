@@ -24,17 +24,22 @@ bool podana(const CLI::App& app, const char* opcja) {
 // compared: the chooser's runs and its guarantee would not be the ones
 // they ask for.
 void sprawdzWykluczenia(const CLI::App& app) {
-  if (podana(app, "--przebiegi"))
+  // With targets -n is their first batch, which the chooser goes on from.
+  if (podana(app, "--przebiegi") && !podana(app, "--cel"))
     throw BladWejscia(
         tr("options --runs and --best exclude each other (a point's runs "
            "come from the choice; --max-runs gives the most of them)"));
   if (podana(app, "--dokladnosc"))
     throw BladWejscia(tr("options --precision and --best exclude each other"));
-  if (podana(app, "--cel"))
-    throw BladWejscia(
-        tr("options --target and --best exclude each other: choosing the "
-           "best of the points that meet a target needs a procedure of its "
-           "own"));
+  if (!podana(app, "--cel")) return;
+  // The best among those meeting the targets is chosen in one process.
+  for (const char* opcja : {"--czesc", "--polacz", "--wznow", "--slurm"})
+    if (podana(app, opcja))
+      throw BladWejscia(
+          wypelnij(tr("option {0} does not work with --best and --target "
+                      "together (the choice among those meeting the targets "
+                      "runs in one process, from start to end)"),
+                   {nazwaOpcji(opcja)}));
 }
 
 void kierunekIMiara(const std::string& tekst, ZadanieNajlepszego& z) {

@@ -21,7 +21,9 @@ struct TekstyNajlepszego {
 // most runs left to the caller. Throws BladWejscia naming the option: a
 // value that is no "min:MIARA" or "max:MIARA", a zone that is no positive
 // number, a first stage below 2 runs, --strefa or --przebiegi-wstepne
-// without --najlepszy, --najlepszy with -n, --dokladnosc or --cel.
+// without --najlepszy, --najlepszy with -n (but with --cel, where -n is
+// the first batch) or --dokladnosc, and with --cel, slices, merges,
+// resumes and Slurm.
 std::optional<ZadanieNajlepszego> czytajNajlepszy(const CLI::App& app,
                                                   const TekstyNajlepszego& t);
 

@@ -56,6 +56,13 @@ const char* przyklady() {
       "    lotnisko-eksperyment --points layouts.toml --arrivals-per-hour 10 "
       "-b 1 --target 'katastrofy<0.2' --cost '80*pasy+12*bramy+2*miejsca' "
       "--best min:koszt\n"
+      "  At what traffic do 3 runways and 8 gates finish 100 take-offs "
+      "soonest, when there must be fewer than 0.2 crashes a run on average? "
+      "The best of those meeting the target, a difference below 20 minutes "
+      "of no matter:\n"
+      "    lotnisko-eksperyment --runways 3 --gates 8 --sweep "
+      "na-godzine=8,9,10,12 -b 1 --target 'katastrofy<0.2' --best "
+      "min:czas_konca --zone 20\n"
       "  CSV rows on standard output, into a pipe (the table then goes to "
       "standard error):\n"
       "    lotnisko-eksperyment -n 100 -b 1 --csv -\n"
@@ -305,8 +312,17 @@ std::vector<OpisOpcji> wierszeNajlepszego(const Grupy& g) {
           "of all --max-runs (so give an affordable one), and --merge "
           "chooses; min:koszt with --target and --cost: the cheapest point "
           "meeting every target, with the confidence --confidence of the "
-          "whole answer, provided no cheaper one stayed undecided (default: "
-          "no)"),
+          "whole answer, provided no cheaper one stayed undecided; "
+          "min:FIGURE or max:FIGURE with --target: the best of the points "
+          "meeting every target (Andradottir and Kim 2010: first the targets, "
+          "then the choice, each with half the error; -n is the targets' "
+          "first batch): when the best feasible point leads every other "
+          "feasible one by at least --zone, and the batch means are roughly "
+          "normal, the one chosen meets the targets and is that point with "
+          "probability at least --confidence; an undecided point can only be "
+          "eliminated, and when it is left with a better mean the result has "
+          "no guarantee; not with --slice, --merge, --resume or --slurm "
+          "(default: no)"),
        g.najlepszego, Rodzaj::Wartosc, &TekstyOpcji::najlepszy, KAZDY,
        NAJLEPSZY, ZADANIE | POLACZENIE},
       {"--strefa", "--zone", "DELTA",

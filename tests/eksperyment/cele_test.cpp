@@ -290,8 +290,17 @@ TEST(CeleOpcjeTest, BadTargetsAreRefusedNamingThem) {
        "co najmniej 100 przebiegow"},
       {{"--cel", "udzial(katastrofy>=)<0.1"}, "brak progu po warunku"},
       {{"--cel", "katastrofy<1", "--przeglad", "pasy=2,3", "--najlepszy",
-        "min:katastrofy", "--strefa", "1"},
-       "opcje --cel i --najlepszy wykluczaja sie: wybor najlepszego"},
+        "min:katastrofy", "--strefa", "1", "--baza", "1", "--czesc", "1/2"},
+       "opcja --czesc nie dziala z --najlepszy i --cel razem"},
+      {{"--cel", "katastrofy<1", "--przeglad", "pasy=2,3", "--najlepszy",
+        "min:katastrofy", "--strefa", "1", "--csv", "a.csv", "--wznow"},
+       "opcja --wznow nie dziala z --najlepszy i --cel razem"},
+      {{"--cel", "katastrofy<1", "--przeglad", "pasy=2,3", "--najlepszy",
+        "min:katastrofy", "--strefa", "1", "--slurm", "2", "--katalog", "k"},
+       "opcja --slurm nie dziala z --najlepszy i --cel razem"},
+      {{"--cel", "katastrofy<1", "--przeglad", "pasy=2,3", "--najlepszy",
+        "min:katastrofy"},
+       "opcja --najlepszy potrzebuje opcji --strefa"},
   };
   for (const auto& p : przypadki) {
     std::vector<const char*> argv = {"lotnisko-eksperyment"};

@@ -62,6 +62,11 @@ bool CelePunktow::wez(std::size_t punkt, std::span<const double> wiersz) {
 }
 
 WynikCelow CelePunktow::wynik(const PlanCzynnikowy& plan) const {
+  return wynikCelow(decyzje, plan);
+}
+
+WynikCelow wynikCelow(const ProceduraCelow& decyzje,
+                      const PlanCzynnikowy& plan) {
   WynikCelow w;
   w.bladDecyzji = decyzje.bladDecyzji();
   std::vector<std::vector<double>> wartosci;

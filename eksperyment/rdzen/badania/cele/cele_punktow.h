@@ -45,6 +45,10 @@ class CelePunktow {
   std::vector<std::string_view> ichCsv;
 };
 
+// Every point's verdict from the procedure `p` and the answer over the
+// design `plan`.
+WynikCelow wynikCelow(const ProceduraCelow& p, const PlanCzynnikowy& plan);
+
 }  // namespace lotnisko
 
 #endif  // LOTNISKO_EKSPERYMENT_BADANIA_CELE_CELE_PUNKTOW_H_

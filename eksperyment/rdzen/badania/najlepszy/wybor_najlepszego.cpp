@@ -65,9 +65,25 @@ WyborNajlepszego::WyborNajlepszego(std::size_t punkty,
       partie(punkty),
       rozneParami(punkty * punkty, 0),
       sumy(punkty, 0.0),
-      gra(punkty) {
+      gra(punkty),
+      glos(punkty, true) {
   assert(!bladUstawien(ustawienia, punkty));
   std::iota(gra.begin(), gra.end(), std::size_t{0});
+}
+
+void WyborNajlepszego::ograniczDo(const std::vector<std::size_t>& punkty,
+                                  const std::vector<std::size_t>& bezGlosu) {
+  assert(r == 0 && std::is_sorted(punkty.begin(), punkty.end()));
+  gra = punkty;
+  for (std::size_t p : bezGlosu) glos[p] = false;
+  assert(std::ranges::any_of(gra, [this](std::size_t p) { return glos[p]; }));
+  if (gra.size() == 1) zakoncz(Koniec::JedenZostal);
+}
+
+// A pair of points that may not eliminate either: nothing it shows
+// changes the choice.
+bool WyborNajlepszego::wazna(std::size_t a, std::size_t b) const {
+  return glos[a] || glos[b];
 }
 
 void WyborNajlepszego::dodaj(std::span<const double> wartosciPrzebiegu) {
@@ -92,9 +108,9 @@ void WyborNajlepszego::dodaj(std::span<const double> wartosciPrzebiegu) {
 // each pair's count of runs that differ grows by this run.
 void WyborNajlepszego::liczRozne(std::span<const double> x) {
   std::size_t k = wartosci.size();
-  for (std::size_t a = 0; a < k; ++a)
-    for (std::size_t c = a + 1; c < k; ++c)
-      rozneParami[a * k + c] += x[a] != x[c];
+  for (std::size_t a = 0; a < gra.size(); ++a)
+    for (std::size_t c = a + 1; c < gra.size(); ++c)
+      rozneParami[gra[a] * k + gra[c]] += x[gra[a]] != x[gra[c]];
 }
 
 // The first stage ends with n0 batches. Screening starts once it gives
@@ -129,9 +145,10 @@ void WyborNajlepszego::krokPartii() {
 // The smallest share, over the pairs in play, of runs whose values differ.
 double WyborNajlepszego::udzialRoznych() const {
   std::size_t k = wartosci.size(), najmniej = r;
-  for (std::size_t a = 0; a < k; ++a)
-    for (std::size_t c = a + 1; c < k; ++c)
-      najmniej = std::min(najmniej, rozneParami[a * k + c]);
+  for (std::size_t a = 0; a < gra.size(); ++a)
+    for (std::size_t c = a + 1; c < gra.size(); ++c)
+      if (wazna(gra[a], gra[c]))
+        najmniej = std::min(najmniej, rozneParami[gra[a] * k + gra[c]]);
   return static_cast<double>(najmniej) / static_cast<double>(r);
 }
 
@@ -203,7 +220,7 @@ double WyborNajlepszego::granicaGry() const {
   double g = 0.0;
   for (std::size_t a = 0; a < gra.size(); ++a)
     for (std::size_t b = a + 1; b < gra.size(); ++b)
-      g = std::max(g, granicaPary(gra[a], gra[b]));
+      if (wazna(gra[a], gra[b])) g = std::max(g, granicaPary(gra[a], gra[b]));
   return g;
 }
 
@@ -212,7 +229,7 @@ double WyborNajlepszego::granicaGry() const {
 bool WyborNajlepszego::odpada(std::size_t i) const {
   double rr = static_cast<double>(rb);
   for (std::size_t l : gra) {
-    if (l == i || lepszosc(l) <= lepszosc(i)) continue;
+    if (l == i || !glos[l] || lepszosc(l) <= lepszosc(i)) continue;
     double w = std::max(0.0, u.strefa / (2.0 * rr) * (granicaPary(i, l) - rr));
     if (lepszosc(i) < lepszosc(l) - w) return true;
   }
@@ -241,12 +258,19 @@ void WyborNajlepszego::odpadaja(std::vector<std::size_t> punkty, bool doKonca) {
 
 // What is still in play at the end is tied within the zone (or was not
 // told apart in the runs allowed): the best mean wins.
+// A point that may not be chosen and has the better mean stays.
 void WyborNajlepszego::zakoncz(Koniec jak) {
   koniec = jak;
-  wybrany = *std::min_element(
-      gra.begin(), gra.end(),
-      [this](std::size_t a, std::size_t b) { return lepszy(a, b); });
+  for (std::size_t p : gra)
+    if (glos[p] && (!wybrany || lepszy(p, *wybrany))) wybrany = p;
+  // The best of those with a say is never eliminated: one is left.
+  assert(wybrany);
   std::erase(gra, *wybrany);
+  for (std::size_t p : gra)
+    if (lepszy(p, *wybrany)) zostale.push_back(p);
+  std::sort(zostale.begin(), zostale.end(),
+            [this](std::size_t a, std::size_t b) { return lepszy(a, b); });
+  std::erase_if(gra, [this](std::size_t p) { return lepszy(p, *wybrany); });
   odpadaja(gra, true);
   gra.clear();
 }
@@ -256,13 +280,15 @@ void WyborNajlepszego::zakoncz(Koniec jak) {
 std::optional<std::size_t> WyborNajlepszego::drugi() const {
   std::optional<std::size_t> d;
   for (std::size_t p = 0; p < wartosci.size(); ++p)
-    if (p != wybrany && !std::isnan(srednia(p)) && (!d || lepszy(p, *d))) d = p;
+    if (p != wybrany && glos[p] && !std::isnan(srednia(p)) &&
+        (!d || lepszy(p, *d)))
+      d = p;
   return d;
 }
 
 WynikWyboru WyborNajlepszego::wynik() const {
-  WynikWyboru w{koniec,  wybrany, odpadniete, {},         {},
-                wPartii, {},      {},         bezWartosci};
+  WynikWyboru w{koniec,  wybrany, odpadniete, {},          {},
+                wPartii, {},      {},         bezWartosci, zostale};
   for (std::size_t p = 0; p < wartosci.size(); ++p) {
     w.przebiegi.push_back(wartosci[p].size());
     w.srednie.push_back(srednia(p));

@@ -114,6 +114,9 @@ struct WynikWyboru {
   std::optional<std::size_t> wzgledem{};
   // With BrakWartosci, the point with the missing value.
   std::optional<std::size_t> bezWartosci{};
+  // Points that could not be chosen (ograniczDo) still in play at the end
+  // with a better mean than the chosen one, best first.
+  std::vector<std::size_t> zostale{};
 };
 
 class WyborNajlepszego {
@@ -130,6 +133,14 @@ class WyborNajlepszego {
   bool zakonczony() const { return koniec != Koniec::Trwa; }
   const UstawieniaWyboru& ustawienia() const { return u; }
 
+  // Before the first run: only `punkty` (in design order, one or more of
+  // them not in `bezGlosu`) take part. A point of `bezGlosu` may be
+  // eliminated but eliminates none and is never chosen; one still in play
+  // at the end with a better mean stays (WynikWyboru::zostale). The
+  // constants keep every point of the design.
+  void ograniczDo(const std::vector<std::size_t>& punkty,
+                  const std::vector<std::size_t>& bezGlosu);
+
   // Takes the next run: one value per point of the design, of which only
   // those of the points in play are read. Ignored once ended.
   void dodaj(std::span<const double> wartosci);
@@ -141,6 +152,7 @@ class WyborNajlepszego {
   double lepszosc(std::size_t punkt) const;
   bool lepszy(std::size_t a, std::size_t b) const;
   double granicaPary(std::size_t i, std::size_t l) const;
+  bool wazna(std::size_t a, std::size_t b) const;
   void liczRozne(std::span<const double> x);
   double udzialRoznych() const;
   bool ustalPartie();
@@ -172,6 +184,8 @@ class WyborNajlepszego {
   Koniec koniec = Koniec::Trwa;
   std::optional<std::size_t> wybrany;
   std::optional<std::size_t> bezWartosci;
+  std::vector<bool> glos;  // may eliminate and be chosen
+  std::vector<std::size_t> zostale;
 };
 
 // The procedure replayed on runs read back (merged slices, a resumed

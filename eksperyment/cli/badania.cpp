@@ -67,11 +67,13 @@ bool spelniajacyZamowiony(const Opcje& o, bool /*zPlikow*/) {
 }
 
 std::string opisSpelniajacego(const Opcje& o) {
-  return opisCelow(o) + ", potem wybor punktu o " +
-         (o.najlepszy->wybor.kierunek == Kierunek::Min ? "najmniejszej"
-                                                       : "najwiekszej") +
-         " sredniej miary " + miary()[o.najlepszy->miara].klucz +
-         " sposrod spelniajacych cele";
+  const char* wzor =
+      o.najlepszy->wybor.kierunek == Kierunek::Min
+          ? tr(", then the choice of the point with the smallest mean {0} "
+               "among those meeting the targets")
+          : tr(", then the choice of the point with the largest mean {0} "
+               "among those meeting the targets");
+  return opisCelow(o) + wypelnij(wzor, {miary()[o.najlepszy->miara].klucz});
 }
 
 std::unique_ptr<Badanie> spelniajacy(const Opcje& o, std::size_t punkty,

@@ -98,6 +98,26 @@ TEST(SlurmTest, OutsideAnArrayTheMessageSaysWhy) {
   }
 }
 
+// Outside the array the slice must be given as itself: each way of
+// writing --czesc slurm becomes --czesc I/N, and nothing else changes.
+TEST(SlurmTest, CommandOutsideTheArrayNamesTheSliceItself) {
+  using Slowa = std::vector<std::string>;
+  const Czesc trzecia{3, 4};
+  const std::pair<Slowa, Slowa> przypadki[] = {
+      {{"p", "--czesc=slurm/4", "--csv", "c.csv"},
+       {"p", "--czesc=3/4", "--csv", "c.csv"}},
+      {{"p", "--czesc", "slurm", "-n", "5"},
+       {"p", "--czesc", "3/4", "-n", "5"}},
+      {{"p", "--czesc=slurm"}, {"p", "--czesc=3/4"}},
+      {{"p", "--czesc", "3/4", "--scenariusz", "slurm"},
+       {"p", "--czesc", "3/4", "--scenariusz", "slurm"}},
+      {{"p", "--czesc"}, {"p", "--czesc"}},
+  };
+  for (const auto& [polecenie, oczekiwane] : przypadki)
+    EXPECT_EQ(poleceniePozaSlurmem(polecenie, trzecia), oczekiwane)
+        << polecenie[1];
+}
+
 TEST(SlurmTest, ThreadsAreTheCpusOfTheTask) {
   EXPECT_EQ(watkiSlurma(srodowisko({{"SLURM_CPUS_PER_TASK", "8"}})), 8u);
   EXPECT_EQ(watkiSlurma(srodowisko({})), std::nullopt);

@@ -7,17 +7,21 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <numeric>
 #include <span>
 #include <thread>
 #include <utility>
 
 #include "miary/miary.h"
+#include "plan/czesc.h"
+#include "plan/plan.h"
 #include "pliki/czytnik_csv.h"
 #include "pliki/kolejka_plikow.h"
 #include "pliki/polaczenie.h"
 #include "pliki/powtorka_wierszy.h"
 #include "pliki/skrot_csv.h"
 #include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
 
 namespace lotnisko {
 
@@ -133,6 +137,62 @@ bool jedenEksperyment(const std::vector<Opis>& opisy,
          nastepny == std::uint64_t{e.front().baza} + e.front().przebiegi;
 }
 
+// The task script --slurm writes beside the slices it runs.
+constexpr const char* SKRYPT_ZADAN = "zadanie.sh";
+
+// I of a file named czesc-I.csv, I from 1.
+std::optional<std::size_t> numerZNazwy(const std::filesystem::path& p) {
+  std::string n = p.filename().string();
+  if (!n.starts_with("czesc-") || !n.ends_with(".csv")) return {};
+  auto x = czytajCalkowita(std::string_view(n).substr(6, n.size() - 10));
+  if (!x || *x < 1) return {};
+  return static_cast<std::size_t>(*x);
+}
+
+// The slice of each file when they are czesc-1.csv .. czesc-N.csv of one
+// --slurm folder (its task script beside them); empty otherwise.
+std::vector<std::size_t> numeryCzesci(const std::vector<std::string>& pliki) {
+  std::filesystem::path katalog =
+      std::filesystem::path(pliki.front()).parent_path();
+  std::error_code blad;
+  if (!std::filesystem::exists(katalog / SKRYPT_ZADAN, blad)) return {};
+  std::vector<std::size_t> numery;
+  std::vector<bool> jest(pliki.size() + 1, false);
+  for (const std::string& p : pliki) {
+    std::optional<std::size_t> n = numerZNazwy(p);
+    if (!n || *n > pliki.size() || jest[*n] ||
+        std::filesystem::path(p).parent_path() != katalog)
+      return {};
+    jest[*n] = true;
+    numery.push_back(*n);
+  }
+  return numery;
+}
+
+// In a --slurm folder a file's name says which runs it holds: one holding
+// others (a slice copied over another) is the broken one, whatever its
+// neighbours hold, so that rerunning it mends the experiment.
+void sprawdzNazwy(const std::vector<std::string>& pliki,
+                  const PrzegladPlikow& p) {
+  std::vector<std::size_t> numery = numeryCzesci(pliki);
+  std::vector<std::size_t> kolejno(numery.size());
+  std::iota(kolejno.begin(), kolejno.end(), std::size_t{0});
+  std::sort(kolejno.begin(), kolejno.end(), [&](std::size_t a, std::size_t b) {
+    return numery[a] < numery[b];
+  });
+  for (std::size_t i : kolejno) {
+    const Opis& o = *p.opisy[i];
+    const Eksperyment& e = p.eksperymenty[i];
+    Zakres z = zakresCzesci({numery[i], pliki.size()}, e.przebiegi);
+    if (o.od == e.baza + z.od && o.po == e.baza + z.po) continue;
+    throw BladWejscia(
+        "opcja --polacz: '" + o.nazwa + "' nie jest czescia " +
+        std::to_string(numery[i]) + "/" + std::to_string(pliki.size()) +
+        " eksperymentu: ma przebiegi " + tekstNumerow(o.od, o.po - o.od) +
+        ", a ta czesc to " + tekstNumerow(e.baza + z.od, z.po - z.od));
+  }
+}
+
 // The design from the points of one run, checked as a merge checks it;
 // none when they are no design (the whole merge then says why).
 std::optional<Wyniki> planZPlikow(const Opis& o, const Eksperyment& e) {
@@ -196,6 +256,7 @@ std::optional<StrumienCzesci> StrumienCzesci::przejrzyj(
     const std::vector<std::string>& pliki, bool bezSumyKontrolnej) {
   PrzegladPlikow p = przegladaj(pliki, bezSumyKontrolnej);
   if (!wszystkieCale(p)) return {};
+  sprawdzNazwy(pliki, p);
   StrumienCzesci s;
   std::vector<std::string> uwagi;
   for (std::optional<Opis>& o : p.opisy) {

@@ -25,7 +25,9 @@ class StrumienCzesci {
   // rows run again), and prints the warnings of those without a digest.
   // None, with nothing printed, when they are not slices that stream, a
   // bad digest or a bad row too: reading them whole then says what is
-  // wrong.
+  // wrong. Throws BladWejscia naming the file when they are the slices of
+  // a --slurm folder (czesc-1.csv .. czesc-N.csv beside its task script)
+  // and czesc-I.csv holds runs other than slice I/N's.
   static std::optional<StrumienCzesci> przejrzyj(
       const std::vector<std::string>& pliki, bool bezSumyKontrolnej);
 

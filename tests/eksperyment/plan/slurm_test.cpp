@@ -11,6 +11,7 @@
 
 #include "katalog_testu.h"
 #include "wspolne/bledy.h"
+#include "wspolne/pliki/sha256.h"
 #include "wspolne/powloka.h"
 #include "wspolne/proces.h"
 
@@ -329,6 +330,36 @@ TEST_F(SkryptySlurmaTest, MergeLogsItsWarningsAndEveryFailureSaysWhatToDo) {
     for (const auto& plik : fs::directory_iterator(katalogEksperymentu))
       EXPECT_FALSE(plik.path().filename().string().starts_with(".tabela"))
           << p.koniec << plik.path();
+  }
+}
+
+// A slice's rows copied over another's, with the digest as it was or made
+// again for the new name: the merge blames the file whose name says it
+// should hold other runs, so that rerunning that task mends it.
+TEST_F(SkryptySlurmaTest, SliceHoldingAnotherSlicesRunsIsTheOneBlamed) {
+  z.program = PROGRAM_EKSPERYMENT;
+  z.opcjePolaczenia = {};
+  z.wykres = z.strona = "";
+  std::ofstream(katalogEksperymentu / "zadanie.sh") << skryptZadania(z);
+  for (int i = 1; i <= 4; ++i)
+    ASSERT_EQ(uruchomProces({PROGRAM_EKSPERYMENT, "-n", "40", "-b", "7",
+                             "--czesc", std::to_string(i) + "/4", "--csv",
+                             czesc(i), "--bez-postepu"},
+                            "")
+                  .status,
+              0);
+  std::string wiersze = przeczytaj(czesc(2));
+  const std::string skroty[] = {przeczytaj(czesc(2) + ".sha256"),
+                                sha256(wiersze) + "  czesc-3.csv\n"};
+  for (const std::string& skrot : skroty) {
+    std::ofstream(czesc(3)) << wiersze;
+    std::ofstream(czesc(3) + ".sha256") << skrot;
+    WynikProcesu w = uruchom(skryptPolaczenia(z));
+    EXPECT_EQ(w.status, 1) << w.bledy;
+    EXPECT_NE(w.bledy.find("czesc 3 jest uszkodzona"), std::string::npos)
+        << w.bledy;
+    EXPECT_NE(w.bledy.find("--array=3 "), std::string::npos) << w.bledy;
+    EXPECT_FALSE(fs::exists(katalogEksperymentu / "wyniki.csv"));
   }
 }
 

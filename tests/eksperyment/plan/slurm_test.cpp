@@ -190,6 +190,21 @@ class SkryptySlurmaTest : public ::testing::Test {
     return "  " + tekst + "\n";
   }
 
+  // The real program in the scripts, and its four slices made.
+  void prawdziweCzesci() {
+    z.program = PROGRAM_EKSPERYMENT;
+    z.opcjePolaczenia = {};
+    z.wykres = z.strona = "";
+    std::ofstream(katalogEksperymentu / "zadanie.sh") << skryptZadania(z);
+    for (int i = 1; i <= 4; ++i)
+      ASSERT_EQ(uruchomProces({PROGRAM_EKSPERYMENT, "-n", "40", "-b", "7",
+                               "--czesc", std::to_string(i) + "/4", "--csv",
+                               czesc(i), "--bez-postepu"},
+                              "")
+                    .status,
+                0);
+  }
+
   void TearDown() override {
     EXPECT_FALSE(fs::exists("PWNED"));
     EXPECT_FALSE(fs::exists(katalog / "PWNED"));
@@ -337,17 +352,7 @@ TEST_F(SkryptySlurmaTest, MergeLogsItsWarningsAndEveryFailureSaysWhatToDo) {
 // again for the new name: the merge blames the file whose name says it
 // should hold other runs, so that rerunning that task mends it.
 TEST_F(SkryptySlurmaTest, SliceHoldingAnotherSlicesRunsIsTheOneBlamed) {
-  z.program = PROGRAM_EKSPERYMENT;
-  z.opcjePolaczenia = {};
-  z.wykres = z.strona = "";
-  std::ofstream(katalogEksperymentu / "zadanie.sh") << skryptZadania(z);
-  for (int i = 1; i <= 4; ++i)
-    ASSERT_EQ(uruchomProces({PROGRAM_EKSPERYMENT, "-n", "40", "-b", "7",
-                             "--czesc", std::to_string(i) + "/4", "--csv",
-                             czesc(i), "--bez-postepu"},
-                            "")
-                  .status,
-              0);
+  ASSERT_NO_FATAL_FAILURE(prawdziweCzesci());
   std::string wiersze = przeczytaj(czesc(2));
   const std::string skroty[] = {przeczytaj(czesc(2) + ".sha256"),
                                 sha256(wiersze) + "  czesc-3.csv\n"};
@@ -361,6 +366,29 @@ TEST_F(SkryptySlurmaTest, SliceHoldingAnotherSlicesRunsIsTheOneBlamed) {
     EXPECT_NE(w.bledy.find("--array=3 "), std::string::npos) << w.bledy;
     EXPECT_FALSE(fs::exists(katalogEksperymentu / "wyniki.csv"));
   }
+}
+
+// The real merge on a disk that takes no more (a file size limit): it
+// writes nothing, and its log ends with the merge's own rerun, which then
+// completes the experiment.
+TEST_F(SkryptySlurmaTest, MergeOnAFullDiskEndsWithItsRerun) {
+  ASSERT_NO_FATAL_FAILURE(prawdziweCzesci());
+  fs::path plik = katalog / "polacz.sh";
+  std::ofstream(plik) << skryptPolaczenia(z);
+  WynikProcesu w = uruchomProces(
+      {"bash", "-c",
+       "trap '' XFSZ; ulimit -f 8; exec bash " + slowoPowloki(plik.string())},
+      "");
+  EXPECT_EQ(w.status, 1) << w.bledy;
+  EXPECT_NE(w.bledy.find("ulimit -f"), std::string::npos) << w.bledy;
+  EXPECT_TRUE(w.bledy.ends_with(ponowienieSamegoPolaczenia())) << w.bledy;
+  for (const auto& p : fs::directory_iterator(katalogEksperymentu))
+    EXPECT_TRUE(p.path().filename().string().starts_with("czesc-") ||
+                p.path().filename() == "zadanie.sh")
+        << p.path();
+  w = uruchomProces({"bash", plik.string()}, "");
+  EXPECT_EQ(w.status, 0) << w.bledy;
+  EXPECT_TRUE(fs::exists(katalogEksperymentu / "wyniki.csv"));
 }
 
 TEST_F(SkryptySlurmaTest, SbatchGetsTheUserOptionsAsSeparateArguments) {

@@ -76,6 +76,9 @@ void przeprowadzPotok(Zrodlo& zrodlo, Badanie& badanie,
   const Wyniki& w = zrodlo.eksperyment();
   Zebrane zebrane(w, odniesienia(zamowienie.wzgledem, w.plan),
                   pliki.csv.naBiezaco());
+  zebrane.poNumerze = [&] {
+    zrodlo.poNumerze(zebrane.csv(), zebrane.oddane());
+  };
   try {
     zbierzIZapisz(zrodlo, badanie, zebrane, zamowienie, pliki, wyjscie);
   } catch (const Przerwanie&) {

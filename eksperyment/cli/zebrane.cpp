@@ -15,6 +15,7 @@ Odbiorca Zebrane::odbiorca() {
         sumy.dodaj(numer, punkty, w);
         if (wiersze) wiersze->dopisz(numer, punkty, w, csv);
         numery.dodaj(numer);
+        if (poNumerze) poNumerze();
       };
 }
 

@@ -2,6 +2,7 @@
 #define LOTNISKO_EKSPERYMENT_CLI_ZEBRANE_H_
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,8 +24,10 @@ class Zebrane {
   Zebrane(const Wyniki& eksperyment, std::vector<std::size_t> odniesienia,
           ZapisPliku* csv);
 
-  // Takes the rows; valid while this object lives, where it is.
+  // Takes the rows; valid while this object lives, where it is. After
+  // each run number's rows, `poNumerze` is called, when set.
   Odbiorca odbiorca();
+  std::function<void()> poNumerze;
 
   Zestawienie& zestawienie() { return sumy; }
   ZapisPliku* csv() const { return plik; }

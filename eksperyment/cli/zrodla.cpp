@@ -9,6 +9,7 @@
 
 #include "cli/badania.h"
 #include "plan/plan.h"
+#include "plan/slurm.h"
 #include "przebiegi/pamiec.h"
 #include "wspolne/bledy.h"
 #include "wspolne/jezyk.h"
@@ -123,9 +124,14 @@ WybraneZrodlo zPrzebiegow(const Opcje& o, const PlikiWyjscia::Plik& csv,
                           const std::vector<std::string>& polecenie,
                           std::ostream& wyjscie, std::ostream& bledy) {
   // Rows written in place (a pipe, standard output) leave nothing to keep.
+  // A task of a job array, which a lost node kills outright, keeps its rows
+  // as it goes, and says how to go on from them outside the array.
+  std::vector<std::string> pozaSlurmem =
+      poleceniePozaSlurmem(polecenie, o.czesc);
   Wznowienie wznowienie(
       csv.wMiejscu() ? std::filesystem::path{} : csv.sciezka(), o.wznow,
-      polecenie, o.bezSumyKontrolnej);
+      pozaSlurmem, o.bezSumyKontrolnej);
+  if (pozaSlurmem != polecenie) wznowienie.zapisujPunktyKontrolne();
   Opcje wPamieci = o;
   wPamieci.watki = watkiPrzebiegow(o, bledy);
   Manifest m = manifestPrzebiegow(wPamieci, polecenie, wznowienie.baza());

@@ -19,6 +19,7 @@
 
 #include "test_w_katalogu.h"
 #include "wspolne/bledy.h"
+#include "wspolne/pliki/sha256.h"
 #include "wspolne/przerwanie.h"
 
 namespace lotnisko {
@@ -184,6 +185,63 @@ TEST_F(ZapisPlikuTest, SecondInterruptLeavesNoTemporaryFile) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sygnal) << status;
     EXPECT_TRUE(plikiW(katalog).empty()) << sygnal;
+  }
+}
+
+// A file written in pieces keeps copies of itself now and then, each with
+// its digest, and goes on: the copy is what was written when it was made,
+// the file at the end all of it.
+TEST_F(ZapisPlikuTest, CopiesOfAFileInPiecesAreWholeAndTheFileGoesOn) {
+  ZapisPliku z(sciezka("w.csv"));
+  z.zeSkrotem();
+  z.otworz();
+  z.dopisz("naglowek\n");
+  z.dopisz(std::string(3 << 20, 'x') + "\n");  // past the buffer: on disk
+  z.dopisz("wiersz 1\n");
+  z.zachowajKopie(sciezka("w.csv.przerwany"));
+  std::string kopia = czytaj("w.csv.przerwany");
+  EXPECT_EQ(kopia.size(), 9 + (3u << 20) + 1 + 9);
+  EXPECT_TRUE(kopia.ends_with("x\nwiersz 1\n"));
+  EXPECT_EQ(czytaj("w.csv.przerwany.sha256"),
+            sha256(kopia) + "  w.csv.przerwany\n");
+  z.dopisz("wiersz 2\n");
+  z.zachowajKopie(sciezka("w.csv.przerwany"));
+  EXPECT_EQ(czytaj("w.csv.przerwany"), kopia + "wiersz 2\n");
+  EXPECT_EQ(czytaj("w.csv.przerwany.sha256"),
+            sha256(kopia + "wiersz 2\n") + "  w.csv.przerwany\n");
+  z.dopisz("wiersz 3\n");
+  z.zamknij();
+  z.zatwierdz();
+  EXPECT_EQ(czytaj("w.csv"), kopia + "wiersz 2\nwiersz 3\n");
+  EXPECT_EQ(plikiW(katalog), (std::vector<std::string>{
+                                 "w.csv", "w.csv.przerwany",
+                                 "w.csv.przerwany.sha256", "w.csv.sha256"}));
+}
+
+// A kill while a copy replaces the one before leaves the new digest
+// waiting: it becomes the copy's when the new copy is in place, and goes
+// when the old one still is; either way a checked pair stands.
+TEST_F(ZapisPlikuTest, ACopyCutShortByAKillLeavesACheckedPair) {
+  struct Przypadek {
+    const char* opis;
+    std::string plik;   // what is at w.csv.przerwany after the kill
+    std::string skrot;  // the digest that stands after dokonczKopie()
+  };
+  const std::string stary = "stary\n", nowy = "stary\nnowy\n";
+  const Przypadek przypadki[] = {
+      {"nowa kopia na miejscu", nowy, sha256(nowy)},
+      {"stara kopia na miejscu", stary, sha256(stary)},
+  };
+  for (const Przypadek& p : przypadki) {
+    std::ofstream(katalog / "w.csv.przerwany") << p.plik;
+    std::ofstream(katalog / "w.csv.przerwany.sha256")
+        << sha256(stary) << "  w.csv.przerwany\n";
+    std::ofstream(katalog / "w.csv.przerwany.sha256.nowy")
+        << sha256(nowy) << "  w.csv.przerwany\n";
+    ZapisPliku::dokonczKopie(sciezka("w.csv.przerwany"));
+    EXPECT_EQ(czytaj("w.csv.przerwany.sha256"), p.skrot + "  w.csv.przerwany\n")
+        << p.opis;
+    EXPECT_FALSE(fs::exists(katalog / "w.csv.przerwany.sha256.nowy")) << p.opis;
   }
 }
 

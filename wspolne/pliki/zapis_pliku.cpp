@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -144,17 +146,38 @@ bool doPisaniaWMiejscu(const struct stat& s) {
 }
 
 // The digest file of `plik`, written and waiting to be put in place:
-// "HEX  NAME", the name without its directory, as sha256sum writes it.
+// "HEX  NAME", the name without its directory, as sha256sum writes it; at
+// `gdzie` when not PLIK.sha256.
 std::unique_ptr<ZapisPliku> przygotujSkrot(const fs::path& plik,
-                                           const std::string& hex) {
+                                           const std::string& hex,
+                                           fs::path gdzie = {}) {
+  if (gdzie.empty()) gdzie = plik.string() + ".sha256";
   std::unique_ptr<ZapisPliku> z;
   try {
-    z = std::make_unique<ZapisPliku>(plik.string() + ".sha256");
+    z = std::make_unique<ZapisPliku>(gdzie.string());
   } catch (const BladWejscia& b) {
     throw BladWykonania(b.what());
   }
   z->przygotuj(hex + "  " + plik.filename().string() + "\n");
   return z;
+}
+
+// The digest waiting beside a copy until the copy is in place.
+fs::path czekajacySkrot(const fs::path& plik) {
+  return plik.string() + ".sha256.nowy";
+}
+
+// The digest of the file as 64 hex digits, or empty when it cannot be read.
+std::string skrotPliku(const fs::path& plik) {
+  std::ifstream wejscie(plik, std::ios::binary);
+  if (!wejscie) return {};
+  Sha256 s;
+  std::vector<char> bufor(1 << 16);
+  while (
+      wejscie.read(bufor.data(), static_cast<std::streamsize>(bufor.size())) ||
+      wejscie.gcount() > 0)
+    s.dodaj({bufor.data(), static_cast<std::size_t>(wejscie.gcount())});
+  return wejscie.bad() ? std::string() : s.hex();
 }
 
 }  // namespace
@@ -233,8 +256,7 @@ ZapisPliku::~ZapisPliku() {
 // place, leaves nothing behind even when the program is killed (SIGKILL)
 // while it is written. Not every file system has them.
 int ZapisPliku::otworzBezNazwy() const {
-  return open(cel.parent_path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
-              0600);
+  return open(cel.parent_path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
 }
 
 bool ZapisPliku::probaBezNazwy() {
@@ -427,6 +449,65 @@ void ZapisPliku::przepiszDoStarego() {
   if (stary >= 0 && close(stary) != 0 && blad == 0) blad = errno;
   if (blad != 0) niepowodzenie(blad);
   unlink(tymczasowy.c_str());
+}
+
+// Bytes 0..wyslane of this file at the end of the copy's; the kernel copies
+// them where it can, without passing them through the program.
+void ZapisPliku::skopiujDo(ZapisPliku& kopia) const {
+  off_t od = 0;
+  while (od < wyslane) {
+    auto reszta = static_cast<std::size_t>(wyslane - od);
+    ssize_t n = copy_file_range(plik, &od, kopia.plik, nullptr, reszta, 0);
+    if (n > 0) continue;
+    if (n < 0 && errno == EINTR) continue;
+    std::vector<char> bufor(std::min<std::size_t>(reszta, 1 << 16));
+    n = pread(plik, bufor.data(), bufor.size(), od);
+    if (n <= 0) kopia.niepowodzenie(n < 0 ? errno : EIO);
+    int blad = zapisz(kopia.plik, {bufor.data(), static_cast<std::size_t>(n)});
+    if (blad != 0) kopia.niepowodzenie(blad);
+    od += n;
+  }
+}
+
+void ZapisPliku::zachowajKopie(const fs::path& inna) {
+  assert(pisany && !wMiejscu);
+  if (niepelny)
+    throw BladWykonania(cel.string() + ": nie zapisano go w calosci");
+  if (!czekajace.empty()) oproznij();
+  std::unique_ptr<ZapisPliku> kopia;
+  try {
+    kopia = std::make_unique<ZapisPliku>(inna.string());
+  } catch (const BladWejscia& b) {
+    throw BladWykonania(b.what());
+  }
+  kopia->otworz();
+  skopiujDo(*kopia);
+  kopia->zamknij();
+  std::unique_ptr<ZapisPliku> plikSkrotu;
+  if (skrot) {
+    Sha256 dotad = *skrot;
+    plikSkrotu = przygotujSkrot(inna, dotad.hex(), czekajacySkrot(inna));
+    plikSkrotu->zatwierdz();
+  }
+  kopia->zatwierdz();
+  if (skrot) dokonczKopie(inna);
+}
+
+void ZapisPliku::dokonczKopie(const fs::path& inna) {
+  fs::path czekajacy = czekajacySkrot(inna);
+  std::ifstream wejscie(czekajacy);
+  std::string hex;
+  if (!(wejscie >> hex)) {
+    std::error_code blad;
+    fs::remove(czekajacy, blad);
+    return;
+  }
+  wejscie.close();
+  fs::path skrotKopii = inna.string() + ".sha256";
+  if (hex == skrotPliku(inna) &&
+      std::rename(czekajacy.c_str(), skrotKopii.c_str()) == 0)
+    return;
+  unlink(czekajacy.c_str());
 }
 
 }  // namespace lotnisko

@@ -57,6 +57,20 @@ class ZapisPliku {
   // place.
   void zatwierdzJako(const std::filesystem::path& inna);
 
+  // Puts a copy of what was written so far (whole pieces only) at `inna`,
+  // with its digest when this file has one, and goes on writing: a long
+  // run keeps its rows now and then, so that a kill or a power loss costs
+  // only what came after. The copy and its digest replace the old pair as
+  // one: the digest waits beside them as PLIK.sha256.nowy until the copy is
+  // in place, and dokonczKopie() ends a pair a kill left in between. Throws
+  // BladWykonania with the reason.
+  void zachowajKopie(const std::filesystem::path& inna);
+
+  // Ends what a kill during zachowajKopie() left at `inna`: the waiting
+  // digest becomes the file's when it is the digest of the file there, and
+  // is removed otherwise (the old pair then stands).
+  static void dokonczKopie(const std::filesystem::path& inna);
+
   // The file gets a digest beside it, PLIK.sha256 in the form sha256sum -c
   // checks, written with the file and put in place right after it (also
   // beside a file kept under another name). A file written in place has
@@ -90,6 +104,7 @@ class ZapisPliku {
   void umiesc(const std::filesystem::path& gdzie);
   void umiescSkrot(const std::filesystem::path& gdzie);
   void przepiszDoStarego();
+  void skopiujDo(ZapisPliku& kopia) const;
 
   std::filesystem::path cel;
   std::string tymczasowy;

@@ -309,6 +309,21 @@ Czesc czescSlurma(std::string_view tekst, const Srodowisko& s) {
   return {numer, z};
 }
 
+std::vector<std::string> poleceniePozaSlurmem(std::vector<std::string> p,
+                                              const Czesc& czesc) {
+  const std::string opcja = "--czesc";
+  std::string wprost =
+      std::to_string(czesc.numer) + "/" + std::to_string(czesc.z);
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    bool osobno = p[i] == opcja && i + 1 < p.size() && czescZSlurma(p[i + 1]);
+    if (osobno) p[i + 1] = wprost;
+    if (p[i].starts_with(opcja + "=") &&
+        czescZSlurma(std::string_view(p[i]).substr(opcja.size() + 1)))
+      p[i] = opcja + "=" + wprost;
+  }
+  return p;
+}
+
 std::optional<unsigned> watkiSlurma(const Srodowisko& s) {
   std::optional<std::string> tekst = s("SLURM_CPUS_PER_TASK");
   if (!tekst) return {};

@@ -33,6 +33,12 @@ bool czescZSlurma(std::string_view tekst);
 // BladWejscia outside an array job or for ids that are no slice.
 Czesc czescSlurma(std::string_view tekst, const Srodowisko& srodowisko);
 
+// The command line of a task with its --czesc slurm value replaced by the
+// slice it is, "I/N": what goes on with the task's kept runs from the login
+// host, outside the job array. Unchanged when the slice is not Slurm's.
+std::vector<std::string> poleceniePozaSlurmem(
+    std::vector<std::string> polecenie, const Czesc& czesc);
+
 // The CPUs Slurm gave the task (SLURM_CPUS_PER_TASK), inside a job that
 // asked for them.
 std::optional<unsigned> watkiSlurma(const Srodowisko& srodowisko);

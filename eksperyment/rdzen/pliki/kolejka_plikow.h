@@ -9,15 +9,20 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace lotnisko {
 
-// Runs of one file read ahead: their numbers and the rows of all points.
+// Runs of one file read ahead: their numbers and the rows of all points,
+// and, when kept, the CSV cells of each row from its run number on, with
+// the line's end (`konce`: where each row's cells end in `komorki`).
 struct Paczka {
   std::vector<std::uint32_t> numery;
   std::vector<double> wiersze;
+  std::string komorki{};
+  std::vector<std::size_t> konce{};
 };
 
 // Files read on threads, a few batches ahead of the one who takes them in

@@ -7,17 +7,23 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <limits>
+#include <numeric>
 #include <span>
 #include <thread>
 #include <utility>
 
 #include "miary/miary.h"
+#include "plan/czesc.h"
+#include "plan/plan.h"
 #include "pliki/czytnik_csv.h"
 #include "pliki/kolejka_plikow.h"
 #include "pliki/polaczenie.h"
 #include "pliki/powtorka_wierszy.h"
 #include "pliki/skrot_csv.h"
 #include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
+#include "wspolne/pliki/sha256.h"
 
 namespace lotnisko {
 
@@ -60,6 +66,7 @@ std::optional<Opis> opiszPlik(const std::string& sciezka, bool bezSumy,
   if (std::filesystem::is_directory(sciezka, blad) || !plik) return {};
   OdciskPliku odcisk = sprawdzSkrot(sciezka, bezSumy);
   if (!odcisk.zeSkrotem) o.uwaga = bezSkrotu(sciezka);
+  o.skrot = odcisk.skrot;
   PowtorkaWierszy powtorka(odcisk);
   CzytnikCsv czytnik(plik, sciezka);
   WierszCsv w, ostatni;
@@ -133,6 +140,62 @@ bool jedenEksperyment(const std::vector<Opis>& opisy,
          nastepny == std::uint64_t{e.front().baza} + e.front().przebiegi;
 }
 
+// The task script --slurm writes beside the slices it runs.
+constexpr const char* SKRYPT_ZADAN = "zadanie.sh";
+
+// I of a file named czesc-I.csv, I from 1.
+std::optional<std::size_t> numerZNazwy(const std::filesystem::path& p) {
+  std::string n = p.filename().string();
+  if (!n.starts_with("czesc-") || !n.ends_with(".csv")) return {};
+  auto x = czytajCalkowita(std::string_view(n).substr(6, n.size() - 10));
+  if (!x || *x < 1) return {};
+  return static_cast<std::size_t>(*x);
+}
+
+// The slice of each file when they are czesc-1.csv .. czesc-N.csv of one
+// --slurm folder (its task script beside them); empty otherwise.
+std::vector<std::size_t> numeryCzesci(const std::vector<std::string>& pliki) {
+  std::filesystem::path katalog =
+      std::filesystem::path(pliki.front()).parent_path();
+  std::error_code blad;
+  if (!std::filesystem::exists(katalog / SKRYPT_ZADAN, blad)) return {};
+  std::vector<std::size_t> numery;
+  std::vector<bool> jest(pliki.size() + 1, false);
+  for (const std::string& p : pliki) {
+    std::optional<std::size_t> n = numerZNazwy(p);
+    if (!n || *n > pliki.size() || jest[*n] ||
+        std::filesystem::path(p).parent_path() != katalog)
+      return {};
+    jest[*n] = true;
+    numery.push_back(*n);
+  }
+  return numery;
+}
+
+// In a --slurm folder a file's name says which runs it holds: one holding
+// others (a slice copied over another) is the broken one, whatever its
+// neighbours hold, so that rerunning it mends the experiment.
+void sprawdzNazwy(const std::vector<std::string>& pliki,
+                  const PrzegladPlikow& p) {
+  std::vector<std::size_t> numery = numeryCzesci(pliki);
+  std::vector<std::size_t> kolejno(numery.size());
+  std::iota(kolejno.begin(), kolejno.end(), std::size_t{0});
+  std::sort(kolejno.begin(), kolejno.end(), [&](std::size_t a, std::size_t b) {
+    return numery[a] < numery[b];
+  });
+  for (std::size_t i : kolejno) {
+    const Opis& o = *p.opisy[i];
+    const Eksperyment& e = p.eksperymenty[i];
+    Zakres z = zakresCzesci({numery[i], pliki.size()}, e.przebiegi);
+    if (o.od == e.baza + z.od && o.po == e.baza + z.po) continue;
+    throw BladWejscia(
+        "opcja --polacz: '" + o.nazwa + "' nie jest czescia " +
+        std::to_string(numery[i]) + "/" + std::to_string(pliki.size()) +
+        " eksperymentu: ma przebiegi " + tekstNumerow(o.od, o.po - o.od) +
+        ", a ta czesc to " + tekstNumerow(e.baza + z.od, z.po - z.od));
+  }
+}
+
 // The design from the points of one run, checked as a merge checks it;
 // none when they are no design (the whole merge then says why).
 std::optional<Wyniki> planZPlikow(const Opis& o, const Eksperyment& e) {
@@ -169,24 +232,111 @@ constexpr std::uint64_t WIERSZY_W_PACZCE = 4096;
   throw BladWejscia("'" + o.nazwa + "' zmienil sie w trakcie laczenia");
 }
 
-// Reads the runs of one file, in batches of whole runs, each row checked
-// again against what the file held when it was checked.
-void czytajPaczki(const Opis& o, const std::function<bool(Paczka&&)>& dalej) {
-  std::ifstream plik(o.nazwa, std::ios::binary);
-  CzytnikCsv czytnik(plik, o.nazwa);
-  std::uint64_t punkty = o.ustawienia.size(), i = 0;
-  Paczka p;
-  WierszCsv w;
-  for (; czytnik.nastepny(w); ++i) {
-    if (!naMiejscu(w, i, o.od, o) || w.numer >= o.po) zmieniony(o);
-    p.wiersze.insert(p.wiersze.end(), w.miary.begin(), w.miary.end());
-    if (w.punkt < punkty) continue;
-    p.numery.push_back(w.numer);
-    if (p.numery.size() * punkty < WIERSZY_W_PACZCE) continue;
-    if (!dalej(std::move(p))) return;
-    p = {};
+// Hands on the file's lines (without '\n', nor a '\r' before it), the
+// header too, read in large pieces, each added to `skrot`. False when
+// `linia` stopped it early.
+template <class Linia>
+bool czytajLinie(const std::string& nazwa, Sha256& skrot, Linia linia) {
+  std::ifstream plik(nazwa, std::ios::binary);
+  std::vector<char> bufor(1 << 20);
+  std::string reszta;
+  auto oddaj = [&](std::string_view l) {
+    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    return linia(l);
+  };
+  while (plik.read(bufor.data(), static_cast<std::streamsize>(bufor.size())) ||
+         plik.gcount() > 0) {
+    std::string_view k(bufor.data(), static_cast<std::size_t>(plik.gcount()));
+    skrot.dodaj(k);
+    for (std::size_t n; (n = k.find('\n')) != std::string_view::npos;
+         k.remove_prefix(n + 1)) {
+      bool dalej = reszta.empty() ? oddaj(k.substr(0, n))
+                                  : oddaj(reszta.append(k.substr(0, n)));
+      reszta.clear();
+      if (!dalej) return false;
+    }
+    reszta.append(k);
   }
-  if (i != std::uint64_t{o.po - o.od} * punkty) zmieniony(o);
+  return reszta.empty() && !plik.bad();
+}
+
+// Appends the figures of a row whose run number is after `pominiete`
+// commas; where the run number starts, or npos when they are not figures.
+std::size_t miaryWiersza(std::string_view linia, std::size_t pominiete,
+                         std::vector<double>& cel) {
+  std::size_t i = 0;
+  for (std::size_t k = 0; k < pominiete && i != std::string_view::npos; ++k)
+    i = linia.find(',', i) + 1;
+  std::size_t numer = i;
+  if (i != 0) i = linia.find(',', i) + 1;
+  for (std::size_t m = 0; m < miary().size(); ++m) {
+    if (i == 0 || i > linia.size()) return std::string_view::npos;
+    std::size_t koniec = std::min(linia.find(',', i), linia.size());
+    std::string_view pole = linia.substr(i, koniec - i);
+    std::optional<double> x = pole.empty()
+                                  ? std::numeric_limits<double>::quiet_NaN()
+                                  : czytajRzeczywista(pole);
+    if (!x) return std::string_view::npos;
+    cel.push_back(*x);
+    i = koniec + 1;
+  }
+  return i == linia.size() + 1 ? numer : std::string_view::npos;
+}
+
+// The cells of a file this program wrote (its digest beside it) are as a
+// whole run writes them: they go on as they are, not made again from the
+// figures.
+void dodajKomorki(Paczka& p, std::string_view komorki) {
+  p.komorki.append(komorki);
+  p.komorki += '\n';
+  p.konce.push_back(p.komorki.size());
+}
+
+// The cells of run r of the batch at every point, in `komorki`; none when
+// the batch kept none.
+std::span<const std::string_view> komorkiPrzebiegu(
+    const Paczka& p, std::size_t r, std::vector<std::string_view>& komorki) {
+  if (p.konce.empty()) return {};
+  std::string_view wszystkie = p.komorki;
+  for (std::size_t j = 0; j < komorki.size(); ++j) {
+    std::size_t w = r * komorki.size() + j;
+    std::size_t od = w == 0 ? 0 : p.konce[w - 1];
+    komorki[j] = wszystkie.substr(od, p.konce[w] - od);
+  }
+  return komorki;
+}
+
+// Reads the runs of one file, in batches of whole runs. The digest, taken
+// again as it is read, shows the file as it was checked, rows in place and
+// figures possible, so only the figures are read; a file changed since is
+// refused before the last batch goes.
+void czytajPaczki(const Opis& o, const std::function<bool(Paczka&&)>& dalej) {
+  std::uint64_t punkty = o.ustawienia.size(), i = 0;
+  std::size_t pominiete = 0;
+  bool naglowek = true, zatrzymany = false;
+  Paczka p;
+  Sha256 skrot;
+  bool caly = czytajLinie(o.nazwa, skrot, [&](std::string_view l) {
+    if (std::exchange(naglowek, false)) {
+      pominiete =
+          static_cast<std::size_t>(std::count(l.begin(), l.end(), ',')) -
+          miary().size();
+      return true;
+    }
+    if (l.empty()) return true;
+    std::size_t numer = miaryWiersza(l, pominiete, p.wiersze);
+    if (numer == std::string_view::npos) zmieniony(o);
+    if (o.uwaga.empty()) dodajKomorki(p, l.substr(numer));
+    if (++i % punkty != 0) return true;
+    p.numery.push_back(static_cast<std::uint32_t>(o.od + i / punkty - 1));
+    if (p.numery.size() * punkty < WIERSZY_W_PACZCE) return true;
+    zatrzymany = !dalej(std::exchange(p, {}));
+    return !zatrzymany;
+  });
+  if (zatrzymany) return;
+  if (!caly || i != std::uint64_t{o.po - o.od} * punkty ||
+      skrot.hex() != o.skrot)
+    zmieniony(o);
   if (!p.numery.empty()) dalej(std::move(p));
 }
 
@@ -196,6 +346,7 @@ std::optional<StrumienCzesci> StrumienCzesci::przejrzyj(
     const std::vector<std::string>& pliki, bool bezSumyKontrolnej) {
   PrzegladPlikow p = przegladaj(pliki, bezSumyKontrolnej);
   if (!wszystkieCale(p)) return {};
+  sprawdzNazwy(pliki, p);
   StrumienCzesci s;
   std::vector<std::string> uwagi;
   for (std::optional<Opis>& o : p.opisy) {
@@ -222,13 +373,14 @@ void StrumienCzesci::oddaj(const Odbiorca& odbiorca) const {
   KolejkaPlikow kolejka(
       pliki.size(), watkiCzytania(),
       [&](std::size_t i, const auto& dalej) { czytajPaczki(pliki[i], dalej); });
+  std::vector<std::string_view> komorki(punkty.size());
   for (std::size_t i = 0; i < pliki.size(); ++i)
     while (std::optional<Paczka> p = kolejka.nastepna(i))
       for (std::size_t r = 0; r < p->numery.size(); ++r)
         odbiorca(
             p->numery[r], punkty,
             std::span<const double>(p->wiersze).subspan(r * wiersz, wiersz),
-            {});
+            komorkiPrzebiegu(*p, r, komorki));
 }
 
 }  // namespace lotnisko

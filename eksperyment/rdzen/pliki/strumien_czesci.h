@@ -14,10 +14,11 @@ namespace lotnisko {
 // The slices of one experiment merged without holding their rows: each
 // file is read once on a thread of its own to check it (its digest, every
 // row) and to learn what it holds, and once more, in order of run numbers,
-// to hand its rows on. Files as this program writes them (whole runs
-// od..do, each with every point in order) stream; any other set of files
-// is left to polaczWiersze(), which holds every row and names what is
-// wrong. Owns the file names and what was learnt of each.
+// to hand its rows on: then only the figures are read, the rest being as
+// checked, for the digest, taken again, shows the file unchanged. Files as this
+// program writes them (whole runs od..do, each with every point in order)
+// stream; any other set of files is left to polaczWiersze(), which holds every
+// row and names what is wrong. Owns the file names and what was learnt of each.
 class StrumienCzesci {
  public:
   // Checks the files, on threads, as reading them whole does (each against
@@ -25,7 +26,9 @@ class StrumienCzesci {
   // rows run again), and prints the warnings of those without a digest.
   // None, with nothing printed, when they are not slices that stream, a
   // bad digest or a bad row too: reading them whole then says what is
-  // wrong.
+  // wrong. Throws BladWejscia naming the file when they are the slices of
+  // a --slurm folder (czesc-1.csv .. czesc-N.csv beside its task script)
+  // and czesc-I.csv holds runs other than slice I/N's.
   static std::optional<StrumienCzesci> przejrzyj(
       const std::vector<std::string>& pliki, bool bezSumyKontrolnej);
 
@@ -44,6 +47,7 @@ class StrumienCzesci {
     std::vector<std::vector<double>> ustawienia;  // of each point
     std::vector<std::vector<std::string>> dni;    // its day's texts
     std::string uwaga;  // the warning of a file without a digest
+    std::string skrot;  // its sha256 digest when it was checked
   };
 
  private:

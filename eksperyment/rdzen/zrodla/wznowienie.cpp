@@ -14,6 +14,13 @@ namespace {
 const char* const WZNOW = "--wznow";
 const char* const NIC = "nie zapisano plikow";
 
+// Rows are kept every few seconds or few thousand run numbers, whichever
+// comes first, yet never so often that keeping them costs more than a
+// fiftieth of the time.
+constexpr std::chrono::seconds CO_ILE_SEKUND{5};
+constexpr std::uint64_t CO_ILE_NUMEROW = 2000;
+constexpr int KROTNOSC_KOSZTU = 50;
+
 std::string dlaPowloki(const std::string& slowo) {
   const char* zwykle =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
@@ -80,6 +87,7 @@ Wznowienie::Wznowienie(const std::filesystem::path& csv, bool wznow,
   sciezka = csv;
   sciezka += PRZYROSTEK_PRZERWANEGO;
   std::string nazwa = sciezka.string();
+  ZapisPliku::dokonczKopie(sciezka);
   sprawdzMiejsce(nazwa, istnieje(sciezka), wznow);
   sprawdzZapis(nazwa);
   if (wznow)
@@ -151,14 +159,49 @@ std::string Wznowienie::poPrzerwaniu(ZapisPliku* csv,
 }
 
 void Wznowienie::poZakonczeniu(std::ostream& bledy) const {
-  if (!wiersze) return;
+  if (!wiersze && !jestPunkt) return;
   std::error_code blad;
   std::filesystem::remove(sciezka, blad);
   std::error_code bezSkrotu;
   std::filesystem::remove(sciezka.string() + ".sha256", bezSkrotu);
+  if (!wiersze) return;
   bledy << "lotnisko-eksperyment: eksperyment dokonczony; "
         << (blad ? "nie usunieto '" : "usunieto '") << sciezka.string() << "'"
         << (blad ? ": " + opisBledu(blad.value()) : "") << "\n";
+}
+
+void Wznowienie::zapisujPunktyKontrolne() {
+  punktyKontrolne = !sciezka.empty();
+  ostatniPunkt = Zegar::now();
+}
+
+bool Wznowienie::czasNaPunkt(const Oddane& oddane) const {
+  Zegar::duration minelo = Zegar::now() - ostatniPunkt;
+  bool pora =
+      minelo >= CO_ILE_SEKUND || oddane.ile - numeryWPunkcie >= CO_ILE_NUMEROW;
+  return pora && minelo >= KROTNOSC_KOSZTU * kosztPunktu;
+}
+
+// Rows read back and not yet handed on are more than those written: the
+// old kept ones stand until they are all in.
+void Wznowienie::poNumerze(ZapisPliku* csv, const Oddane& oddane,
+                           std::ostream& bledy) {
+  if (!punktyKontrolne || csv == nullptr || bladPunktu) return;
+  if ((wiersze && !wiersze->wyczerpane()) || !czasNaPunkt(oddane)) return;
+  Zegar::time_point poczatek = Zegar::now();
+  try {
+    csv->zachowajKopie(sciezka);
+  } catch (const BladWykonania& b) {
+    bladPunktu = true;
+    bledy
+        << "lotnisko-eksperyment: uwaga: nie zachowano gotowych przebiegow w '"
+        << sciezka.string() << "' (" << b.what() << "); przebiegi ida dalej\n";
+    return;
+  }
+  jestPunkt = true;
+  ostatniPunkt = Zegar::now();
+  kosztPunktu = ostatniPunkt - poczatek;
+  numeryWPunkcie = oddane.ile;
 }
 
 std::string polecenieWznowienia(const std::vector<std::string>& polecenie) {

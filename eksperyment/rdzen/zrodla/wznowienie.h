@@ -3,6 +3,7 @@
 
 #include <lotnisko/parametry.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -60,15 +61,35 @@ class Wznowienie {
   // failure's reason.
   std::string poPrzerwaniu(ZapisPliku* csv, const Oddane& oddane) const;
 
-  // The experiment is whole: the kept rows are removed, and `bledy` told.
+  // The experiment is whole: the kept rows are removed, and `bledy` told
+  // when they were read back.
   void poZakonczeniu(std::ostream& bledy) const;
+
+  // From now on the rows handed on are kept now and then as after an
+  // interrupt, so that a task killed outright (SIGKILL, a node powered off)
+  // goes on from them with --wznow.
+  void zapisujPunktyKontrolne();
+
+  // After each run number handed on to the --csv temporary file `csv`
+  // (nullptr without --csv): keeps the rows so far when it is time. A
+  // failure to keep them is said once on `bledy` and the runs go on.
+  void poNumerze(ZapisPliku* csv, const Oddane& oddane, std::ostream& bledy);
 
  private:
   std::string jakDokonczyc() const;
+  bool czasNaPunkt(const Oddane& oddane) const;
 
   std::filesystem::path sciezka;
   std::unique_ptr<ZachowaneWiersze> wiersze;
   std::vector<std::string> polecenie;
+
+  using Zegar = std::chrono::steady_clock;
+  bool punktyKontrolne = false;
+  bool jestPunkt = false;   // rows were kept while the runs went on
+  bool bladPunktu = false;  // keeping them failed, and was said
+  Zegar::time_point ostatniPunkt{};
+  Zegar::duration kosztPunktu{};  // how long the last one took
+  std::uint64_t numeryWPunkcie = 0;
 };
 
 // The command that goes on with an interrupted one: the same, each word

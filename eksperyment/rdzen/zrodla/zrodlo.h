@@ -40,6 +40,10 @@ class Zrodlo {
     return Przerwanie{}.opis;
   }
 
+  // After each run number handed on, with the --csv temporary file and the
+  // run numbers so far: a source of runs keeps them now and then.
+  virtual void poNumerze(ZapisPliku* /*csv*/, const Oddane& /*oddane*/) {}
+
   // Once every output is written.
   virtual void poZakonczeniu() const {}
 };

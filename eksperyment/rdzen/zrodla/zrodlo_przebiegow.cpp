@@ -57,6 +57,10 @@ std::string ZrodloPrzebiegow::poPrzerwaniu(ZapisPliku* csv,
   return wznowienie.poPrzerwaniu(csv, oddane);
 }
 
+void ZrodloPrzebiegow::poNumerze(ZapisPliku* csv, const Oddane& oddane) {
+  wznowienie.poNumerze(csv, oddane, bledy);
+}
+
 void ZrodloPrzebiegow::poZakonczeniu() const {
   wznowienie.poZakonczeniu(bledy);
 }

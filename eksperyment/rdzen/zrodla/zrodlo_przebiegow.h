@@ -37,6 +37,7 @@ class ZrodloPrzebiegow : public Zrodlo {
                           const Odbiorca& odbiorca) override;
   std::string poPrzerwaniu(ZapisPliku* csv,
                            const Oddane& oddane) const override;
+  void poNumerze(ZapisPliku* csv, const Oddane& oddane) override;
   void poZakonczeniu() const override;
 
  private:

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/opcje.h"
@@ -1177,6 +1179,77 @@ TEST_F(ProgramTest, StoppedDuringTheRunsLeavesNoFile) {
     fs::remove(katalog / "w.csv.przerwany.sha256");
     EXPECT_TRUE(plikiW(katalog).empty()) << p.sygnal;
   }
+}
+
+// Waits (up to a minute) until the file exists.
+bool czekajNaPlik(const fs::path& plik) {
+  for (int i = 0; i < 60000 && !fs::exists(plik); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return fs::exists(plik);
+}
+
+// Reads the child's standard output up to the end of its first line.
+void czekajNaWiersz(int rura) {
+  char znak = 0;
+  while (read(rura, &znak, 1) == 1 && znak != '\n') {
+  }
+}
+
+// A task of a job array keeps its rows as it goes: killed outright (a node
+// powered off, Slurm's SIGKILL) it goes on from them with --wznow; stopped
+// by SIGTERM there, it names a command that finishes it outside the array,
+// on the login host; the slice is then byte for byte a whole run's.
+TEST_F(ProgramTest, ATaskKilledOutrightGoesOnFromItsKeptRows) {
+  std::vector<std::string> opcje = {
+      "-n",    "100000",        "-b", "3", "-j", "2", "--bez-postepu",
+      "--csv", sciezka("c.csv")};
+  ASSERT_EQ(setenv("SLURM_ARRAY_TASK_ID", "2", 1), 0);
+  std::vector<std::string> zadanie = opcje;
+  zadanie.push_back("--czesc=slurm/2");
+  int nic = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  pid_t pid = uruchomWTle(zadanie, nic);
+  close(nic);
+  ASSERT_GT(pid, 0);
+  bool jest = czekajNaPlik(katalog / "c.csv.przerwany.sha256");
+  kill(pid, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(jest);
+  EXPECT_TRUE(WIFSIGNALED(status)) << "the task ended before it was killed";
+  std::string zachowane = czytaj("c.csv.przerwany");
+  EXPECT_GT(std::count(zachowane.begin(), zachowane.end(), '\n'), 1000);
+
+  int rura[2], bledy[2];
+  ASSERT_EQ(pipe2(rura, O_CLOEXEC), 0);
+  ASSERT_EQ(pipe2(bledy, O_CLOEXEC), 0);
+  zadanie.push_back("--wznow");
+  pid = uruchomWTle(zadanie, rura[1], bledy[1]);
+  close(rura[1]);
+  close(bledy[1]);
+  ASSERT_GT(pid, 0);
+  czekajNaWiersz(rura[0]);
+  kill(pid, SIGTERM);
+  std::string komunikat;
+  char bufor[4096];
+  for (ssize_t n; (n = read(bledy[0], bufor, sizeof bufor)) > 0;)
+    komunikat.append(bufor, static_cast<std::size_t>(n));
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  close(rura[0]);
+  close(bledy[0]);
+  unsetenv("SLURM_ARRAY_TASK_ID");
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << komunikat;
+  std::string polecenie =
+      komunikat.substr(komunikat.rfind("\n  ", komunikat.size() - 2) + 3);
+  EXPECT_NE(polecenie.find("--czesc=2/2"), std::string::npos) << komunikat;
+  WynikProcesu dalej = uruchomProces({"sh", "-c", polecenie}, "");
+  ASSERT_EQ(dalej.status, 0) << polecenie << dalej.bledy;
+  opcje.back() = sciezka("cala.csv");
+  opcje.push_back("--czesc=2/2");
+  ASSERT_EQ(uruchom(opcje).status, 0);
+  EXPECT_EQ(czytaj("c.csv"), czytaj("cala.csv"));
+  EXPECT_EQ(plikiW(katalog),
+            (std::vector<std::string>{"c.csv", "c.csv.sha256", "cala.csv",
+                                      "cala.csv.sha256"}));
 }
 
 // A second Ctrl-C while the runs under way get their moment ends the

@@ -11,6 +11,7 @@
 
 #include "katalog_testu.h"
 #include "wspolne/bledy.h"
+#include "wspolne/pliki/sha256.h"
 #include "wspolne/powloka.h"
 #include "wspolne/proces.h"
 
@@ -98,6 +99,26 @@ TEST(SlurmTest, OutsideAnArrayTheMessageSaysWhy) {
   }
 }
 
+// Outside the array the slice must be given as itself: each way of
+// writing --czesc slurm becomes --czesc I/N, and nothing else changes.
+TEST(SlurmTest, CommandOutsideTheArrayNamesTheSliceItself) {
+  using Slowa = std::vector<std::string>;
+  const Czesc trzecia{3, 4};
+  const std::pair<Slowa, Slowa> przypadki[] = {
+      {{"p", "--czesc=slurm/4", "--csv", "c.csv"},
+       {"p", "--czesc=3/4", "--csv", "c.csv"}},
+      {{"p", "--czesc", "slurm", "-n", "5"},
+       {"p", "--czesc", "3/4", "-n", "5"}},
+      {{"p", "--czesc=slurm"}, {"p", "--czesc=3/4"}},
+      {{"p", "--czesc", "3/4", "--scenariusz", "slurm"},
+       {"p", "--czesc", "3/4", "--scenariusz", "slurm"}},
+      {{"p", "--czesc"}, {"p", "--czesc"}},
+  };
+  for (const auto& [polecenie, oczekiwane] : przypadki)
+    EXPECT_EQ(poleceniePozaSlurmem(polecenie, trzecia), oczekiwane)
+        << polecenie[1];
+}
+
 TEST(SlurmTest, ThreadsAreTheCpusOfTheTask) {
   EXPECT_EQ(watkiSlurma(srodowisko({{"SLURM_CPUS_PER_TASK", "8"}})), 8u);
   EXPECT_EQ(watkiSlurma(srodowisko({})), std::nullopt);
@@ -167,6 +188,21 @@ class SkryptySlurmaTest : public ::testing::Test {
       if (i != 1 && i != 2)
         tekst += (tekst.empty() ? "" : " ") + slowoPowloki(p[i]);
     return "  " + tekst + "\n";
+  }
+
+  // The real program in the scripts, and its four slices made.
+  void prawdziweCzesci() {
+    z.program = PROGRAM_EKSPERYMENT;
+    z.opcjePolaczenia = {};
+    z.wykres = z.strona = "";
+    std::ofstream(katalogEksperymentu / "zadanie.sh") << skryptZadania(z);
+    for (int i = 1; i <= 4; ++i)
+      ASSERT_EQ(uruchomProces({PROGRAM_EKSPERYMENT, "-n", "40", "-b", "7",
+                               "--czesc", std::to_string(i) + "/4", "--csv",
+                               czesc(i), "--bez-postepu"},
+                              "")
+                    .status,
+                0);
   }
 
   void TearDown() override {
@@ -310,6 +346,49 @@ TEST_F(SkryptySlurmaTest, MergeLogsItsWarningsAndEveryFailureSaysWhatToDo) {
       EXPECT_FALSE(plik.path().filename().string().starts_with(".tabela"))
           << p.koniec << plik.path();
   }
+}
+
+// A slice's rows copied over another's, with the digest as it was or made
+// again for the new name: the merge blames the file whose name says it
+// should hold other runs, so that rerunning that task mends it.
+TEST_F(SkryptySlurmaTest, SliceHoldingAnotherSlicesRunsIsTheOneBlamed) {
+  ASSERT_NO_FATAL_FAILURE(prawdziweCzesci());
+  std::string wiersze = przeczytaj(czesc(2));
+  const std::string skroty[] = {przeczytaj(czesc(2) + ".sha256"),
+                                sha256(wiersze) + "  czesc-3.csv\n"};
+  for (const std::string& skrot : skroty) {
+    std::ofstream(czesc(3)) << wiersze;
+    std::ofstream(czesc(3) + ".sha256") << skrot;
+    WynikProcesu w = uruchom(skryptPolaczenia(z));
+    EXPECT_EQ(w.status, 1) << w.bledy;
+    EXPECT_NE(w.bledy.find("czesc 3 jest uszkodzona"), std::string::npos)
+        << w.bledy;
+    EXPECT_NE(w.bledy.find("--array=3 "), std::string::npos) << w.bledy;
+    EXPECT_FALSE(fs::exists(katalogEksperymentu / "wyniki.csv"));
+  }
+}
+
+// The real merge on a disk that takes no more (a file size limit): it
+// writes nothing, and its log ends with the merge's own rerun, which then
+// completes the experiment.
+TEST_F(SkryptySlurmaTest, MergeOnAFullDiskEndsWithItsRerun) {
+  ASSERT_NO_FATAL_FAILURE(prawdziweCzesci());
+  fs::path plik = katalog / "polacz.sh";
+  std::ofstream(plik) << skryptPolaczenia(z);
+  WynikProcesu w = uruchomProces(
+      {"bash", "-c",
+       "trap '' XFSZ; ulimit -f 8; exec bash " + slowoPowloki(plik.string())},
+      "");
+  EXPECT_EQ(w.status, 1) << w.bledy;
+  EXPECT_NE(w.bledy.find("ulimit -f"), std::string::npos) << w.bledy;
+  EXPECT_TRUE(w.bledy.ends_with(ponowienieSamegoPolaczenia())) << w.bledy;
+  for (const auto& p : fs::directory_iterator(katalogEksperymentu))
+    EXPECT_TRUE(p.path().filename().string().starts_with("czesc-") ||
+                p.path().filename() == "zadanie.sh")
+        << p.path();
+  w = uruchomProces({"bash", plik.string()}, "");
+  EXPECT_EQ(w.status, 0) << w.bledy;
+  EXPECT_TRUE(fs::exists(katalogEksperymentu / "wyniki.csv"));
 }
 
 TEST_F(SkryptySlurmaTest, SbatchGetsTheUserOptionsAsSeparateArguments) {

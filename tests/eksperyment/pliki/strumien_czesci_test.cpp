@@ -87,6 +87,51 @@ TEST_F(StrumienCzesciTest, SlicesStreamAsTheWholeMergeHandsThemOn) {
 
 // Files that are not whole slices of one experiment do not stream: the
 // whole merge reads them and says what is wrong, or merges rows in any
+// Handing the runs on reads only the figures: a file changed after it was
+// checked (a figure edited in place, a row cut off, a row added) is
+// refused by its name, whatever the change.
+TEST_F(StrumienCzesciTest, FileChangedAfterItsCheckIsRefused) {
+  struct Przypadek {
+    const char* opis;
+    std::string (*zmiana)(std::string);
+  };
+  const Przypadek przypadki[] = {
+      {"liczba",
+       [](std::string t) {
+         std::size_t i = t.find_last_of("123456789");
+         t[i] = t[i] == '1' ? '2' : '1';
+         return t;
+       }},
+      {"bez wiersza",
+       [](std::string t) {
+         t.pop_back();
+         return t.substr(0, t.rfind('\n') + 1);
+       }},
+      {"wiersz wiecej",
+       [](std::string t) {
+         std::size_t i = t.rfind('\n', t.size() - 2) + 1;
+         return t + t.substr(i);
+       }},
+  };
+  for (const Przypadek& p : przypadki) {
+    std::vector<std::string> pliki = {czesc(1, 2), czesc(2, 2)};
+    std::optional<StrumienCzesci> s = StrumienCzesci::przejrzyj(pliki, false);
+    ASSERT_TRUE(s) << p.opis;
+    std::ifstream f(pliki[1], std::ios::binary);
+    std::string tekst{std::istreambuf_iterator<char>(f), {}};
+    f.close();
+    std::ofstream(pliki[1], std::ios::binary) << p.zmiana(tekst);
+    try {
+      strumien(*s);
+      ADD_FAILURE() << p.opis;
+    } catch (const BladWejscia& b) {
+      EXPECT_NE(std::string(b.what()).find("czesc-2.csv' zmienil sie"),
+                std::string::npos)
+          << p.opis << b.what();
+    }
+  }
+}
+
 // order. A file changed after it was checked is refused.
 TEST_F(StrumienCzesciTest, OtherFilesAreLeftToTheWholeMerge) {
   std::string a = czesc(1, 2), b = czesc(2, 2);

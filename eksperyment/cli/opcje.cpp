@@ -158,9 +158,11 @@ void czytajPrzebiegi(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
     o.baza = static_cast<std::uint32_t>(
         liczbaOd("--baza", t.baza, 0, NAJWIEKSZY_NUMER - o.przebiegi + 1,
                  "baza (z liczba przebiegow)"));
+  // A thread more than there are runs would only wait.
   o.watki =
       app.count("--watki") == 0
-          ? watkiSlurma(srodowiskoProcesu()).value_or(rdzenie())
+          ? std::min(watkiSlurma(srodowiskoProcesu()).value_or(rdzenie()),
+                     o.przebiegi)
           : static_cast<unsigned>(liczbaOd("--watki", t.watki, 1,
                                            NAJWIECEJ_WATKOW, "liczba watkow"));
   o.czesc = czytajWartosc("--czesc", t.czesc, [](const std::string& x) {

@@ -8,6 +8,7 @@
 #include "badania/najlepszy/wybor_z_wierszy.h"
 #include "miary/miary.h"
 #include "miary/pokazane_miary.h"
+#include "wspolne/procesory.h"
 #include "wspolne/wiersz_polecen.h"
 
 namespace lotnisko {
@@ -93,8 +94,9 @@ std::vector<OpisOpcji> wierszePrzebiegow() {
       {"-j,--watki", "N",
        "liczba watkow, najwyzej 1024; pracuje naraz najwyzej tyle, ile "
        "procesorow, a mniej, gdy przebiegi do limitu czasu nie zmieszcza sie "
-       "w pamieci (domyslnie: wszystkie rdzenie, tu " +
-           std::to_string(rdzenie()) + "; w zadaniu Slurm SLURM_CPUS_PER_TASK)",
+       "w pamieci (domyslnie: procesory dostepne procesowi, tu " +
+           std::to_string(rdzenie()) +
+           ", nie wiecej niz przebiegow; w zadaniu Slurm SLURM_CPUS_PER_TASK)",
        PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::watki, TUTAJ | SLURM},
       {"--przeglad", "NAZWA=OD:DO:KROK|NAZWA=A,B,...",
        "przeglad jednego ustawienia, np. na-godzine=4:14:1 lub "
@@ -413,7 +415,7 @@ bool otrzymuje(const CLI::App& app, const OpisOpcji& w, Odbiorcy odbiorca) {
 
 }  // namespace
 
-unsigned rdzenie() { return std::max(1u, std::thread::hardware_concurrency()); }
+unsigned rdzenie() { return procesoryProcesu(); }
 
 const std::vector<OpisOpcji>& tabelaOpcji() {
   static const std::vector<OpisOpcji> tabela = zlozTabele();

@@ -18,6 +18,7 @@
 #include "pliki/powtorka_wierszy.h"
 #include "pliki/skrot_csv.h"
 #include "wspolne/bledy.h"
+#include "wspolne/procesory.h"
 
 namespace lotnisko {
 
@@ -25,10 +26,8 @@ namespace {
 
 using Opis = StrumienCzesci::Opis;
 
-// Threads that read files: every core.
-std::size_t watkiCzytania() {
-  return std::max(1u, std::thread::hardware_concurrency());
-}
+// Threads that read files: every processor this process may use.
+std::size_t watkiCzytania() { return procesoryProcesu(); }
 
 // What the rows of a file say of their experiment, from its first row.
 struct Eksperyment {

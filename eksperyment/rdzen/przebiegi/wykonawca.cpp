@@ -1,7 +1,5 @@
 #include "przebiegi/wykonawca.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -10,6 +8,8 @@
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include "wspolne/procesory.h"
 
 namespace lotnisko {
 
@@ -102,14 +102,6 @@ class Kolej {
   Brama* brama;
   bool zamknieta = false;
 };
-
-unsigned procesory() {
-  cpu_set_t zbior;
-  CPU_ZERO(&zbior);
-  if (sched_getaffinity(0, sizeof zbior, &zbior) != 0)
-    return std::max(1u, std::thread::hardware_concurrency());
-  return static_cast<unsigned>(std::max(1, CPU_COUNT(&zbior)));
-}
 
 class Praca {
  public:
@@ -214,7 +206,7 @@ class Praca {
 Wykonawca::Wykonawca(unsigned ileWatkow, std::chrono::milliseconds coIle,
                      unsigned ileNaRaz)
     : watki(ileWatkow < 1 ? 1 : ileWatkow),
-      naRaz(ileNaRaz > 0 ? ileNaRaz : procesory()),
+      naRaz(ileNaRaz > 0 ? ileNaRaz : procesoryProcesu()),
       odstep(coIle) {}
 
 std::size_t Wykonawca::wykonaj(std::size_t n, const Zadanie& zadanie,
@@ -230,19 +222,21 @@ std::size_t Wykonawca::wykonajBloki(std::size_t n, std::size_t blok,
                                     const ZadanieBloku& zadanie,
                                     const Postep& postep,
                                     const std::atomic<bool>* stop) {
+  // A thread more than there are tasks would find none.
+  auto ile = static_cast<unsigned>(std::clamp<std::size_t>(n, 1, watki));
   std::optional<Brama> brama;
-  if (watki > naRaz) brama.emplace(naRaz);
+  if (ile > naRaz) brama.emplace(naRaz);
   Praca praca(n, blok, zadanie, stop, brama ? &*brama : nullptr);
   std::vector<std::jthread> watkiPracy;
   try {
-    for (unsigned i = 0; i < watki; ++i)
+    for (unsigned i = 0; i < ile; ++i)
       watkiPracy.emplace_back([&praca] { praca.watek(); });
   } catch (...) {
     // The threads already started end at once; leaving joins them.
     praca.zatrzymaj();
     throw;
   }
-  while (!praca.czekaj(watki, odstep))
+  while (!praca.czekaj(ile, odstep))
     if (postep) postep(praca.wykonane());
   if (postep) postep(praca.wykonane());
   praca.zglosBlad();

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <lotnisko/przebieg.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -93,6 +95,35 @@ TEST_F(ProgramTest, SameOptionsGiveIdenticalFilesOnAnyThreadCount) {
   }
   EXPECT_EQ(tabela(wyniki[0].wyjscie), tabela(wyniki[1].wyjscie));
   EXPECT_EQ(tabela(wyniki[0].wyjscie), tabela(wyniki[2].wyjscie));
+}
+
+// Without -j the threads are the processors the program may use, as
+// taskset leaves them, and never more than the runs; the manifest says so.
+TEST_F(ProgramTest, DefaultThreadsAreTheProcessorsAllowedAndAtMostTheRuns) {
+  if (std::getenv("SLURM_CPUS_PER_TASK") != nullptr)
+    GTEST_SKIP() << "inside a Slurm task its CPUs count";
+  auto watki = [&](const char* przebiegi) {
+    WynikProcesu w = uruchom({"-n", przebiegi, "-b", "1", "--bez-postepu",
+                              "--json", sciezka("r.json")});
+    EXPECT_EQ(w.status, 0) << w.bledy;
+    return nlohmann::json::parse(czytaj("r.json"))["manifest"]["watki"]
+        .get<unsigned>();
+  };
+  cpu_set_t przed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof przed, &przed), 0);
+  EXPECT_EQ(watki("1"), 1u);
+  if (CPU_COUNT(&przed) >= 2) {
+    EXPECT_EQ(watki("2"), 2u);
+  }
+  std::size_t pierwszy = 0;
+  while (!CPU_ISSET(pierwszy, &przed)) ++pierwszy;
+  cpu_set_t jeden;
+  CPU_ZERO(&jeden);
+  CPU_SET(pierwszy, &jeden);
+  ASSERT_EQ(sched_setaffinity(0, sizeof jeden, &jeden), 0);
+  unsigned zJednym = watki("20");
+  ASSERT_EQ(sched_setaffinity(0, sizeof przed, &przed), 0);
+  EXPECT_EQ(zJednym, 1u);
 }
 
 // One version everywhere: --version, the first line printed and the

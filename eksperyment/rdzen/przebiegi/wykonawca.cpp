@@ -222,21 +222,19 @@ std::size_t Wykonawca::wykonajBloki(std::size_t n, std::size_t blok,
                                     const ZadanieBloku& zadanie,
                                     const Postep& postep,
                                     const std::atomic<bool>* stop) {
-  // A thread more than there are tasks would find none.
-  auto ile = static_cast<unsigned>(std::clamp<std::size_t>(n, 1, watki));
   std::optional<Brama> brama;
-  if (ile > naRaz) brama.emplace(naRaz);
+  if (watki > naRaz) brama.emplace(naRaz);
   Praca praca(n, blok, zadanie, stop, brama ? &*brama : nullptr);
   std::vector<std::jthread> watkiPracy;
   try {
-    for (unsigned i = 0; i < ile; ++i)
+    for (unsigned i = 0; i < watki; ++i)
       watkiPracy.emplace_back([&praca] { praca.watek(); });
   } catch (...) {
     // The threads already started end at once; leaving joins them.
     praca.zatrzymaj();
     throw;
   }
-  while (!praca.czekaj(ile, odstep))
+  while (!praca.czekaj(watki, odstep))
     if (postep) postep(praca.wykonane());
   if (postep) postep(praca.wykonane());
   praca.zglosBlad();

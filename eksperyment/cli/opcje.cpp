@@ -158,11 +158,9 @@ void czytajPrzebiegi(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
     o.baza = static_cast<std::uint32_t>(
         liczbaOd("--baza", t.baza, 0, NAJWIEKSZY_NUMER - o.przebiegi + 1,
                  "baza (z liczba przebiegow)"));
-  // A thread more than there are runs would only wait.
   o.watki =
       app.count("--watki") == 0
-          ? std::min(watkiSlurma(srodowiskoProcesu()).value_or(rdzenie()),
-                     o.przebiegi)
+          ? watkiSlurma(srodowiskoProcesu()).value_or(rdzenie())
           : static_cast<unsigned>(liczbaOd("--watki", t.watki, 1,
                                            NAJWIECEJ_WATKOW, "liczba watkow"));
   o.czesc = czytajWartosc("--czesc", t.czesc, [](const std::string& x) {
@@ -243,6 +241,14 @@ void czytajOpcjePrzegladu(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
     }
   }
   sprawdzKlucze(o);
+}
+
+// Without -j, a thread more than the experiment has runs would only wait.
+void bezNadmiaruWatkow(const CLI::App& app, Opcje& o) {
+  if (app.count("--watki") != 0) return;
+  std::uint64_t przebiegi = std::uint64_t{o.przebiegi} *
+                            std::max<std::size_t>(1, o.plan.liczbaPunktow());
+  o.watki = static_cast<unsigned>(std::min<std::uint64_t>(o.watki, przebiegi));
 }
 
 // Values checked alone may still not agree: each point that will run is
@@ -427,6 +433,7 @@ Opcje czytajKroki(const CLI::App& app, const TekstyOpcji& t) {
   czytajDokladnosc(app, t, o);
   czytajPrzebiegi(app, t, o);
   czytajOpcjePrzegladu(app, t, o);
+  bezNadmiaruWatkow(app, o);
   czytajKoszt(app, t, o);
   sprawdzPunkty(t, o);
   czytajWyniki(app, t, o);

@@ -98,13 +98,15 @@ TEST_F(ProgramTest, SameOptionsGiveIdenticalFilesOnAnyThreadCount) {
 }
 
 // Without -j the threads are the processors the program may use, as
-// taskset leaves them, and never more than the runs; the manifest says so.
+// taskset leaves them, and never more than the runs of all points; the
+// manifest says so.
 TEST_F(ProgramTest, DefaultThreadsAreTheProcessorsAllowedAndAtMostTheRuns) {
   if (std::getenv("SLURM_CPUS_PER_TASK") != nullptr)
     GTEST_SKIP() << "inside a Slurm task its CPUs count";
-  auto watki = [&](const char* przebiegi) {
-    WynikProcesu w = uruchom({"-n", przebiegi, "-b", "1", "--bez-postepu",
-                              "--json", sciezka("r.json")});
+  auto watki = [&](const char* przebiegi, std::vector<std::string> inne = {}) {
+    inne.insert(inne.end(), {"-n", przebiegi, "-b", "1", "--bez-postepu",
+                             "--json", sciezka("r.json")});
+    WynikProcesu w = uruchom(inne);
     EXPECT_EQ(w.status, 0) << w.bledy;
     return nlohmann::json::parse(czytaj("r.json"))["manifest"]["watki"]
         .get<unsigned>();
@@ -114,6 +116,8 @@ TEST_F(ProgramTest, DefaultThreadsAreTheProcessorsAllowedAndAtMostTheRuns) {
   EXPECT_EQ(watki("1"), 1u);
   if (CPU_COUNT(&przed) >= 2) {
     EXPECT_EQ(watki("2"), 2u);
+    // The runs of every point count.
+    EXPECT_EQ(watki("1", {"--przeglad", "pasy=2,3"}), 2u);
   }
   std::size_t pierwszy = 0;
   while (!CPU_ISSET(pierwszy, &przed)) ++pierwszy;

@@ -257,6 +257,14 @@ void czytajOpcjePrzegladu(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   sprawdzKlucze(o);
 }
 
+// Without -j, a thread more than the experiment has runs would only wait.
+void bezNadmiaruWatkow(const CLI::App& app, Opcje& o) {
+  if (app.count("--watki") != 0) return;
+  std::uint64_t przebiegi = std::uint64_t{o.przebiegi} *
+                            std::max<std::size_t>(1, o.plan.liczbaPunktow());
+  o.watki = static_cast<unsigned>(std::min<std::uint64_t>(o.watki, przebiegi));
+}
+
 // Values checked alone may still not agree: each point that will run is
 // checked whole.
 void sprawdzPunkty(const TekstyOpcji& t, const Opcje& o) {
@@ -445,6 +453,7 @@ Opcje czytajKroki(const CLI::App& app, const TekstyOpcji& t) {
   czytajDokladnosc(app, t, o);
   czytajPrzebiegi(app, t, o);
   czytajOpcjePrzegladu(app, t, o);
+  bezNadmiaruWatkow(app, o);
   czytajKoszt(app, t, o);
   sprawdzPunkty(t, o);
   czytajWyniki(app, t, o);

@@ -10,6 +10,7 @@
 #include "miary/pokazane_miary.h"
 #include "wspolne/bledy.h"
 #include "wspolne/jezyk.h"
+#include "wspolne/procesory.h"
 #include "wspolne/wiersz_polecen.h"
 
 namespace lotnisko {
@@ -113,7 +114,8 @@ std::vector<OpisOpcji> wierszePrzebiegow(const Grupy& g) {
        wypelnij(tr("the number of threads, at most 1024; at most as many "
                    "work at once as there are processors, and fewer when "
                    "runs to the time limit would not fit in memory "
-                   "(default: all cores, here {0}; in a Slurm task "
+                   "(default: the processors the process may use, here {0}, "
+                   "no more than the runs; in a Slurm task "
                    "SLURM_CPUS_PER_TASK)"),
                 {std::to_string(rdzenie())}),
        g.przebiegi, Rodzaj::Wartosc, &TekstyOpcji::watki, TUTAJ | SLURM},
@@ -476,7 +478,7 @@ bool uzyta(int argc, const char* const* argv, const std::string& nazwa) {
 
 }  // namespace
 
-unsigned rdzenie() { return std::max(1u, std::thread::hardware_concurrency()); }
+unsigned rdzenie() { return procesoryProcesu(); }
 
 const std::vector<OpisOpcji>& tabelaOpcji() {
   static const std::vector<OpisOpcji> tabela = zlozTabele();

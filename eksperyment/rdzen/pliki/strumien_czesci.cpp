@@ -24,6 +24,7 @@
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
 #include "wspolne/pliki/sha256.h"
+#include "wspolne/procesory.h"
 
 namespace lotnisko {
 
@@ -31,10 +32,8 @@ namespace {
 
 using Opis = StrumienCzesci::Opis;
 
-// Threads that read files: every core.
-std::size_t watkiCzytania() {
-  return std::max(1u, std::thread::hardware_concurrency());
-}
+// Threads that read files: every processor this process may use.
+std::size_t watkiCzytania() { return procesoryProcesu(); }
 
 // What the rows of a file say of their experiment, from its first row.
 struct Eksperyment {

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string_view>
 
@@ -187,11 +188,9 @@ void czytajNazwane(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
     zlaWartosc("--punkty", t.punkty, "nie dziala razem z --scenariusze");
   if (!s && !p) return;
   std::string opcja = s ? "--scenariusze" : "--punkty";
-  // A merge finds its design in the set-up columns, which cannot tell
-  // named points from factors yet, and the plot's lines are factors.
-  for (const char* nie : {"--czesc", "--wznow", "--wykres"})
-    if (app.count(nie) != 0)
-      throw BladWejscia("opcja " + opcja + " nie dziala jeszcze z " + nie);
+  // The plot's lines are factors.
+  if (app.count("--wykres") != 0)
+    throw BladWejscia("opcja " + opcja + " nie dziala jeszcze z --wykres");
   try {
     o.plan.nazwane = s ? czytajScenariusze(t.scenariusze, o.parametry)
                        : czytajPunkty(t.punkty, o.parametry);
@@ -203,16 +202,12 @@ void czytajNazwane(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
     throw BladWejscia("opcja " + opcja + ": za duzo punktow planu");
 }
 
-// The cost of the points. Its CSV column is not read back yet.
+// The cost of the points; a merge checks it against the files' column.
 void czytajKoszt(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   if (app.count("--koszt") == 0) return;
   o.koszt = czytajWartosc("--koszt", t.koszt, [](const std::string& x) {
     return lotnisko::czytajKoszt(x);
   });
-  for (const char* nie : {"--czesc", "--wznow"})
-    if (app.count(nie) != 0)
-      throw BladWejscia(std::string("opcja --koszt nie dziala jeszcze z ") +
-                        nie);
 }
 
 // A value a named point sets cannot also be swept.
@@ -360,11 +355,9 @@ void sprawdzPolaczenie(const CLI::App& app, Opcje& o, const TekstyOpcji& t) {
   o.polacz = t.polacz;
   if (app.count("--polacz") == 0) return;
   std::vector<std::string> przebiegowe = {
-      "--przebiegi",       "--baza",
-      "--watki",           "--przeglad",
-      "--scenariusze",     "--punkty",
-      "--koszt",           "--czesc",
-      "--dokladnosc",      "--dokladnosc-bezwzgledna",
+      "--przebiegi",       "--baza",        "--watki",
+      "--przeglad",        "--scenariusze", "--punkty",
+      "--czesc",           "--dokladnosc",  "--dokladnosc-bezwzgledna",
       "--maks-przebiegow", "--wznow"};
   for (const std::string& opcja : t.ustawienia.podane(app))
     przebiegowe.push_back(opcja);
@@ -374,6 +367,20 @@ void sprawdzPolaczenie(const CLI::App& app, Opcje& o, const TekstyOpcji& t) {
     if (app.count(opcja) != 0)
       throw BladWejscia("opcja " + opcja +
                         " nie dotyczy --polacz (przebiegi sa w plikach)");
+}
+
+// A task reads the named points' files where it runs, which need not be
+// the folder they were named from (sbatch --chdir): their paths go
+// absolute.
+std::vector<std::string> plikiBezwzgledne(std::vector<std::string> opcje) {
+  for (std::string& o : opcje)
+    for (std::string_view nazwa : {"--scenariusze=", "--punkty="})
+      if (o.starts_with(nazwa))
+        o = std::string(nazwa) +
+            std::filesystem::absolute(o.substr(nazwa.size()))
+                .lexically_normal()
+                .string();
+  return opcje;
 }
 
 // Submitted to Slurm, the tasks make the slices and the merge the files.
@@ -387,8 +394,7 @@ void czytajSlurma(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
                         " dziala tylko z --slurm");
   if (!slurm) return;
   for (const char* opcja :
-       {"--czesc", "--polacz", "--dokladnosc", "--wznow", "--csv", "--json",
-        "--scenariusze", "--punkty", "--koszt"})
+       {"--czesc", "--polacz", "--dokladnosc", "--wznow", "--csv", "--json"})
     if (app.count(opcja) != 0)
       throw BladWejscia(
           std::string("opcja ") + opcja +
@@ -401,7 +407,7 @@ void czytajSlurma(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   o.katalog = t.katalog;
   o.sbatch = slowa(t.sbatch);
   o.sbatchPolacz = slowa(t.sbatchPolacz);
-  o.opcjeZadan = opcjeDla(app, tabela::ZADANIE);
+  o.opcjeZadan = plikiBezwzgledne(opcjeDla(app, tabela::ZADANIE));
   o.opcjePolaczenia = opcjeDla(app, tabela::POLACZENIE);
 }
 

@@ -107,16 +107,17 @@ std::vector<OpisOpcji> wierszePrzebiegow() {
        "nazwane punkty, kazdy plik scenariusza jednym (nazwa z klucza "
        "nazwa albo z nazwy pliku), na ustawieniach opcji i --scenariusz; "
        "z --przeglad kazdy punkt razy przeglad (domyslnie: brak)",
-       PRZEBIEGI, Rodzaj::Pliki, &TekstyOpcji::scenariusze, TUTAJ},
+       PRZEBIEGI, Rodzaj::Pliki, &TekstyOpcji::scenariusze, TUTAJ | SLURM},
       {"--punkty", "PLIK.toml",
        "nazwane punkty z jednego pliku tabel [[punkt]], kazda z kluczem "
        "nazwa i kluczami scenariusza, jak --scenariusze (domyslnie: brak)",
-       PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::punkty, TUTAJ},
+       PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::punkty, TUTAJ | SLURM},
       {"--koszt", "A*USTAWIENIE+...",
        "koszt punktu, suma liczb razy ustawienia, np. '80*pasy + 12*bramy "
        "+ 2*miejsca': miara koszt kazdego punktu w tabeli, CSV, JSON i na "
        "stronie (domyslnie: brak)",
-       PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::koszt, TUTAJ},
+       PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::koszt, KAZDY, WSZYSTKIE,
+       ZADANIE | POLACZENIE},
       {"--wznow", "",
        "dokoncz eksperyment przerwany Ctrl-C: wczytaj gotowe wiersze "
        "z PLIK.csv.przerwany (zostawia go przerwanie przy --csv "

@@ -1,6 +1,7 @@
 // Named points through the built program: a planner's list of layouts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "test_w_katalogu.h"
+#include "wspolne/powloka.h"
 #include "wspolne/proces.h"
 
 namespace lotnisko {
@@ -205,6 +207,171 @@ TEST_F(PunktyProgramTest, TheCheapestDesignMeetingTheTargets) {
       << krotko.wyjscie;
 }
 
+// The report without what differs between a merge and one whole run.
+std::string bezPolecenia(const std::string& tekst) {
+  auto json = nlohmann::ordered_json::parse(tekst);
+  for (const char* klucz : {"polecenie", "wersja", "watki"})
+    json["manifest"].erase(klucz);
+  return json.dump(2);
+}
+
+// The table printed on standard output, without its first line.
+std::string tabela(const std::string& wyjscie) {
+  return wyjscie.substr(wyjscie.find("\n\n"));
+}
+
+const std::string KOSZT = "80*pasy + 12*bramy + 2*miejsca";
+
+// Named points times a sweep, with their cost: the slices carry the list.
+class CzesciPunktowTest : public PunktyProgramTest {
+ protected:
+  std::vector<std::string> opcje() const {
+    return {"--punkty",     sciezka("u.toml"),
+            "--przeglad",   "na-godzine=6,10",
+            "-n",           "23",
+            "-b",           "4",
+            "--koszt",      KOSZT,
+            "--bez-postepu"};
+  }
+
+  WynikProcesu cale() const {
+    std::vector<std::string> a = opcje();
+    a.insert(a.end(),
+             {"--csv", sciezka("cale.csv"), "--json", sciezka("cale.json")});
+    return uruchom(a);
+  }
+
+  WynikProcesu czesc(const std::string& ktora, const std::string& plik) const {
+    std::vector<std::string> a = opcje();
+    a.insert(a.end(), {"--czesc", ktora, "--csv", sciezka(plik)});
+    return uruchom(a);
+  }
+
+  void jakCale(const WynikProcesu& c, const WynikProcesu& w,
+               const std::string& nazwa) const {
+    EXPECT_EQ(czytaj(nazwa + ".csv"), czytaj("cale.csv"));
+    EXPECT_EQ(bezPolecenia(czytaj(nazwa + ".json")),
+              bezPolecenia(czytaj("cale.json")));
+    EXPECT_EQ(tabela(w.wyjscie), tabela(c.wyjscie));
+  }
+};
+
+TEST_F(CzesciPunktowTest, SlicesMergedEqualOneWholeRun) {
+  WynikProcesu c = cale();
+  ASSERT_EQ(c.status, 0) << c.bledy;
+  ASSERT_EQ(czesc("2/2", "b.csv").status, 0);
+  ASSERT_EQ(czesc("1/2", "a.csv").status, 0);
+  WynikProcesu w =
+      uruchom({"--polacz", sciezka("b.csv"), sciezka("a.csv"), "--koszt", KOSZT,
+               "--csv", sciezka("r.csv"), "--json", sciezka("r.json")});
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  jakCale(c, w, "r");
+  EXPECT_NE(w.wyjscie.find("punkt 6/6: mala-plyta, na-godzine = 10, koszt 336"),
+            std::string::npos)
+      << w.wyjscie;
+  // Rows out of order are read whole, and merged all the same.
+  std::string a = czytaj("a.csv"), b = czytaj("b.csv");
+  std::ofstream(sciezka("ba.csv")) << b << a.substr(a.find('\n') + 1);
+  w = uruchom({"--polacz", sciezka("ba.csv"), "--bez-sumy-kontrolnej",
+               "--koszt", KOSZT, "--csv", sciezka("s.csv"), "--json",
+               sciezka("s.json")});
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  jakCale(c, w, "s");
+}
+
+TEST_F(CzesciPunktowTest, ResumedAfterAnInterruptEqualsOneWholeRun) {
+  WynikProcesu c = cale();
+  ASSERT_EQ(c.status, 0) << c.bledy;
+  // What an interrupt keeps: the header and the first 9 runs' rows.
+  std::vector<std::string> w = wiersze(czytaj("cale.csv"));
+  std::ofstream zachowane(sciezka("w.csv.przerwany"));
+  for (std::size_t i = 0; i < 1 + 9 * 6; ++i) zachowane << w[i] << "\n";
+  zachowane.close();
+  std::vector<std::string> a = opcje();
+  a.insert(a.end(), {"--csv", sciezka("w.csv"), "--json", sciezka("w.json"),
+                     "--wznow", "--bez-sumy-kontrolnej"});
+  WynikProcesu d = uruchom(a);
+  ASSERT_EQ(d.status, 0) << d.bledy;
+  jakCale(c, d, "w");
+}
+
+TEST_F(CzesciPunktowTest, SlicesOfAnotherListOrCostAreRefused) {
+  ASSERT_EQ(czesc("1/2", "a.csv").status, 0);
+  ASSERT_EQ(czesc("2/2", "b.csv").status, 0);
+  // The same set-ups under other names: another list.
+  std::string inne = UKLADY;
+  inne.replace(inne.find("trzeci-pas"), 10, "nowy-pas");
+  std::ofstream(sciezka("u.toml")) << inne;
+  ASSERT_EQ(czesc("2/2", "c.csv").status, 0);
+  struct Przypadek {
+    std::vector<std::string> argumenty;
+    std::vector<std::string> wKomunikacie;
+  };
+  const Przypadek przypadki[] = {
+      {{"--polacz", sciezka("a.csv"), sciezka("c.csv"), "--koszt", KOSZT},
+       {"opcja --polacz", "pliki z roznych eksperymentow", "inna nazwe",
+        "c.csv:4"}},
+      {{"--polacz", sciezka("a.csv"), sciezka("b.csv")},
+       {"opcja --polacz", "kolumne koszt", "--koszt"}},
+      {{"--polacz", sciezka("a.csv"), sciezka("b.csv"), "--koszt",
+        "80*pasy + 10*bramy"},
+       {"opcja --koszt", "punkt 1 kosztuje w plikach 470"}},
+      {{"--punkty", sciezka("u.toml"), "--przeglad", "na-godzine=6,10", "-n",
+        "23", "-b", "4", "--koszt", KOSZT, "--csv", sciezka("b.csv"), "--wznow",
+        "--bez-sumy-kontrolnej"},
+       {"opcja --wznow", "b.csv.przerwany"}},
+  };
+  std::filesystem::copy_file(sciezka("a.csv"), sciezka("b.csv.przerwany"));
+  for (const Przypadek& p : przypadki) {
+    WynikProcesu w = uruchom(p.argumenty);
+    EXPECT_EQ(w.status, 2) << p.argumenty[2];
+    for (const std::string& t : p.wKomunikacie)
+      EXPECT_NE(w.bledy.find(t), std::string::npos) << t << " in " << w.bledy;
+  }
+}
+
+// Submitted with a list named by a relative path, each task of the array
+// run from another folder, as a node may: the tasks find the list and the
+// merge gives the whole run's files.
+TEST_F(CzesciPunktowTest, SlurmTasksTakeTheListAndTheMergeEqualsOneRun) {
+  WynikProcesu c = cale();
+  ASSERT_EQ(c.status, 0) << c.bledy;
+  std::filesystem::create_directories(sciezka("bin"));
+  std::filesystem::create_directories(sciezka("gdzie indziej"));
+  std::ofstream(sciezka("bin/sbatch")) << "#!/bin/sh\necho 7\n";
+  std::filesystem::permissions(sciezka("bin/sbatch"),
+                               std::filesystem::perms(0755));
+  std::vector<std::string> a = {"sh",
+                                "-c",
+                                "cd \"$0\" && exec \"$@\"",
+                                sciezka(""),
+                                "env",
+                                "PATH=" + sciezka("bin") + ":/usr/bin:/bin",
+                                PROGRAM_EKSPERYMENT};
+  for (std::string o : opcje())
+    a.push_back(o == sciezka("u.toml") ? "u.toml" : o);
+  a.insert(a.end(), {"--slurm", "2", "--katalog", "k"});
+  WynikProcesu w = uruchomProces(a, "");
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  EXPECT_NE(czytaj("k/zadanie.sh")
+                .find(slowoPowloki("--punkty=" + sciezka("u.toml"))),
+            std::string::npos);
+  for (const char* zadanie : {"2", "1"}) {
+    WynikProcesu t = uruchomProces(
+        {"sh", "-c", "cd \"$0\" && exec \"$@\"", sciezka("gdzie indziej"),
+         "env", std::string("SLURM_ARRAY_TASK_ID=") + zadanie, "bash",
+         sciezka("k/zadanie.sh")},
+        "");
+    ASSERT_EQ(t.status, 0) << t.bledy;
+  }
+  WynikProcesu m = uruchomProces({"bash", sciezka("k/polacz.sh")}, "");
+  ASSERT_EQ(m.status, 0) << m.bledy;
+  EXPECT_EQ(czytaj("k/wyniki.csv"), czytaj("cale.csv"));
+  EXPECT_EQ(bezPolecenia(czytaj("k/wyniki.json")),
+            bezPolecenia(czytaj("cale.json")));
+  EXPECT_EQ(tabela(czytaj("k/tabela.txt")), tabela(c.wyjscie));
+}
+
 TEST_F(PunktyProgramTest, BadListsAreRefusedNamingTheOption) {
   std::ofstream(sciezka("dwa.toml"))
       << "[[punkt]]\nnazwa = \"a\"\n[[punkt]]\nnazwa = \"a\"\npasy = 3\n";
@@ -222,8 +389,6 @@ TEST_F(PunktyProgramTest, BadListsAreRefusedNamingTheOption) {
        {"--przeglad", "ustawia przegladane pasy", "u.toml:1"}},
       {{"--punkty", sciezka("u.toml"), "--wzgledem", "jutro"},
        {"--wzgledem", "'jutro' nie jest punktem planu", "dzis, trzeci-pas"}},
-      {{"--punkty", sciezka("u.toml"), "--czesc", "1/2", "-b", "1"},
-       {"--punkty", "--czesc"}},
       {{"--punkty", sciezka("brak.toml")}, {"--punkty", "brak.toml"}},
       {{"--koszt", "80*pasy + 3*wiatr"},
        {"opcja --koszt", "'wiatr' nie jest liczba ani ustawieniem"}},
@@ -231,12 +396,7 @@ TEST_F(PunktyProgramTest, BadListsAreRefusedNamingTheOption) {
        {"--najlepszy", "potrzebuje opcji --cel"}},
       {{"--najlepszy", "min:koszt", "--cel", "katastrofy<0.1"},
        {"--najlepszy", "potrzebuje opcji --koszt"}},
-      {{"--koszt", "80*pasy", "--czesc", "1/2", "-b", "1"},
-       {"opcja --koszt", "--czesc"}},
-      // Not yet: the merge finds its design in the set-up columns.
-      {{"--punkty", sciezka("u.toml"), "--slurm", "2", "--katalog",
-        sciezka("k")},
-       {"opcja --punkty", "--slurm"}},
+      // The slices carry their list: a merge is given none.
       {{"--polacz", sciezka("a.csv"), "--punkty", sciezka("u.toml")},
        {"opcja --punkty", "--polacz"}},
   };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "wspolne/liczby.h"
@@ -98,7 +99,22 @@ std::string ustawieniaBazy(const Manifest& m, const PlanCzynnikowy& plan) {
   return s;
 }
 
-std::string przebiegi(const Manifest& m) {
+// "1000..4000 na punkt (najwyzej 1000000)" when the points took runs of
+// their own.
+std::string wlasnePrzebiegi(const Manifest& m, const Podsumowanie& p) {
+  auto [mn, mx] = std::minmax_element(
+      p.punkty.begin(), p.punkty.end(),
+      [](const PodsumowaniePunktu& a, const PodsumowaniePunktu& b) {
+        return a.przebiegi < b.przebiegi;
+      });
+  std::string od = std::to_string(mn->przebiegi);
+  std::string po = std::to_string(mx->przebiegi);
+  return (od == po ? od : od + ".." + po) + " na punkt (najwyzej " +
+         std::to_string(m.przebiegi) + ")";
+}
+
+std::string przebiegi(const Manifest& m, const Podsumowanie& p) {
+  if (!m.dokladnosc && przebiegiWlasne(m, p)) return wlasnePrzebiegi(m, p);
   if (!m.dokladnosc) return std::to_string(m.przebiegi);
   return "do dokladnosci " + html(tekstLiczby(m.dokladnosc->e)) +
          (m.dokladnosc->bezwzgledna ? " (bezwzglednej)" : " (wzglednej)") +
@@ -106,7 +122,8 @@ std::string przebiegi(const Manifest& m) {
          std::to_string(m.dokladnosc->maks);
 }
 
-std::string opisEksperymentu(const Manifest& m, const Wyniki& w) {
+std::string opisEksperymentu(const Manifest& m, const Wyniki& w,
+                             const Podsumowanie& p) {
   std::string kw;
   for (double q : m.kwantyle) kw += (kw.empty() ? "" : ", ") + tekstLiczby(q);
   std::string s = "<h2>Eksperyment</h2><pre id=\"polecenie\">" +
@@ -115,7 +132,7 @@ std::string opisEksperymentu(const Manifest& m, const Wyniki& w) {
   s += wiersz("wersja", html(m.wersja + " (" + m.kompilacja + ")"));
   s += wiersz("commit", m.commit.empty() ? "-" : html(m.commit));
   s += wiersz("baza", std::to_string(m.baza));
-  s += wiersz("przebiegi", przebiegi(m));
+  s += wiersz("przebiegi", przebiegi(m, p));
   s += wiersz("watki", m.watki ? std::to_string(*m.watki) : "z plikow");
   if (!m.czesc.cale())
     s += wiersz("czesc", std::to_string(m.czesc.numer) + "/" +
@@ -282,11 +299,30 @@ bool otwartaMiara(const Podsumowanie& p, std::size_t m) {
   return std::find(otwarte.begin(), otwarte.end(), m) != otwarte.end();
 }
 
+// The figure the question is about (the best point's, the first
+// target's), if the study asks one: the page opens on its chart, before
+// the table of every point.
+std::optional<std::size_t> miaraPytania(const Podsumowanie& p) {
+  const std::vector<std::size_t>& otwarte = p.sekcje.otwarteMiary;
+  if (otwarte.empty()) return std::nullopt;
+  return otwarte.front();
+}
+
+std::string sekcjaPytania(const Wyniki& w, const Podsumowanie& p) {
+  std::optional<std::size_t> m = miaraPytania(p);
+  if (!m) return "";
+  return "<h2 id=\"pytanie\">Miara pytania</h2>" + sekcjaMiary(w, p, *m, true) +
+         "\n";
+}
+
 std::string sekcjeMiar(const Wyniki& w, const Podsumowanie& p) {
-  std::string s = "<h2>Miary</h2>" + sekcjaMiary(w, p, p.miara, true);
+  std::optional<std::size_t> pytanie = miaraPytania(p);
+  std::string s = "<h2>Miary</h2>";
+  if (pytanie != p.miara) s += sekcjaMiary(w, p, p.miara, true);
   bool otwarte = p.punkty.size() <= ROZWINIETE_DO;
   for (std::size_t m = 0; m < miary().size(); ++m)
-    if (m != p.miara) s += sekcjaMiary(w, p, m, otwarte || otwartaMiara(p, m));
+    if (m != p.miara && m != pytanie)
+      s += sekcjaMiary(w, p, m, otwarte || otwartaMiara(p, m));
   return s;
 }
 
@@ -348,8 +384,10 @@ std::string stronaEksperymentu(const Manifest& m, const Wyniki& w,
       "charset=\"utf-8\"><title>" +
       html(tytul(w)) + "</title><style>" + STYL +
       "</style></head><body>\n<h1>" + html(tytul(w)) + "</h1>\n";
-  s += opisEksperymentu(m, w) + "\n";
-  s += p.sekcje.sekcjaStrony + "\n";
+  // A question's answer and its chart come first, the set-up after.
+  std::string badanie = p.sekcje.sekcjaStrony + "\n" + sekcjaPytania(w, p);
+  std::string eksperyment = opisEksperymentu(m, w, p) + "\n";
+  s += miaraPytania(p) ? badanie + eksperyment : eksperyment + badanie;
   s += tabelaPunktow(w, p) + "\n" + sekcjeMiar(w, p) + "\n";
   return s + sekcjaSkrajnych(w, p) + "\n</body></html>\n";
 }

@@ -1,6 +1,7 @@
 // Named points through the built program: a planner's list of layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -119,6 +120,55 @@ TEST_F(PunktyProgramTest, TargetsAndTheBestPointNameTheirPoints) {
   EXPECT_NE(jn["nazwa"], "dzis");
   ASSERT_FALSE(jn["odpadniete"].empty());
   EXPECT_EQ(jn["odpadniete"][0]["nazwa"], "dzis");
+}
+
+// The page of a question opens on its figure's chart, before the set-up
+// and the table of points; the chosen point is set against the runner-up;
+// the manifest gives the runs each point took and the most as the most.
+TEST_F(PunktyProgramTest, TheBestPointsPageOpensOnItsQuestion) {
+  WynikProcesu n = uruchom({"--punkty", sciezka("u.toml"), "--na-godzine", "10",
+                            "-b", "1", "--najlepszy", "min:suma_czekania",
+                            "--strefa", "50", "--json", sciezka("n.json"),
+                            "--strona", sciezka("n.html"), "--bez-postepu"});
+  ASSERT_EQ(n.status, 0) << n.bledy;
+  std::string s = czytaj("n.html");
+  std::size_t pytanie = s.find("<h2 id=\"pytanie\">");
+  ASSERT_NE(pytanie, std::string::npos);
+  EXPECT_LT(pytanie, s.find("<h2>Eksperyment</h2>"));
+  EXPECT_LT(pytanie, s.find("<h2>Punkty"));
+  EXPECT_EQ(s.find("<b>", pytanie), s.find("<b>suma_czekania</b>", pytanie));
+  // Its figure once; the others as before.
+  EXPECT_EQ(s.find("<b>suma_czekania</b>", pytanie + 1),
+            s.rfind("<b>suma_czekania</b>"));
+  Json j = json("n.json");
+  const Json& najlepszy = j["najlepszy"];
+  std::string drugi;
+  double najmniej = 1e300;
+  for (const Json& o : najlepszy["odpadniete"])
+    if (o["srednia"].get<double>() < najmniej) {
+      najmniej = o["srednia"];
+      drugi = o["nazwa"];
+    }
+  EXPECT_EQ(najlepszy["roznica"]["nazwa"], drugi);
+  EXPECT_NE(n.wyjscie.find("roznica parami wybrany minus punkt"),
+            std::string::npos);
+  std::size_t najwiecej = 0;
+  for (std::size_t i = 0; i < j["punkty"].size(); ++i) {
+    EXPECT_EQ(j["manifest"]["przebiegi_punktow"][i],
+              j["punkty"][i]["przebiegi"]);
+    najwiecej =
+        std::max(najwiecej, j["punkty"][i]["przebiegi"].get<std::size_t>());
+  }
+  EXPECT_EQ(j["manifest"]["przebiegi"], najwiecej);
+  EXPECT_EQ(j["manifest"]["maks_przebiegow"], 1000000);
+  EXPECT_NE(s.find("na punkt (najwyzej 1000000)"), std::string::npos);
+  // Runs fixed by -n keep the manifest as it was, the page as well.
+  WynikProcesu z = uruchom({"--punkty", sciezka("u.toml"), "-n", "5", "-b", "1",
+                            "--json", sciezka("z.json"), "--strona",
+                            sciezka("z.html"), "--bez-postepu"});
+  ASSERT_EQ(z.status, 0) << z.bledy;
+  EXPECT_FALSE(json("z.json")["manifest"].contains("przebiegi_punktow"));
+  EXPECT_EQ(czytaj("z.html").find("pytanie"), std::string::npos);
 }
 
 TEST_F(PunktyProgramTest, EveryPointHasItsCostInEveryOutput) {

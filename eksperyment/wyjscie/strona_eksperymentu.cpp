@@ -39,7 +39,10 @@ const char* const STYL =
     "tr.nierozstrzygniety td{background:#fff6d5}"
     "td.spelnia{background:#c9ebc9}td.nie-spelnia{background:#f6c8c8}"
     "td.nierozstrzygniety{background:#fbeab0}"
-    "tr.najlepszy td{font-weight:bold}";
+    "tr.najlepszy td{font-weight:bold}"
+    "table.miary-punktow{margin-bottom:14px}"
+    "@media print{body{font-size:10px;margin:0}td,th{padding:1px 4px}"
+    ".przewijanie{overflow:visible}table.miary-punktow{break-inside:avoid}}";
 
 std::string komorka(const std::string& t, bool liczba = false) {
   return (liczba ? "<td class=\"l\">" : "<td>") + t + "</td>";
@@ -153,11 +156,7 @@ std::string naglowekPunktow(const Wyniki& w, const Podsumowanie& p) {
   for (const Przeglad& c : w.plan.czynniki)
     s += "<th>" + html(nazwaPrzegladu(c)) + "</th>";
   s += "<th>przebiegi</th><th>nieukonczone</th>";
-  s += p.sekcje.kolumnyStrony;
-  for (const Miara& m : miary())
-    s += "<th>" + html(m.klucz) + "<br><small>" + html(m.jednostka) +
-         "</small></th>";
-  return s + "</tr>";
+  return s + p.sekcje.kolumnyStrony + "</tr>";
 }
 
 // The study's part of a point's row, when it has one.
@@ -192,22 +191,59 @@ std::string wierszPunktu(const Wyniki& w, const Podsumowanie& p,
     s += komorka(html(tekstLiczby(c.ustawienie->odczytaj(w.punkty[i]))), true);
   s += komorka(std::to_string(punkt.przebiegi), true) +
        komorka(std::to_string(punkt.nieukonczone), true);
-  s += czescPunktu(p.sekcje.komorkiStrony, i);
-  for (const Statystyka& st : punkt.miary)
+  return s + czescPunktu(p.sekcje.komorkiStrony, i) + "</tr>";
+}
+
+// The figures of the points, a few at a time: one table of all of them
+// is wider than a screen or a printed page, and one cut off hides some.
+constexpr std::size_t MIAR_W_TABELI = 5;
+
+std::string naglowekGrupy(const Wyniki& w, std::size_t od, std::size_t po) {
+  std::string s = "<tr><th>punkt</th>";
+  if (!w.plan.nazwane.empty()) s += "<th>nazwa</th>";
+  for (const Przeglad& c : w.plan.czynniki)
+    s += "<th>" + html(nazwaPrzegladu(c)) + "</th>";
+  for (std::size_t m = od; m < po; ++m)
+    s += "<th>" + html(miary()[m].klucz) + "<br><small>" +
+         html(miary()[m].jednostka) + "</small></th>";
+  return s + "</tr>";
+}
+
+std::string wierszGrupy(const Wyniki& w, const Podsumowanie& p, std::size_t i,
+                        std::size_t od, std::size_t po) {
+  // The study's colour of the row, not its class of a point's row.
+  std::string s = "<tr class=\"miary" + czescPunktu(p.sekcje.klasyStrony, i) +
+                  "\">" + komorka(std::to_string(i + 1));
+  if (!w.plan.nazwane.empty()) s += komorka(html(w.plan.nazwaPunktu(i)));
+  for (const Przeglad& c : w.plan.czynniki)
+    s += komorka(html(tekstLiczby(c.ustawienie->odczytaj(w.punkty[i]))), true);
+  for (std::size_t m = od; m < po; ++m) {
+    const Statystyka& st = p.punkty[i].miary[m];
     s += komorka(
         doCzytania(st.srednia) + "<br><small>" + przedzial(st) + "</small>",
         true);
+  }
   return s + "</tr>";
+}
+
+std::string grupaMiar(const Wyniki& w, const Podsumowanie& p, std::size_t od) {
+  std::size_t po = std::min(od + MIAR_W_TABELI, miary().size());
+  std::string s = "<table class=\"miary-punktow\">" + naglowekGrupy(w, od, po);
+  for (std::size_t i = 0; i < p.punkty.size(); ++i)
+    s += wierszGrupy(w, p, i, od, po);
+  return s + "</table>";
 }
 
 std::string tabelaPunktow(const Wyniki& w, const Podsumowanie& p) {
   std::string s = "<h2>Punkty (" + std::to_string(p.punkty.size()) +
-                  ")</h2><p>Srednia, pod nia przedzial ufnosci " +
-                  tekstProcentu(p.ufnosc) +
-                  "%.</p><div class=\"przewijanie\"><table id=\"punkty\">" +
+                  ")</h2><div class=\"przewijanie\"><table id=\"punkty\">" +
                   naglowekPunktow(w, p);
   for (std::size_t i = 0; i < p.punkty.size(); ++i) s += wierszPunktu(w, p, i);
-  return s + "</table></div>";
+  s += "</table></div><p>Srednia, pod nia przedzial ufnosci " +
+       tekstProcentu(p.ufnosc) + "%.</p><div class=\"przewijanie\">";
+  for (std::size_t od = 0; od < miary().size(); od += MIAR_W_TABELI)
+    s += grupaMiar(w, p, od);
+  return s + "</div>";
 }
 
 // --- Each figure in full

@@ -53,6 +53,12 @@ constexpr const char* PRZYKLADY =
     "    lotnisko-eksperyment --punkty uklady.toml --na-godzine 10 -b 1 "
     "--cel 'katastrofy<0.2' --koszt '80*pasy+12*bramy+2*miejsca' "
     "--najlepszy min:koszt\n"
+    "  Te same uklady w dwoch czesciach (wiersze niosa nazwy i koszty "
+    "punktow; polaczenie bierze te sama opcje --koszt):\n"
+    "    lotnisko-eksperyment --punkty uklady.toml -n 4000 -b 1 --koszt "
+    "'80*pasy+12*bramy+2*miejsca' --czesc 1/2 --csv a.csv\n"
+    "    lotnisko-eksperyment --polacz a.csv b.csv --koszt "
+    "'80*pasy+12*bramy+2*miejsca' --json uklady.json\n"
     "  Wiersze CSV na standardowe wyjscie, do potoku (tabela idzie wtedy "
     "na standardowe wyjscie bledow):\n"
     "    lotnisko-eksperyment -n 100 -b 1 --csv -\n"
@@ -324,7 +330,8 @@ std::vector<OpisOpcji> wierszeMaszyn() {
        MASZYN, Rodzaj::Wartosc, &TekstyOpcji::czesc, TUTAJ},
       {"--polacz", "PLIK...",
        "nie wykonuj przebiegow, tylko polacz pliki CSV (np. czesci "
-       "z wielu maszyn) i podsumuj je jak jeden eksperyment",
+       "z wielu maszyn) i podsumuj je jak jeden eksperyment; nazwane "
+       "punkty sa w wierszach, koszt daje ta sama opcja --koszt",
        MASZYN, Rodzaj::Pliki, &TekstyOpcji::polacz, POLACZ},
       {"--slurm", "N",
        "nie wykonuj przebiegow, tylko wyslij eksperyment do Slurm: "

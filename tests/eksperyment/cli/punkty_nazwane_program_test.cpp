@@ -422,6 +422,45 @@ TEST_F(CzesciPunktowTest, SlurmTasksTakeTheListAndTheMergeEqualsOneRun) {
   EXPECT_EQ(tabela(czytaj("k/tabela.txt")), tabela(c.wyjscie));
 }
 
+// Slices of the cheapest design make their share of the runs up to the
+// most, and the merge replays the targets to the whole run's answer.
+TEST_F(PunktyProgramTest, TheCheapestDesignFromSlicesIsTheWholeRunsAnswer) {
+  std::ofstream(sciezka("t.toml")) << TANIE;
+  std::vector<std::string> opcje = {"--punkty",
+                                    sciezka("t.toml"),
+                                    "--na-godzine",
+                                    "10",
+                                    "-b",
+                                    "1",
+                                    "--maks-przebiegow",
+                                    "8000",
+                                    "--cel",
+                                    "katastrofy<0.2",
+                                    "--koszt",
+                                    KOSZT,
+                                    "--najlepszy",
+                                    "min:koszt",
+                                    "--bez-postepu"};
+  std::vector<std::string> a = opcje;
+  a.insert(a.end(), {"--json", sciezka("cale.json")});
+  WynikProcesu c = uruchom(a);
+  ASSERT_EQ(c.status, 0) << c.bledy;
+  for (const char* i : {"1", "2"}) {
+    std::vector<std::string> s = opcje;
+    s.insert(s.end(), {"--czesc", std::string(i) + "/2", "--csv",
+                       sciezka(std::string(i) + ".csv")});
+    ASSERT_EQ(uruchom(s).status, 0) << i;
+  }
+  WynikProcesu m =
+      uruchom({"--polacz", sciezka("1.csv"), sciezka("2.csv"), "--cel",
+               "katastrofy<0.2", "--koszt", KOSZT, "--najlepszy", "min:koszt",
+               "-n", "1000", "--json", sciezka("m.json")});
+  ASSERT_EQ(m.status, 0) << m.bledy;
+  EXPECT_EQ(json("m.json")["najlepszy"], json("cale.json")["najlepszy"]);
+  EXPECT_EQ(json("m.json")["najlepszy"]["nazwa"], "cztery-pasy");
+  EXPECT_EQ(tabela(m.wyjscie), tabela(c.wyjscie));
+}
+
 TEST_F(PunktyProgramTest, BadListsAreRefusedNamingTheOption) {
   std::ofstream(sciezka("dwa.toml"))
       << "[[punkt]]\nnazwa = \"a\"\n[[punkt]]\nnazwa = \"a\"\npasy = 3\n";

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string_view>
 
@@ -197,12 +198,10 @@ void czytajNazwane(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
                tr("does not work together with --scenarios"));
   if (!s && !p) return;
   std::string opcja = nazwaOpcji(s ? "--scenariusze" : "--punkty");
-  // A merge finds its design in the set-up columns, which cannot tell
-  // named points from factors yet, and the plot's lines are factors.
-  for (const char* nie : {"--czesc", "--wznow", "--wykres"})
-    if (app.count(nie) != 0)
-      throw BladWejscia(wypelnij(tr("option {0} does not work with {1} yet"),
-                                 {opcja, nazwaOpcji(nie)}));
+  // The plot's lines are factors.
+  if (app.count("--wykres") != 0)
+    throw BladWejscia(wypelnij(tr("option {0} does not work with {1} yet"),
+                               {opcja, nazwaOpcji("--wykres")}));
   try {
     o.plan.nazwane = s ? czytajScenariusze(t.scenariusze, o.parametry)
                        : czytajPunkty(t.punkty, o.parametry);
@@ -215,16 +214,12 @@ void czytajNazwane(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
         wypelnij(tr("option {0}: too many points in the design"), {opcja}));
 }
 
-// The cost of the points. Its CSV column is not read back yet.
+// The cost of the points; a merge checks it against the files' column.
 void czytajKoszt(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   if (app.count("--koszt") == 0) return;
   o.koszt = czytajWartosc(
       nazwaOpcji("--koszt"), t.koszt,
       [](const std::string& x) { return lotnisko::czytajKoszt(x); });
-  for (const char* nie : {"--czesc", "--wznow"})
-    if (app.count(nie) != 0)
-      throw BladWejscia(wypelnij(tr("option {0} does not work with {1} yet"),
-                                 {nazwaOpcji("--koszt"), nazwaOpcji(nie)}));
 }
 
 // A value a named point sets cannot also be swept.
@@ -384,11 +379,9 @@ void sprawdzPolaczenie(const CLI::App& app, Opcje& o, const TekstyOpcji& t) {
   o.polacz = t.polacz;
   if (app.count("--polacz") == 0) return;
   std::vector<std::string> przebiegowe = {
-      "--przebiegi",       "--baza",
-      "--watki",           "--przeglad",
-      "--scenariusze",     "--punkty",
-      "--koszt",           "--czesc",
-      "--dokladnosc",      "--dokladnosc-bezwzgledna",
+      "--przebiegi",       "--baza",        "--watki",
+      "--przeglad",        "--scenariusze", "--punkty",
+      "--czesc",           "--dokladnosc",  "--dokladnosc-bezwzgledna",
       "--maks-przebiegow", "--wznow"};
   for (const std::string& opcja : t.ustawienia.podane(app))
     przebiegowe.push_back(opcja);
@@ -402,6 +395,20 @@ void sprawdzPolaczenie(const CLI::App& app, Opcje& o, const TekstyOpcji& t) {
                    {nazwaOpcji(opcja)}));
 }
 
+// A task reads the named points' files where it runs, which need not be
+// the folder they were named from (sbatch --chdir): their paths go
+// absolute.
+std::vector<std::string> plikiBezwzgledne(std::vector<std::string> opcje) {
+  for (std::string& o : opcje)
+    for (std::string_view nazwa : {"--scenariusze=", "--punkty="})
+      if (o.starts_with(nazwa))
+        o = std::string(nazwa) +
+            std::filesystem::absolute(o.substr(nazwa.size()))
+                .lexically_normal()
+                .string();
+  return opcje;
+}
+
 // Submitted to Slurm, the tasks make the slices and the merge the files.
 // The options refused here are the rows without SLURM among their modes;
 // what each job receives is read from the rows.
@@ -413,8 +420,7 @@ void czytajSlurma(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
                                  {nazwaOpcji(opcja)}));
   if (!slurm) return;
   for (const char* opcja :
-       {"--czesc", "--polacz", "--dokladnosc", "--wznow", "--csv", "--json",
-        "--scenariusze", "--punkty", "--koszt"})
+       {"--czesc", "--polacz", "--dokladnosc", "--wznow", "--csv", "--json"})
     if (app.count(opcja) != 0)
       throw BladWejscia(
           wypelnij(tr("option {0} does not concern --slurm (the slices and "
@@ -429,7 +435,7 @@ void czytajSlurma(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   o.katalog = t.katalog;
   o.sbatch = slowa(t.sbatch);
   o.sbatchPolacz = slowa(t.sbatchPolacz);
-  o.opcjeZadan = opcjeDla(app, tabela::ZADANIE);
+  o.opcjeZadan = plikiBezwzgledne(opcjeDla(app, tabela::ZADANIE));
   o.opcjePolaczenia = opcjeDla(app, tabela::POLACZENIE);
 }
 

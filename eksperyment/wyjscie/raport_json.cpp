@@ -86,6 +86,20 @@ Json dokladnosc(const Manifest& m, const Podsumowanie& p) {
           {"punkty", punkty}};
 }
 
+// Runs made to a verdict, a choice or a precision: each point's own, and
+// the most any could have taken named as such. None for runs fixed by -n.
+void przebiegiPunktow(Json& j, const Manifest& m, const Podsumowanie& p) {
+  Json zrobione = Json::array();
+  std::size_t najwiecej = 0;
+  for (const PodsumowaniePunktu& punkt : p.punkty) {
+    zrobione.push_back(punkt.przebiegi);
+    najwiecej = std::max(najwiecej, punkt.przebiegi);
+  }
+  j["przebiegi"] = najwiecej;
+  j["przebiegi_punktow"] = zrobione;
+  j["maks_przebiegow"] = m.przebiegi;
+}
+
 Json manifest(const Manifest& m, const Wyniki& w, const Podsumowanie& p) {
   Json j;
   j["program"] = "lotnisko-eksperyment";
@@ -99,6 +113,7 @@ Json manifest(const Manifest& m, const Wyniki& w, const Podsumowanie& p) {
   if (!w.koszty.empty()) j["koszt"] = w.koszt;
   j["baza"] = m.baza;
   j["przebiegi"] = m.przebiegi;
+  if (przebiegiWlasne(m, p)) przebiegiPunktow(j, m, p);
   j["watki"] = m.watki ? Json(*m.watki) : Json(nullptr);
   j["czesc"] = m.czesc.cale()
                    ? Json(nullptr)
@@ -251,6 +266,13 @@ Json punkt(const Wyniki& w, std::size_t i, const Podsumowanie& podsumowanie) {
 }
 
 }  // namespace
+
+bool przebiegiWlasne(const Manifest& m, const Podsumowanie& p) {
+  return m.czesc.cale() && std::any_of(p.punkty.begin(), p.punkty.end(),
+                                       [&](const PodsumowaniePunktu& punkt) {
+                                         return punkt.przebiegi != m.przebiegi;
+                                       });
+}
 
 std::string raportJson(const Manifest& m, const Wyniki& wyniki,
                        const Podsumowanie& podsumowanie) {

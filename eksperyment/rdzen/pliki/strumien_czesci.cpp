@@ -51,7 +51,8 @@ bool naMiejscu(const WierszCsv& w, std::uint64_t i, std::uint32_t od,
                const Opis& o) {
   std::uint64_t p = o.ustawienia.size();
   return w.punkt == i % p + 1 && w.numer == od + i / p &&
-         w.ustawienia == o.ustawienia[i % p] && w.dzien == o.dni[i % p];
+         w.ustawienia == o.ustawienia[i % p] && w.dzien == o.dni[i % p] &&
+         w.nazwa == o.nazwy[i % p] && w.koszt == o.koszty[i % p];
 }
 
 // The file read whole: none when its rows are not whole runs in order.
@@ -80,6 +81,8 @@ std::optional<Opis> opiszPlik(const std::string& sciezka, bool bezSumy,
     if (i < e.punkty) {
       o.ustawienia.push_back(w.ustawienia);
       o.dni.push_back(w.dzien);
+      o.nazwy.push_back(w.nazwa);
+      o.koszty.push_back(w.koszt);
     }
     if (!naMiejscu(w, i, o.od, o)) return {};
     if (powtorka.wybrany(i)) powtorzWiersz(w, sciezka);
@@ -129,8 +132,9 @@ bool jedenEksperyment(const std::vector<Opis>& opisy,
                       const std::vector<Eksperyment>& e) {
   std::uint64_t nastepny = e.front().baza;
   for (const Opis& o : opisy) {
-    if (o.od != nastepny || o.ustawienia != opisy.front().ustawienia ||
-        o.dni != opisy.front().dni)
+    const Opis& a = opisy.front();
+    if (o.od != nastepny || o.ustawienia != a.ustawienia || o.dni != a.dni ||
+        o.nazwy != a.nazwy || o.koszty != a.koszty)
       return false;
     nastepny = o.po;
   }
@@ -203,6 +207,9 @@ std::optional<Wyniki> planZPlikow(const Opis& o, const Eksperyment& e) {
     WierszCsv w;
     w.ustawienia = o.ustawienia[p];
     w.dzien = o.dni[p];
+    w.nazwa = o.nazwy[p];
+    w.koszt = o.koszty[p];
+    w.linia = p + 2;  // after the header
     w.baza = o.od;
     w.przebiegi = 1;
     w.punkty = e.punkty;

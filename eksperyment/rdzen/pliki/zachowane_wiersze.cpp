@@ -22,6 +22,10 @@ std::string inny(const std::string& co, const std::string& jest,
          ", a te opcje daja " + ma;
 }
 
+std::string bezNazwy(const std::string& t) {
+  return t.empty() ? std::string("brak") : "'" + t + "'";
+}
+
 std::string bezDomyslnej(const std::string& t) {
   return t.empty() ? std::string("domyslna") : t;
 }
@@ -65,11 +69,14 @@ std::optional<std::uint32_t> ZachowaneWiersze::baza() const {
   return nastepny->baza;
 }
 
-void ZachowaneWiersze::oczekuj(const std::vector<Parametry>& p,
-                               std::uint32_t baza, std::uint32_t wszystkie) {
-  punkty = p;
-  pierwszaBaza = baza;
-  przebiegi = wszystkie;
+void ZachowaneWiersze::oczekuj(const Wyniki& e) {
+  punkty = e.punkty;
+  pierwszaBaza = e.baza;
+  przebiegi = e.wszystkie;
+  nazwy.clear();
+  for (std::size_t i = 0; i < punkty.size(); ++i)
+    nazwy.push_back(e.plan.nazwaPunktu(i));
+  koszty = e.koszty;
   if (!nastepny) return;
   std::string powod = roznica(*nastepny);
   if (!powod.empty()) odrzuc(*nastepny, powod);
@@ -85,6 +92,7 @@ std::string ZachowaneWiersze::roznica(const WierszCsv& w) const {
   if (w.punkty != punkty.size())
     return inny("liczba punktow", std::to_string(w.punkty),
                 std::to_string(punkty.size()));
+  if (std::string n = roznicaNazwy(w); !n.empty()) return n;
   const Parametry& p = punkty[w.punkt - 1];
   for (std::size_t i = 0; i < ustawienia().size(); ++i) {
     const Ustawienie& u = ustawienia()[i];
@@ -98,6 +106,21 @@ std::string ZachowaneWiersze::roznica(const WierszCsv& w) const {
       return inny("punkt " + std::to_string(w.punkt) + " ma " +
                       ustawieniaDnia()[i].klucz,
                   bezDomyslnej(w.dzien[i]), bezDomyslnej(dzien[i]));
+  return {};
+}
+
+// A row of another list of named points, or of another cost.
+std::string ZachowaneWiersze::roznicaNazwy(const WierszCsv& w) const {
+  std::size_t i = w.punkt - 1;
+  if (w.nazwa != nazwy[i])
+    return inny("punkt " + std::to_string(w.punkt) + " ma nazwe",
+                bezNazwy(w.nazwa), bezNazwy(nazwy[i]));
+  std::optional<double> koszt;
+  if (!koszty.empty()) koszt = koszty[i];
+  if (w.koszt != koszt)
+    return inny("punkt " + std::to_string(w.punkt) + " ma koszt",
+                w.koszt ? tekstLiczby(*w.koszt) : "brak",
+                koszt ? tekstLiczby(*koszt) : "brak");
   return {};
 }
 

@@ -149,8 +149,9 @@ std::string tabelaUstawien(const OpisPrzebiegu& o) {
   wierszTabeli(s, "numer przebiegu",
                o.numer ? liczba(*o.numer) : std::string("z zegara"));
   for (const Ustawienie& u : ustawienia())
-    wierszTabeli(s, std::string(u.opis) + " [" + u.jednostka + "]",
-                 czytelnie(u.odczytaj(o.parametry)));
+    wierszTabeli(
+        s, std::string(opisUstawienia(u)) + " [" + mianoUstawienia(u) + "]",
+        czytelnie(u.odczytaj(o.parametry)));
   return s + "</table>";
 }
 

@@ -195,9 +195,12 @@ void opisPrzegladu(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
     wzgledem =
         " wzgledem " + (p.bazowy ? opisPunktu(w.plan, *p.bazowy) : p.wzgledem);
   }
-  etykiety(s, tytulOsi(x.ustawienie->opis, x.ustawienie->jednostka), os,
-           coPokazane(p) + wzgledem + " z " + liczbaPrzebiegow(p) +
-               " przebiegow na punkt, " + poziom(p) + stale(w.plan, o));
+  etykiety(
+      s,
+      tytulOsi(opisUstawienia(*x.ustawienie), mianoUstawienia(*x.ustawienie)),
+      os,
+      coPokazane(p) + wzgledem + " z " + liczbaPrzebiegow(p) +
+          " przebiegow na punkt, " + poziom(p) + stale(w.plan, o));
   std::string braki =
       zWartoscia(p, static_cast<std::size_t>(&miara - miary().data()));
   if (!braki.empty())

@@ -297,6 +297,42 @@ TEST(LotniskoProgramTest, HelpAndRefusalsInTheLanguageOfTheLocale) {
   }
 }
 
+// The run page carries the language it is written in and reads in it; the
+// figures of the report are the same in both.
+TEST(LotniskoProgramTest, ThePageInTheLanguageOfTheLocale) {
+  const struct {
+    std::vector<std::string> jezyk;
+    std::vector<std::string> czesci;
+  } przypadki[] = {
+      {{"LANG=C"},
+       {"<html lang=\"en\">", "<title>lotnisko: run 7</title>",
+        "<caption>Report of the run</caption>",
+        "<th>number of runways [runways]",
+        "<title>Aircraft 1: arrival 3, fuel 73 min, held 1 min; landing 4 on "
+        "runway 1;",
+        "<h2>In use</h2>", "'script error: '+m+' (line '+l+')\\n'"}},
+      {{"LC_ALL=C.UTF-8", "LANGUAGE=pl"},
+       {"<html lang=\"pl\">", "<title>lotnisko: przebieg 7</title>",
+        "<caption>Raport przebiegu</caption>",
+        "<th>liczba pasow startowych [pasy]",
+        "<title>Samolot 1: przylot 3, paliwo 73 min, czekal 1 min; ladowanie 4 "
+        "na pasie 1;",
+        "<h2>Zajetosc</h2>", "'blad skryptu: '+m+' (wiersz '+l+')\\n'"}},
+  };
+  Katalog k;
+  for (const auto& p : przypadki) {
+    std::vector<std::string> env = srodowisko(p.jezyk);
+    Wynik l = lotnisko(
+        k, {"--przebieg", "7", "--bez-sladu", "--strona", (k / "p.html")},
+        &env);
+    ASSERT_EQ(l.status, 0) << p.jezyk.front() << ": " << l.bledy;
+    std::string strona = czytajPlik(k / "p.html");
+    for (const std::string& czesc : p.czesci)
+      EXPECT_NE(strona.find(czesc), std::string::npos)
+          << p.jezyk.front() << ": " << czesc;
+  }
+}
+
 TEST(LotniskoProgramTest, BadOptionRunsAndWritesNothing) {
   const std::vector<std::string> przypadki[] = {
       {"--nieznana"},

@@ -8,6 +8,7 @@
 #include "badania/najlepszy/badanie_najlepszego.h"
 #include "badania/stale/badanie_stale.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 
 namespace lotnisko {
@@ -29,9 +30,10 @@ std::unique_ptr<Badanie> stale(const Opcje& /*o*/, std::size_t /*punkty*/,
 bool celeZamowione(const Opcje& o, bool /*zPlikow*/) { return !o.cele.empty(); }
 
 std::string opisCelow(const Opcje& o) {
-  if (!calosc(o)) return " (werdykty celow po --polacz)";
-  return " (najwyzej; partiami od " + std::to_string(o.pierwszaPartia) +
-         " az do werdyktu celow)";
+  if (!calosc(o)) return tr(" (the targets' verdicts after --merge)");
+  return wypelnij(tr(" (at most; in batches from {0} until the targets' "
+                     "verdicts)"),
+                  {std::to_string(o.pierwszaPartia)});
 }
 
 std::unique_ptr<Badanie> cele(const Opcje& o, std::size_t punkty,
@@ -46,7 +48,7 @@ bool najtanszyZamowiony(const Opcje& o, bool /*zPlikow*/) {
 }
 
 std::string opisNajtanszego(const Opcje& o) {
-  return opisCelow(o) + ", potem najtanszy spelniajacy cele";
+  return opisCelow(o) + tr(", then the cheapest that meets the targets");
 }
 
 std::unique_ptr<Badanie> najtanszy(const Opcje& o, std::size_t punkty,
@@ -61,10 +63,13 @@ bool najlepszyZamowiony(const Opcje& o, bool /*zPlikow*/) {
 
 std::string opisNajlepszego(const Opcje& o) {
   if (!calosc(o)) return "";
-  return std::string(" (najwyzej; az do wyboru punktu o ") +
-         (o.najlepszy->wybor.kierunek == Kierunek::Min ? "najmniejszej"
-                                                       : "najwiekszej") +
-         " sredniej miary " + miary()[o.najlepszy->miara].klucz + ")";
+  const char* wzor =
+      o.najlepszy->wybor.kierunek == Kierunek::Min
+          ? tr(" (at most; until the point with the smallest mean {0} is "
+               "chosen)")
+          : tr(" (at most; until the point with the largest mean {0} is "
+               "chosen)");
+  return wypelnij(wzor, {miary()[o.najlepszy->miara].klucz});
 }
 
 // Refused before any run, a slice too: a choice the design cannot make.
@@ -86,9 +91,12 @@ bool dokladnoscZamowiona(const Opcje& o, bool zPlikow) {
 bool zawszeAdaptacyjne(const Opcje& /*o*/) { return true; }
 
 std::string opisDokladnosci(const Opcje& o) {
-  return " (najwyzej; az do dokladnosci " + tekstLiczby(*o.dokladnosc) +
-         (o.dokladnoscBezwzgledna ? "" : " sredniej") + " miary " +
-         o.miara->klucz + ")";
+  const char* wzor =
+      o.dokladnoscBezwzgledna
+          ? tr(" (at most; until the precision {0} of the figure {1})")
+          : tr(" (at most; until the precision {0} of the mean of the figure "
+               "{1})");
+  return wypelnij(wzor, {tekstLiczby(*o.dokladnosc), o.miara->klucz});
 }
 
 std::unique_ptr<Badanie> dokladnosc(const Opcje& o, std::size_t /*punkty*/,

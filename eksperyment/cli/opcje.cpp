@@ -11,6 +11,7 @@
 #include "plan/odniesienia.h"
 #include "plan/slurm.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/ustawienia/opcje_ustawien.h"
 #include "wspolne/ustawienia/scenariusz.h"
@@ -43,9 +44,9 @@ double ulamek(const std::string& opcja, const std::string& tekst,
   auto x = czytajRzeczywista(tekst);
   if (!x) zlaWartosc(opcja, tekst, nieLiczba(tekst));
   if (zKoncami && !(*x >= 0.0 && *x <= 1.0))
-    zlaWartosc(opcja, tekst, "musi byc w [0, 1]");
+    zlaWartosc(opcja, tekst, tr("must be in [0, 1]"));
   if (!zKoncami && !(*x > 0.0 && *x < 1.0))
-    zlaWartosc(opcja, tekst, "musi byc w (0, 1)");
+    zlaWartosc(opcja, tekst, tr("must be in (0, 1)"));
   return *x;
 }
 
@@ -58,8 +59,9 @@ double poziom(const std::string& opcja, const std::string& tekst,
   double x = ulamek(opcja, tekst, zKoncami);
   if (miejscPoKropce(tekstProcentu(x)) > MIEJSC_PROCENTU)
     zlaWartosc(opcja, tekst,
-               "najwyzej " + std::to_string(MIEJSC_PROCENTU + 2) +
-                   " cyfr po kropce, by nazwa kolumny podala go dokladnie");
+               wypelnij(tr("at most {0} digits after the point, so that the "
+                           "column's name gives it exactly"),
+                        {std::to_string(MIEJSC_PROCENTU + 2)}));
   return x;
 }
 
@@ -69,10 +71,11 @@ std::vector<double> kwantyle(const std::string& tekst) {
   for (std::size_t przecinek = 0; przecinek != std::string_view::npos;) {
     przecinek = reszta.find(',');
     std::string jeden(reszta.substr(0, przecinek));
-    k.push_back(poziom("--kwantyle", jeden, true));
+    k.push_back(poziom(nazwaOpcji("--kwantyle"), jeden, true));
     // One column per quantile, and one key in the JSON report.
     if (std::count(k.begin(), k.end(), k.back()) > 1)
-      zlaWartosc("--kwantyle", tekst, "kwantyl " + jeden + " podany dwa razy");
+      zlaWartosc(nazwaOpcji("--kwantyle"), tekst,
+                 wypelnij(tr("quantile {0} given twice"), {jeden}));
     reszta.remove_prefix(przecinek == std::string_view::npos ? reszta.size()
                                                              : przecinek + 1);
   }
@@ -80,19 +83,19 @@ std::vector<double> kwantyle(const std::string& tekst) {
 }
 
 void czytajPoziomy(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
-  o.ufnosc = poziom("--ufnosc", t.ufnosc, false);
+  o.ufnosc = poziom(nazwaOpcji("--ufnosc"), t.ufnosc, false);
   o.jednostronnie = t.jednostronnie;
   o.kwantyle = kwantyle(t.kwantyle);
   if (app.count("--wzgledem") != 0 && t.wzgledem.empty())
-    zlaWartosc("--wzgledem", t.wzgledem,
-               "pusta; podaj punkt odniesienia, np. pasy=2");
+    zlaWartosc(nazwaOpcji("--wzgledem"), t.wzgledem,
+               tr("empty; give a reference point, e.g. pasy=2"));
   o.wzgledem = t.wzgledem;
 }
 
 std::uint32_t maksPrzebiegow(const TekstyOpcji& t) {
   return static_cast<std::uint32_t>(
-      liczbaOd("--maks-przebiegow", t.maksPrzebiegow, 2, NAJWIEKSZY_NUMER,
-               "liczba przebiegow"));
+      liczbaOd(nazwaOpcji("--maks-przebiegow"), t.maksPrzebiegow, 2,
+               NAJWIEKSZY_NUMER, tr("the number of runs")));
 }
 
 // Choosing the best decides, like a precision, how many runs a point
@@ -102,13 +105,15 @@ std::uint32_t maksPrzebiegow(const TekstyOpcji& t) {
 void czytajNajtanszy(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   for (const char* potrzebna : {"--cel", "--koszt"})
     if (app.count(potrzebna) == 0)
-      zlaWartosc("--najlepszy", t.najlepszy,
-                 std::string("najtanszy punkt potrzebuje opcji ") + potrzebna);
+      zlaWartosc(nazwaOpcji("--najlepszy"), t.najlepszy,
+                 wypelnij(tr("the cheapest point needs the option {0}"),
+                          {nazwaOpcji(potrzebna)}));
   for (const char* nie : {"--strefa", "--przebiegi-wstepne"})
     if (app.count(nie) != 0)
-      throw BladWejscia(std::string("opcja ") + nie +
-                        " nie dziala z --najlepszy min:koszt (koszt jest "
-                        "znany, nie szacowany)");
+      throw BladWejscia(
+          wypelnij(tr("option {0} does not work with --best min:koszt (a "
+                      "cost is known, not estimated)"),
+                   {nazwaOpcji(nie)}));
   o.najtanszy = true;
 }
 
@@ -127,22 +132,24 @@ void czytajDokladnosc(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   if (app.count("--dokladnosc") == 0) {
     if (app.count("--dokladnosc-bezwzgledna") != 0)
       throw BladWejscia(
-          "opcja --dokladnosc-bezwzgledna dziala tylko z --dokladnosc");
+          tr("option --absolute-precision works only with --precision"));
     if (app.count("--maks-przebiegow") != 0 && o.cele.empty() && !o.najlepszy)
       throw BladWejscia(
-          "opcja --maks-przebiegow dziala tylko z --dokladnosc, --cel albo "
-          "--najlepszy");
+          tr("option --max-runs works only with --precision, --target or "
+             "--best"));
     return;
   }
   auto e = czytajRzeczywista(t.dokladnosc);
   if (!e && t.dokladnosc.find(',') != std::string::npos)
-    zlaWartosc("--dokladnosc", t.dokladnosc, nieLiczba(t.dokladnosc));
+    zlaWartosc(nazwaOpcji("--dokladnosc"), t.dokladnosc,
+               nieLiczba(t.dokladnosc));
   if (!e || !(*e > 0.0) || !std::isfinite(*e))
-    zlaWartosc("--dokladnosc", t.dokladnosc, "musi byc liczba dodatnia");
+    zlaWartosc(nazwaOpcji("--dokladnosc"), t.dokladnosc,
+               tr("must be a positive number"));
   if (app.count("--przebiegi") != 0)
     throw BladWejscia(
-        "opcje --przebiegi i --dokladnosc wykluczaja sie (przy --dokladnosc "
-        "przebiegi ogranicza --maks-przebiegow)");
+        tr("options --runs and --precision exclude each other (with "
+           "--precision the runs are bounded by --max-runs)"));
   o.dokladnosc = *e;
   o.dokladnoscBezwzgledna = t.dokladnoscBezwzgledna;
   o.maksPrzebiegow = maksPrzebiegow(t);
@@ -152,31 +159,33 @@ void czytajPrzebiegi(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   o.przebiegi = o.dokladnosc || !o.cele.empty() || o.najlepszy
                     ? o.maksPrzebiegow
                     : static_cast<std::uint32_t>(
-                          liczbaOd("--przebiegi", t.przebiegi, 1,
-                                   NAJWIEKSZY_NUMER, "liczba przebiegow"));
+                          liczbaOd(nazwaOpcji("--przebiegi"), t.przebiegi, 1,
+                                   NAJWIEKSZY_NUMER, tr("the number of runs")));
   if (app.count("--baza") != 0)
-    o.baza = static_cast<std::uint32_t>(
-        liczbaOd("--baza", t.baza, 0, NAJWIEKSZY_NUMER - o.przebiegi + 1,
-                 "baza (z liczba przebiegow)"));
-  o.watki =
-      app.count("--watki") == 0
-          ? watkiSlurma(srodowiskoProcesu()).value_or(rdzenie())
-          : static_cast<unsigned>(liczbaOd("--watki", t.watki, 1,
-                                           NAJWIECEJ_WATKOW, "liczba watkow"));
-  o.czesc = czytajWartosc("--czesc", t.czesc, [](const std::string& x) {
+    o.baza = static_cast<std::uint32_t>(liczbaOd(
+        nazwaOpcji("--baza"), t.baza, 0, NAJWIEKSZY_NUMER - o.przebiegi + 1,
+        tr("the base (with the number of runs)")));
+  o.watki = app.count("--watki") == 0
+                ? watkiSlurma(srodowiskoProcesu()).value_or(rdzenie())
+                : static_cast<unsigned>(liczbaOd(nazwaOpcji("--watki"), t.watki,
+                                                 1, NAJWIECEJ_WATKOW,
+                                                 tr("the number of threads")));
+  const std::string czesc = nazwaOpcji("--czesc");
+  o.czesc = czytajWartosc(czesc, t.czesc, [](const std::string& x) {
     return czescZSlurma(x) ? czescSlurma(x, srodowiskoProcesu())
                            : czytajCzesc(x);
   });
   // How many runs a point takes is known only at its end.
   if (o.dokladnosc && !o.czesc.cale())
-    zlaWartosc("--czesc", t.czesc,
-               "nie dziala z --dokladnosc (liczba przebiegow punktu wychodzi "
-               "dopiero z wynikow, nie da sie jej podzielic z gory)");
+    zlaWartosc(czesc, t.czesc,
+               tr("does not work with --precision (the number of a point's "
+                  "runs comes only from the results, it cannot be divided "
+                  "beforehand)"));
   if (o.czesc.z > o.przebiegi)
-    zlaWartosc("--czesc", t.czesc, "wiecej czesci niz przebiegow");
+    zlaWartosc(czesc, t.czesc, tr("more slices than runs"));
   // Slices made on different machines must share their run numbers.
   if (!o.czesc.cale() && !o.baza)
-    zlaWartosc("--czesc", t.czesc, "czesci potrzebuja opcji --baza");
+    zlaWartosc(czesc, t.czesc, tr("slices need the option --base"));
 }
 
 // The named points, read over the base set-up, before the sweeps that
@@ -184,35 +193,38 @@ void czytajPrzebiegi(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
 void czytajNazwane(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   bool s = app.count("--scenariusze") != 0, p = app.count("--punkty") != 0;
   if (s && p)
-    zlaWartosc("--punkty", t.punkty, "nie dziala razem z --scenariusze");
+    zlaWartosc(nazwaOpcji("--punkty"), t.punkty,
+               tr("does not work together with --scenarios"));
   if (!s && !p) return;
-  std::string opcja = s ? "--scenariusze" : "--punkty";
+  std::string opcja = nazwaOpcji(s ? "--scenariusze" : "--punkty");
   // A merge finds its design in the set-up columns, which cannot tell
   // named points from factors yet, and the plot's lines are factors.
   for (const char* nie : {"--czesc", "--wznow", "--wykres"})
     if (app.count(nie) != 0)
-      throw BladWejscia("opcja " + opcja + " nie dziala jeszcze z " + nie);
+      throw BladWejscia(wypelnij(tr("option {0} does not work with {1} yet"),
+                                 {opcja, nazwaOpcji(nie)}));
   try {
     o.plan.nazwane = s ? czytajScenariusze(t.scenariusze, o.parametry)
                        : czytajPunkty(t.punkty, o.parametry);
     sprawdzNazwane(o.plan.nazwane);
   } catch (const BladWejscia& b) {
-    throw BladWejscia("opcja " + opcja + ": " + b.what());
+    throw BladWejscia(wypelnij(tr("option {0}: {1}"), {opcja, b.what()}));
   }
   if (o.plan.liczbaPunktow() > NAJWIECEJ_PUNKTOW)
-    throw BladWejscia("opcja " + opcja + ": za duzo punktow planu");
+    throw BladWejscia(
+        wypelnij(tr("option {0}: too many points in the design"), {opcja}));
 }
 
 // The cost of the points. Its CSV column is not read back yet.
 void czytajKoszt(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   if (app.count("--koszt") == 0) return;
-  o.koszt = czytajWartosc("--koszt", t.koszt, [](const std::string& x) {
-    return lotnisko::czytajKoszt(x);
-  });
+  o.koszt = czytajWartosc(
+      nazwaOpcji("--koszt"), t.koszt,
+      [](const std::string& x) { return lotnisko::czytajKoszt(x); });
   for (const char* nie : {"--czesc", "--wznow"})
     if (app.count(nie) != 0)
-      throw BladWejscia(std::string("opcja --koszt nie dziala jeszcze z ") +
-                        nie);
+      throw BladWejscia(wypelnij(tr("option {0} does not work with {1} yet"),
+                                 {nazwaOpcji("--koszt"), nazwaOpcji(nie)}));
 }
 
 // A value a named point sets cannot also be swept.
@@ -220,24 +232,26 @@ void sprawdzKlucze(const Opcje& o) {
   for (const PunktNazwany& p : o.plan.nazwane)
     for (const Przeglad& c : o.plan.czynniki)
       if (auto k = p.klucze.find(nazwaPrzegladu(c)); k != p.klucze.end())
-        throw BladWejscia("opcja --przeglad: punkt '" + p.nazwa +
-                          "' ustawia przegladane " + k->first + " (" + p.skad +
-                          ")");
+        throw BladWejscia(
+            wypelnij(tr("option --sweep: point '{0}' sets the swept {1} ({2})"),
+                     {p.nazwa, k->first, p.skad}));
 }
 
 // A value swept and also fixed by its own option: which one was meant?
 void czytajOpcjePrzegladu(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   czytajNazwane(app, t, o);
   for (const std::string& tekst : t.przeglady) {
-    Przeglad p = czytajWartosc("--przeglad", tekst, czytajPrzeglad);
+    const std::string przeglad = nazwaOpcji("--przeglad");
+    Przeglad p = czytajWartosc(przeglad, tekst, czytajPrzeglad);
     std::string opcja = opcjaUstawienia(*p.ustawienie);
     if (app.count(opcja) != 0)
-      zlaWartosc("--przeglad", tekst,
-                 "ustawienie jest juz dane opcja " + opcja);
+      zlaWartosc(
+          przeglad, tekst,
+          wypelnij(tr("the value is already given by option {0}"), {opcja}));
     try {
       dodajCzynnik(o.plan, std::move(p));
     } catch (const BladWejscia& b) {
-      zlaWartosc("--przeglad", tekst, b.what());
+      zlaWartosc(przeglad, tekst, b.what());
     }
   }
   sprawdzKlucze(o);
@@ -262,38 +276,41 @@ void czytajWyniki(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
                              {"--wykres", &t.wykres},
                              {"--strona", &t.strona}})
     if (app.count(opcja) != 0 && !naStandardowe(opcja, *plik))
-      sprawdzNazwe(opcja, *plik);
+      sprawdzNazwe(nazwaOpcji(opcja), *plik);
   if (t.csv == "-" && t.json == "-")
     throw BladWejscia(
-        "opcje --csv i --json nie moga obie pisac na standardowe wyjscie (-)");
-  for (const std::string& plik : t.polacz) sprawdzNazwe("--polacz", plik);
+        tr("options --csv and --json cannot both write to standard output "
+           "(-)"));
+  for (const std::string& plik : t.polacz)
+    sprawdzNazwe(nazwaOpcji("--polacz"), plik);
   o.csv = t.csv;
   o.json = t.json;
   o.wykres = t.wykres;
   o.strona = t.strona;
   if (!o.wykres.empty() && !formatWykresu(o.wykres))
-    zlaWartosc("--wykres", o.wykres,
-               "plik musi miec rozszerzenie .svg lub .png");
+    zlaWartosc(nazwaOpcji("--wykres"), o.wykres,
+               tr("the file must end in .svg or .png"));
   o.osie = t.osie;
   if (!o.osie.empty() && o.wykres.empty())
-    throw BladWejscia("opcja --wykres-osie potrzebuje opcji --wykres");
-  o.pokazane = czytajWartosc("--miara", t.miara, czytajPokazaneMiary);
+    throw BladWejscia(tr("option --plot-axes needs the option --plot"));
+  o.pokazane =
+      czytajWartosc(nazwaOpcji("--miara"), t.miara, czytajPokazaneMiary);
   o.miara = znajdzMiare(t.miara.substr(0, t.miara.find(',')));
   o.bezPostepu = t.bezPostepu;
   o.wznow = t.wznow;
   o.bezSumyKontrolnej = t.bezSumyKontrolnej;
   if (o.bezSumyKontrolnej && !o.wznow && t.polacz.empty())
     throw BladWejscia(
-        "opcja --bez-sumy-kontrolnej dotyczy tylko --wznow i --polacz");
+        tr("option --no-checksum concerns only --resume and --merge"));
   // The kept rows lie beside the CSV file.
   if (o.wznow && o.csv.empty())
     throw BladWejscia(
-        "opcja --wznow potrzebuje opcji --csv (przerwany eksperyment "
-        "zostawia gotowe wiersze w PLIK.csv.przerwany)");
+        tr("option --resume needs the option --csv (a stopped experiment "
+           "leaves its finished rows in FILE.csv.przerwany)"));
   if (o.wznow && o.csv == "-")
     throw BladWejscia(
-        "opcja --wznow nie dziala z --csv - (wiersze na standardowym "
-        "wyjsciu nie zostaja zachowane)");
+        tr("option --resume does not work with --csv - (rows on standard "
+           "output are not kept)"));
 }
 
 std::vector<MiaraCelu> miaryCelow() {
@@ -309,12 +326,12 @@ std::vector<MiaraCelu> miaryCelow() {
 void sprawdzCele(const CLI::App& app, const TekstyOpcji& t) {
   if (app.count("--dokladnosc") != 0)
     throw BladWejscia(
-        "opcje --cel i --dokladnosc wykluczaja sie (przy --cel punkt ma "
-        "tyle przebiegow, ile potrzeba do werdyktu)");
+        tr("options --target and --precision exclude each other (with "
+           "--target a point has as many runs as its verdict needs)"));
   if (!t.wzgledem.empty())
     throw BladWejscia(
-        "opcja --wzgledem nie dziala z --cel (punkty koncza po roznej "
-        "liczbie przebiegow, wiec nie maja wspolnych par)");
+        tr("option --relative-to does not work with --target (the points "
+           "end after different numbers of runs, so they share no pairs)"));
 }
 
 // Hall's bound on a mean is asymptotic: below its minimum a first batch
@@ -323,10 +340,11 @@ void sprawdzPierwszaPartie(const Opcje& o, const TekstyOpcji& t) {
   bool srednia = false;
   for (const Cel& c : o.cele) srednia = srednia || naSrednia(c);
   if (srednia && o.pierwszaPartia < NAJMNIEJ_DO_GRANICY_SKOSNEJ)
-    zlaWartosc("--przebiegi", t.przebiegi,
-               "pierwsza partia celu na srednia musi miec co najmniej " +
-                   std::to_string(NAJMNIEJ_DO_GRANICY_SKOSNEJ) +
-                   " przebiegow (granica Halla z poprawka na skosnosc)");
+    zlaWartosc(nazwaOpcji("--przebiegi"), t.przebiegi,
+               wypelnij(tr("the first batch of a target on a mean must have "
+                           "at least {0} runs (Hall's bound with its "
+                           "correction for skewness)"),
+                        {std::to_string(NAJMNIEJ_DO_GRANICY_SKOSNEJ)}));
 }
 
 // Targets run each point in batches: the first of -n runs, the last ending
@@ -334,22 +352,20 @@ void sprawdzPierwszaPartie(const Opcje& o, const TekstyOpcji& t) {
 void czytajCele(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   const std::vector<MiaraCelu> m = miaryCelow();
   for (const std::string& tekst : t.cele)
-    o.cele.push_back(czytajWartosc("--cel", tekst, [&m](const std::string& x) {
-      return czytajCel(x, m);
-    }));
+    o.cele.push_back(
+        czytajWartosc(nazwaOpcji("--cel"), tekst,
+                      [&m](const std::string& x) { return czytajCel(x, m); }));
   if (o.cele.empty()) return;
   sprawdzCele(app, t);
   o.pierwszaPartia = static_cast<std::uint32_t>(
-      liczbaOd("--przebiegi", t.przebiegi, 2, NAJWIEKSZY_NUMER,
-               "liczba przebiegow pierwszej partii"));
-  o.maksPrzebiegow = static_cast<std::uint32_t>(
-      liczbaOd("--maks-przebiegow", t.maksPrzebiegow, 2, NAJWIEKSZY_NUMER,
-               "liczba przebiegow"));
+      liczbaOd(nazwaOpcji("--przebiegi"), t.przebiegi, 2, NAJWIEKSZY_NUMER,
+               tr("the number of runs of the first batch")));
+  o.maksPrzebiegow = maksPrzebiegow(t);
   sprawdzPierwszaPartie(o, t);
   if (o.pierwszaPartia > o.maksPrzebiegow)
-    zlaWartosc("--przebiegi", t.przebiegi,
-               "pierwsza partia wieksza niz --maks-przebiegow (" +
-                   t.maksPrzebiegow + ")");
+    zlaWartosc(nazwaOpcji("--przebiegi"), t.przebiegi,
+               wypelnij(tr("the first batch is larger than --max-runs ({0})"),
+                        {t.maksPrzebiegow}));
 }
 
 // Merging reads the runs from files: options that shape runs have no
@@ -372,8 +388,10 @@ void sprawdzPolaczenie(const CLI::App& app, Opcje& o, const TekstyOpcji& t) {
   if (app.count("--cel") != 0) std::erase(przebiegowe, "--przebiegi");
   for (const std::string& opcja : przebiegowe)
     if (app.count(opcja) != 0)
-      throw BladWejscia("opcja " + opcja +
-                        " nie dotyczy --polacz (przebiegi sa w plikach)");
+      throw BladWejscia(
+          wypelnij(tr("option {0} does not concern --merge (the runs are in "
+                      "the files)"),
+                   {nazwaOpcji(opcja)}));
 }
 
 // Submitted to Slurm, the tasks make the slices and the merge the files.
@@ -383,21 +401,23 @@ void czytajSlurma(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   const bool slurm = app.count("--slurm") != 0;
   for (const char* opcja : {"--katalog", "--sbatch", "--sbatch-polacz"})
     if (!slurm && app.count(opcja) != 0)
-      throw BladWejscia(std::string("opcja ") + opcja +
-                        " dziala tylko z --slurm");
+      throw BladWejscia(wypelnij(tr("option {0} works only with --slurm"),
+                                 {nazwaOpcji(opcja)}));
   if (!slurm) return;
   for (const char* opcja :
        {"--czesc", "--polacz", "--dokladnosc", "--wznow", "--csv", "--json",
         "--scenariusze", "--punkty", "--koszt"})
     if (app.count(opcja) != 0)
       throw BladWejscia(
-          std::string("opcja ") + opcja +
-          " nie dotyczy --slurm (czesci i wyniki sa w --katalog)");
+          wypelnij(tr("option {0} does not concern --slurm (the slices and "
+                      "results are in --dir)"),
+                   {nazwaOpcji(opcja)}));
   if (app.count("--katalog") == 0)
-    throw BladWejscia("opcja --slurm potrzebuje opcji --katalog");
-  sprawdzNazwe("--katalog", t.katalog);
-  o.slurm = static_cast<std::size_t>(liczbaOd(
-      "--slurm", t.slurm, 1, o.przebiegi, "liczba zadan (najwyzej -n)"));
+    throw BladWejscia(tr("option --slurm needs the option --dir"));
+  sprawdzNazwe(nazwaOpcji("--katalog"), t.katalog);
+  o.slurm = static_cast<std::size_t>(
+      liczbaOd("--slurm", t.slurm, 1, o.przebiegi,
+               tr("the number of tasks (at most -n)")));
   o.katalog = t.katalog;
   o.sbatch = slowa(t.sbatch);
   o.sbatchPolacz = slowa(t.sbatchPolacz);
@@ -439,11 +459,12 @@ Opcje czytajKroki(const CLI::App& app, const TekstyOpcji& t) {
 std::optional<Opcje> czytajOpcje(int argc, const char* const* argv,
                                  std::ostream& wyjscie) {
   CLI::App app(
-      "Wiele przebiegow symulacji lotniska: srednie z przedzialami "
-      "ufnosci, przeglady ustawien, pliki CSV i JSON, wykresy.",
+      tr("Many runs of the airport simulation: means with confidence "
+         "intervals, sweeps of the set-up, CSV and JSON files, plots."),
       "lotnisko-eksperyment");
   TekstyOpcji t;
   dodajOpcjeEksperymentu(app, t);
+  odrzucDwieNazwy(argc, argv);
   if (!czytajWiersz(app, argc, argv, wyjscie)) return {};
   if (t.wersja) {
     wyjscie << "lotnisko-eksperyment " << wersja() << '\n';
@@ -466,9 +487,9 @@ void sprawdzOsie(const std::string& wykres, const std::string& osie,
   try {
     wybierzOsie(plan, osie);
   } catch (const BladWejscia& b) {
-    throw BladWejscia(std::string(osie.empty() ? "opcja --wykres: "
-                                               : "opcja --wykres-osie: ") +
-                      b.what());
+    throw BladWejscia(wypelnij(
+        tr("option {0}: {1}"),
+        {nazwaOpcji(osie.empty() ? "--wykres" : "--wykres-osie"), b.what()}));
   }
 }
 
@@ -478,8 +499,7 @@ std::vector<std::size_t> odniesienia(const std::string& wzgledem,
   try {
     return punktyOdniesienia(plan, wzgledem);
   } catch (const BladWejscia& b) {
-    throw BladWejscia("opcja --wzgledem: zla wartosc '" + wzgledem +
-                      "': " + b.what());
+    zlaWartosc(nazwaOpcji("--wzgledem"), wzgledem, b.what());
   }
 }
 

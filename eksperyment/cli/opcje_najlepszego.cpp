@@ -4,8 +4,10 @@
 #include <limits>
 #include <string_view>
 
+#include "cli/tabela_opcji.h"
 #include "miary/miary.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/wiersz_polecen.h"
 
@@ -24,14 +26,15 @@ bool podana(const CLI::App& app, const char* opcja) {
 void sprawdzWykluczenia(const CLI::App& app) {
   if (podana(app, "--przebiegi"))
     throw BladWejscia(
-        "opcje --przebiegi i --najlepszy wykluczaja sie (przebiegi punktu "
-        "wychodza z wyboru; najwiecej ich daje --maks-przebiegow)");
+        tr("options --runs and --best exclude each other (a point's runs "
+           "come from the choice; --max-runs gives the most of them)"));
   if (podana(app, "--dokladnosc"))
-    throw BladWejscia("opcje --dokladnosc i --najlepszy wykluczaja sie");
+    throw BladWejscia(tr("options --precision and --best exclude each other"));
   if (podana(app, "--cel"))
     throw BladWejscia(
-        "opcje --cel i --najlepszy wykluczaja sie: wybor najlepszego sposrod "
-        "punktow, ktore spelniaja cel, wymaga osobnej procedury");
+        tr("options --target and --best exclude each other: choosing the "
+           "best of the points that meet a target needs a procedure of its "
+           "own"));
 }
 
 void kierunekIMiara(const std::string& tekst, ZadanieNajlepszego& z) {
@@ -40,11 +43,12 @@ void kierunekIMiara(const std::string& tekst, ZadanieNajlepszego& z) {
   std::string_view kierunek = t.substr(0, dwukropek);
   if (dwukropek == std::string_view::npos ||
       (kierunek != "min" && kierunek != "max"))
-    zlaWartosc("--najlepszy", tekst, "ma byc min:MIARA albo max:MIARA");
+    zlaWartosc(nazwaOpcji("--najlepszy"), tekst,
+               tr("must be min:FIGURE or max:FIGURE"));
   const Miara* m = znajdzMiare(t.substr(dwukropek + 1));
   if (m == nullptr)
-    zlaWartosc("--najlepszy", tekst,
-               "nieznana miara (sa: " + kluczeMiar() + ")");
+    zlaWartosc(nazwaOpcji("--najlepszy"), tekst,
+               wypelnij(tr("unknown figure (there are: {0})"), {kluczeMiar()}));
   z.wybor.kierunek = kierunek == "min" ? Kierunek::Min : Kierunek::Max;
   z.miara = static_cast<std::size_t>(m - miary().data());
 }
@@ -52,11 +56,11 @@ void kierunekIMiara(const std::string& tekst, ZadanieNajlepszego& z) {
 double strefa(const CLI::App& app, const std::string& tekst) {
   if (!podana(app, "--strefa"))
     throw BladWejscia(
-        "opcja --najlepszy potrzebuje opcji --strefa (najmniejsza roznica "
-        "srednich, ktora ma znaczenie)");
+        tr("option --best needs the option --zone (the smallest difference "
+           "of means that matters)"));
   std::optional<double> x = czytajRzeczywista(tekst);
   if (!x || !(*x > 0.0) || !std::isfinite(*x))
-    zlaWartosc("--strefa", tekst, "musi byc liczba dodatnia");
+    zlaWartosc(nazwaOpcji("--strefa"), tekst, tr("must be a positive number"));
   return *x;
 }
 
@@ -67,17 +71,17 @@ std::optional<ZadanieNajlepszego> czytajNajlepszy(const CLI::App& app,
   if (!podana(app, "--najlepszy")) {
     for (const char* opcja : {"--strefa", "--przebiegi-wstepne"})
       if (podana(app, opcja))
-        throw BladWejscia(std::string("opcja ") + opcja +
-                          " dziala tylko z --najlepszy");
+        throw BladWejscia(wypelnij(tr("option {0} works only with --best"),
+                                   {nazwaOpcji(opcja)}));
     return std::nullopt;
   }
   sprawdzWykluczenia(app);
   ZadanieNajlepszego z;
   kierunekIMiara(t.najlepszy, z);
   z.wybor.strefa = strefa(app, t.strefa);
-  z.wybor.wstepne = static_cast<std::size_t>(
-      liczbaOd("--przebiegi-wstepne", t.wstepne, 2,
-               std::numeric_limits<std::uint32_t>::max(), "liczba przebiegow"));
+  z.wybor.wstepne = static_cast<std::size_t>(liczbaOd(
+      nazwaOpcji("--przebiegi-wstepne"), t.wstepne, 2,
+      std::numeric_limits<std::uint32_t>::max(), tr("the number of runs")));
   return z;
 }
 

@@ -8,6 +8,7 @@
 #include "cli/opcje.h"
 #include "cli/zebrane.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/przerwanie.h"
 #include "wyjscie/strona_eksperymentu.h"
 #include "wyjscie/tabela.h"
@@ -85,7 +86,7 @@ void przeprowadzPotok(Zrodlo& zrodlo, Badanie& badanie,
     throw BladWykonania(std::string(b.what()) + "; " +
                         zrodlo.poPrzerwaniu(zebrane.csv(), zebrane.oddane()));
   } catch (const std::bad_alloc&) {
-    throw BladWykonania("za malo pamieci; " +
+    throw BladWykonania(std::string(tr("out of memory")) + "; " +
                         zrodlo.poPrzerwaniu(zebrane.csv(), zebrane.oddane()));
   }
   zrodlo.poZakonczeniu();

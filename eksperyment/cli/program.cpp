@@ -11,6 +11,7 @@
 #include "cli/zrodla.h"
 #include "plan/slurm.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/powloka.h"
 #include "wspolne/proces.h"
 #include "wspolne/przerwanie.h"
@@ -32,7 +33,7 @@ PlikiEksperymentu otworzPliki(const Opcje& o) {
   p.wykres = p.wszystkie.dodaj("--wykres", o.wykres);
   p.strona = p.wszystkie.dodaj("--strona", o.strona);
   if (p.wykres && !jestWPath("gnuplot"))
-    throw BladWykonania("opcja --wykres: nie znaleziono programu gnuplot");
+    throw BladWykonania(tr("option --plot: the program gnuplot was not found"));
   return p;
 }
 
@@ -55,7 +56,7 @@ int dopiszDoKonca(std::ostream& wyjscie) {
   errno = 0;
   if (wyjscie << std::flush) return 0;
   std::string powod = errno != 0 ? ": " + opisBledu(errno) : "";
-  throw BladWykonania("nie mozna zapisac na standardowe wyjscie" + powod);
+  throw BladWykonania(tr("cannot write to standard output") + powod);
 }
 
 // What the options ask to submit: this program's own file, the folder
@@ -68,8 +69,9 @@ ZadanieSlurma zadanieSlurma(const Opcje& o) {
   ZadanieSlurma z;
   z.program = std::filesystem::read_symlink("/proc/self/exe", blad);
   if (blad)
-    throw BladWykonania("opcja --slurm: nie mozna ustalic pliku programu: " +
-                        opisBledu(blad.value()));
+    throw BladWykonania(
+        wypelnij(tr("option --slurm: cannot find the program's file: {0}"),
+                 {opisBledu(blad.value())}));
   z.katalog = std::filesystem::absolute(o.katalog).lexically_normal();
   z.zadania = o.slurm;
   z.opcje = o.opcjeZadan;
@@ -89,8 +91,7 @@ int wyslijEksperyment(Opcje& o, std::ostream& wyjscie) {
   if (!o.baza) {
     o.baza = bazaZZegara(o.przebiegi);
     o.opcjeZadan.push_back("--baza=" + std::to_string(*o.baza));
-    wyjscie << "baza z zegara: " << *o.baza << " (powtorzenie: --baza "
-            << *o.baza << ")\n";
+    wyjscie << tekstBazyZZegara(*o.baza) << "\n";
   }
   wyslijDoSlurma(zadanieSlurma(o), wyjscie);
   return dopiszDoKonca(wyjscie);
@@ -122,8 +123,8 @@ int dzialaj(int argc, const char* const* argv, std::ostream& wyjscie,
 int uruchomProgram(int argc, const char* const* argv, std::ostream& wyjscie,
                    std::ostream& bledy) {
   lapPrzerwania();
-  opiszDrugiePrzerwanie(
-      "lotnisko-eksperyment: przerwano ponownie; nie zapisano plikow");
+  opiszDrugiePrzerwanie(std::string("lotnisko-eksperyment: ") +
+                        tr("interrupted again; no files were written"));
   ignorujLimitRozmiaru();
   return uruchomPowloke("lotnisko-eksperyment: ", bledy,
                         [&] { return dzialaj(argc, argv, wyjscie, bledy); });

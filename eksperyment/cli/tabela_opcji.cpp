@@ -8,6 +8,8 @@
 #include "badania/najlepszy/wybor_z_wierszy.h"
 #include "miary/miary.h"
 #include "miary/pokazane_miary.h"
+#include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/wiersz_polecen.h"
 
 namespace lotnisko {
@@ -17,352 +19,365 @@ namespace {
 using namespace tabela;
 
 // Studies that show what each option of a decision is for.
-constexpr const char* PRZYKLADY =
-    "Przyklady badan:\n"
-    "  Czy trzeci pas sie oplaca? Roznica parami (przebieg n z 3 pasami minus "
-    "przebieg n z 2, te same liczby losowe), jej przedzial i wykres "
-    "roznic:\n"
-    "    lotnisko-eksperyment --przeglad pasy=2,3 --wzgledem pasy=2 -n 2000 "
-    "--wykres trzeci-pas.png\n"
-    "  Jak zle bywa przy 12 przylotach na godzine? Przedzialy 99% i kwantyle "
-    "ogona kazdej miary:\n"
-    "    lotnisko-eksperyment --na-godzine 12 -n 5000 --ufnosc 0.99 "
-    "--kwantyle 0.5,0.9,0.99\n"
-    "  Ile przylotow na godzine znosi lotnisko? Tyle przebiegow kazdego "
-    "punktu, by srednia czekania "
-    "byla znana z dokladnoscia 2%:\n"
-    "    lotnisko-eksperyment --przeglad na-godzine=4:16:4 --dokladnosc 0.02 "
-    "--miara sredni_czas_oczekiwania --maks-przebiegow 100000\n"
-    "  Srednia katastrof z dokladnoscia +-0.01 samolotu (polowa przedzialu "
-    "w jednostkach miary):\n"
-    "    lotnisko-eksperyment --na-godzine 10 --dokladnosc 0.01 "
-    "--dokladnosc-bezwzgledna --miara katastrofy\n"
-    "  Ile bram potrzeba, by przy 10 przylotach na godzine katastrof bylo "
-    "srednio mniej niz 0.1 na przebieg, z ufnoscia 95% dla calej odpowiedzi? "
-    "Werdykt kazdego punktu i najmniejsza liczba bram dla 2, 3 i 4 pasow:\n"
-    "    lotnisko-eksperyment --przeglad bramy=1,2,3,4,5,6,8,10,12,16,25 "
-    "--przeglad pasy=2,3,4 --na-godzine 10 --cel 'katastrofy<0.1' -b 1\n"
-    "  Ile najwyzej wynosi udzial przebiegow z katastrofa przy 4 pasach i "
-    "8 bramach? Granice jednostronne 95% i dokladny przedzial udzialu:\n"
-    "    lotnisko-eksperyment --pasy 4 --bramy 8 --na-godzine 10 -n 1000 "
-    "--jednostronnie --miara katastrofy,udzial_z_katastrofa\n"
-    "  Ktory z czterech ukladow (tabele [[punkt]] z nazwa w uklady.toml) "
-    "jest najtanszy sposrod tych, przy ktorych katastrof jest srednio "
-    "mniej niz 0.2 na przebieg, gdy pas kosztuje 80, brama 12, a miejsce "
-    "postojowe 2?\n"
-    "    lotnisko-eksperyment --punkty uklady.toml --na-godzine 10 -b 1 "
-    "--cel 'katastrofy<0.2' --koszt '80*pasy+12*bramy+2*miejsca' "
-    "--najlepszy min:koszt\n"
-    "  Wiersze CSV na standardowe wyjscie, do potoku (tabela idzie wtedy "
-    "na standardowe wyjscie bledow):\n"
-    "    lotnisko-eksperyment -n 100 -b 1 --csv -\n"
-    "  Czesc 1 z 2 na jednej maszynie (na drugiej --czesc 2/2 --csv b.csv, "
-    "reszta opcji i --baza te same):\n"
-    "    lotnisko-eksperyment -n 100000 -b 7 --czesc 1/2 --csv a.csv\n"
-    "  Potem jedno podsumowanie obu czesci, jak z jednej maszyny:\n"
-    "    lotnisko-eksperyment --polacz a.csv b.csv --json raport.json";
+const char* przyklady() {
+  return tr(
+      "Examples of studies:\n"
+      "  Is a third runway worth it? The paired difference (run n with 3 "
+      "runways minus run n with 2, the same random numbers), its interval "
+      "and a plot of the differences:\n"
+      "    lotnisko-eksperyment --sweep pasy=2,3 --relative-to pasy=2 -n 2000 "
+      "--plot third-runway.png\n"
+      "  How bad does it get at 12 arrivals an hour? 99% intervals and the "
+      "tail quantiles of every figure:\n"
+      "    lotnisko-eksperyment --arrivals-per-hour 12 -n 5000 --confidence "
+      "0.99 --quantiles 0.5,0.9,0.99\n"
+      "  How many arrivals an hour can the airport bear? As many runs of "
+      "each point as make the mean wait known to 2%:\n"
+      "    lotnisko-eksperyment --sweep na-godzine=4:16:4 --precision 0.02 "
+      "--measure sredni_czas_oczekiwania --max-runs 100000\n"
+      "  The mean crashes to within +-0.01 aircraft (the half-width in the "
+      "figure's units):\n"
+      "    lotnisko-eksperyment --arrivals-per-hour 10 --precision 0.01 "
+      "--absolute-precision --measure katastrofy\n"
+      "  How many gates does it take, at 10 arrivals an hour, for fewer than "
+      "0.1 crashes a run on average, with 95% confidence for the whole "
+      "answer? Each point's verdict and the fewest gates for 2, 3 and 4 "
+      "runways:\n"
+      "    lotnisko-eksperyment --sweep bramy=1,2,3,4,5,6,8,10,12,16,25 "
+      "--sweep pasy=2,3,4 --arrivals-per-hour 10 --target 'katastrofy<0.1' "
+      "-b 1\n"
+      "  At most what share of runs has a crash with 4 runways and 8 gates? "
+      "One-sided 95% bounds and the exact interval of the share:\n"
+      "    lotnisko-eksperyment --runways 4 --gates 8 --arrivals-per-hour 10 "
+      "-n 1000 --one-sided --measure katastrofy,udzial_z_katastrofa\n"
+      "  Which of four layouts ([[punkt]] tables with a nazwa in "
+      "layouts.toml) is the cheapest of those with fewer than 0.2 crashes a "
+      "run on average, when a runway costs 80, a gate 12 and a stand 2?\n"
+      "    lotnisko-eksperyment --points layouts.toml --arrivals-per-hour 10 "
+      "-b 1 --target 'katastrofy<0.2' --cost '80*pasy+12*bramy+2*miejsca' "
+      "--best min:koszt\n"
+      "  CSV rows on standard output, into a pipe (the table then goes to "
+      "standard error):\n"
+      "    lotnisko-eksperyment -n 100 -b 1 --csv -\n"
+      "  Slice 1 of 2 on one machine (on the other --slice 2/2 --csv b.csv, "
+      "the other options and --base the same):\n"
+      "    lotnisko-eksperyment -n 100000 -b 7 --slice 1/2 --csv a.csv\n"
+      "  Then one summary of both slices, as from one machine:\n"
+      "    lotnisko-eksperyment --merge a.csv b.csv --json report.json");
+}
 
 // The help's footer: how arrivals are drawn, then the studies.
-const std::string STOPKA =
-    "Przyloty: lotnisko przyjmuje najwyzej jeden przylot na minute i "
-    "losuje czas do nastepnego (wykladniczo, srednio 60/NA-GODZINE minut) "
-    "od minuty, w ktorej przylecial poprzedni. Dlatego przy 8.4 na "
-    "godzine przylatuje srednio ok. 7.86 na godzine, a powyzej 60 na "
-    "godzine przylot jest w kazdej minucie.\n\n" +
-    std::string(PRZYKLADY);
+std::string stopka() {
+  return std::string(
+             tr("Arrivals: the airport takes at most one arrival a minute "
+                "and draws the time to the next (exponential, on average "
+                "60/ARRIVALS-PER-HOUR minutes) from the minute the previous "
+                "one arrived. So at 8.4 an hour about 7.86 an hour arrive on "
+                "average, and above 60 an hour an aircraft arrives every "
+                "minute.")) +
+         "\n\n" + przyklady();
+}
 
-const std::string PRZEBIEGI = "Przebiegi";
-const std::string WYNIKI = "Wyniki";
-const std::string DOKLADNOSCI = "Dokladnosc zamiast liczby przebiegow";
-const std::string NAJLEPSZEGO = "Wybor najlepszego punktu";
-const std::string MASZYN = "Praca na wielu maszynach";
-const std::string INNE = "Inne";
+// The sections of --help.
+struct Grupy {
+  std::string przebiegi = tr("Runs");
+  std::string wyniki = tr("Results");
+  std::string dokladnosci = tr("Precision instead of a number of runs");
+  std::string celow = tr("Targets");
+  std::string najlepszego = tr("Choosing the best point");
+  std::string maszyn = tr("Working on many machines");
+  std::string inne = tr("Other");
+  std::string lotnisko = tr("Airport");
+};
 
 // The options of runs: a task makes them, the merge reads them from files.
-std::vector<OpisOpcji> wierszePrzebiegow() {
+std::vector<OpisOpcji> wierszePrzebiegow(const Grupy& g) {
   return {
-      {"-n,--przebiegi", "N",
-       "liczba przebiegow kazdego punktu; przy --cel pierwsza partia "
-       "(domyslnie 1000, przy celu na srednia co najmniej 100)",
-       PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::przebiegi, TUTAJ | SLURM,
+      {"-n,--przebiegi", "--runs", "N",
+       tr("the number of runs of each point; with --target the first batch "
+          "(default 1000, with a target on a mean at least 100)"),
+       g.przebiegi, Rodzaj::Wartosc, &TekstyOpcji::przebiegi, TUTAJ | SLURM,
        WSZYSTKIE, ZADANIE | POLACZENIE_Z_CELEM},
-      {"-b,--baza", "NUMER",
-       "numer pierwszego przebiegu; przebiegi maja numery BAZA..BAZA+N-1 "
-       "(domyslnie: z zegara, wypisany na wyjsciu)",
-       PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::baza, TUTAJ | SLURM},
-      {"-j,--watki", "N",
-       "liczba watkow, najwyzej 1024; pracuje naraz najwyzej tyle, ile "
-       "procesorow, a mniej, gdy przebiegi do limitu czasu nie zmieszcza sie "
-       "w pamieci (domyslnie: wszystkie rdzenie, tu " +
-           std::to_string(rdzenie()) + "; w zadaniu Slurm SLURM_CPUS_PER_TASK)",
-       PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::watki, TUTAJ | SLURM},
-      {"--przeglad", "NAZWA=OD:DO:KROK|NAZWA=A,B,...",
-       "przeglad jednego ustawienia, np. na-godzine=4:14:1 lub "
-       "pasy=1,2,3; kilka opcji --przeglad (kazda innego "
-       "ustawienia) daje wszystkie kombinacje wartosci, ostatnie "
-       "ustawienie zmienia sie najszybciej; kazdy punkt ma te same "
-       "numery przebiegow (domyslnie: brak)",
-       PRZEBIEGI, Rodzaj::Lista, &TekstyOpcji::przeglady, TUTAJ | SLURM},
-      {"--scenariusze", "PLIK.toml...",
-       "nazwane punkty, kazdy plik scenariusza jednym (nazwa z klucza "
-       "nazwa albo z nazwy pliku), na ustawieniach opcji i --scenariusz; "
-       "z --przeglad kazdy punkt razy przeglad (domyslnie: brak)",
-       PRZEBIEGI, Rodzaj::Pliki, &TekstyOpcji::scenariusze, TUTAJ},
-      {"--punkty", "PLIK.toml",
-       "nazwane punkty z jednego pliku tabel [[punkt]], kazda z kluczem "
-       "nazwa i kluczami scenariusza, jak --scenariusze (domyslnie: brak)",
-       PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::punkty, TUTAJ},
-      {"--koszt", "A*USTAWIENIE+...",
-       "koszt punktu, suma liczb razy ustawienia, np. '80*pasy + 12*bramy "
-       "+ 2*miejsca': miara koszt kazdego punktu w tabeli, CSV, JSON i na "
-       "stronie (domyslnie: brak)",
-       PRZEBIEGI, Rodzaj::Wartosc, &TekstyOpcji::koszt, TUTAJ},
-      {"--wznow", "",
-       "dokoncz eksperyment przerwany Ctrl-C: wczytaj gotowe wiersze "
-       "z PLIK.csv.przerwany (zostawia go przerwanie przy --csv "
-       "PLIK.csv), wykonaj tylko brakujace przebiegi, zapisz pliki "
-       "jak bez przerwy i usun PLIK.csv.przerwany; pozostale opcje "
-       "takie jak w przerwanym poleceniu",
-       PRZEBIEGI, Rodzaj::Flaga, &TekstyOpcji::wznow, TUTAJ},
-      {"--bez-sumy-kontrolnej", "",
-       "przy --wznow i --polacz: wczytaj tez plik CSV bez sumy kontrolnej "
-       "PLIK.sha256 (inaczej odrzucony), z ostrzezeniem",
-       PRZEBIEGI, Rodzaj::Flaga, &TekstyOpcji::bezSumyKontrolnej,
+      {"-b,--baza", "--base", tr("NUMBER"),
+       tr("the number of the first run; the runs are numbered "
+          "BASE..BASE+N-1 (default: from the clock, printed in the output)"),
+       g.przebiegi, Rodzaj::Wartosc, &TekstyOpcji::baza, TUTAJ | SLURM},
+      {"-j,--watki", "--threads", "N",
+       wypelnij(tr("the number of threads, at most 1024; at most as many "
+                   "work at once as there are processors, and fewer when "
+                   "runs to the time limit would not fit in memory "
+                   "(default: all cores, here {0}; in a Slurm task "
+                   "SLURM_CPUS_PER_TASK)"),
+                {std::to_string(rdzenie())}),
+       g.przebiegi, Rodzaj::Wartosc, &TekstyOpcji::watki, TUTAJ | SLURM},
+      {"--przeglad", "--sweep", tr("NAME=FROM:TO:STEP|NAME=A,B,..."),
+       tr("a sweep of one set-up value, e.g. na-godzine=4:14:1 or "
+          "pasy=1,2,3; several --sweep options (each of another value) give "
+          "every combination of values, the last value changing fastest; "
+          "every point has the same run numbers (default: none)"),
+       g.przebiegi, Rodzaj::Lista, &TekstyOpcji::przeglady, TUTAJ | SLURM},
+      {"--scenariusze", "--scenarios", tr("FILE.toml..."),
+       tr("named points, each scenario file one (named by its key nazwa or "
+          "by the file's name), over the set-up of the options and "
+          "--scenario; with --sweep every point times the sweep (default: "
+          "none)"),
+       g.przebiegi, Rodzaj::Pliki, &TekstyOpcji::scenariusze, TUTAJ},
+      {"--punkty", "--points", tr("FILE.toml"),
+       tr("named points from one file of [[punkt]] tables, each with a key "
+          "nazwa and scenario keys, as --scenarios (default: none)"),
+       g.przebiegi, Rodzaj::Wartosc, &TekstyOpcji::punkty, TUTAJ},
+      {"--koszt", "--cost", tr("A*SETTING+..."),
+       tr("the cost of a point, a sum of numbers times set-up values, e.g. "
+          "'80*pasy + 12*bramy + 2*miejsca': the figure koszt of each point "
+          "in the table, CSV, JSON and page (default: none)"),
+       g.przebiegi, Rodzaj::Wartosc, &TekstyOpcji::koszt, TUTAJ},
+      {"--wznow", "--resume", "",
+       tr("finish an experiment stopped by Ctrl-C: read the finished rows "
+          "from FILE.csv.przerwany (which an interrupt leaves with --csv "
+          "FILE.csv), make only the missing runs, write the files as if "
+          "never stopped and remove FILE.csv.przerwany; the other options as "
+          "in the stopped command"),
+       g.przebiegi, Rodzaj::Flaga, &TekstyOpcji::wznow, TUTAJ},
+      {"--bez-sumy-kontrolnej", "--no-checksum", "",
+       tr("with --resume and --merge: also read a CSV file without its "
+          "checksum FILE.sha256 (refused otherwise), with a warning"),
+       g.przebiegi, Rodzaj::Flaga, &TekstyOpcji::bezSumyKontrolnej,
        TUTAJ | POLACZ},
-      {"", "", "", "Lotnisko", Rodzaj::Ustawienia, {}, TUTAJ | SLURM},
+      {"", "", "", "", g.lotnisko, Rodzaj::Ustawienia, {}, TUTAJ | SLURM},
   };
 }
 
 // The files written: the submission names the plot and the page itself,
 // and the slices and the merged files lie in --katalog.
-std::vector<OpisOpcji> wierszePlikow() {
+std::vector<OpisOpcji> wierszePlikow(const Grupy& g) {
   return {
-      {"--csv", "PLIK",
-       "zapisz wiersz na kazdy przebieg kazdego punktu; - to "
-       "standardowe wyjscie, a tabela idzie wtedy na standardowe "
-       "wyjscie bledow (domyslnie: nie)",
-       WYNIKI, Rodzaj::Wartosc, &TekstyOpcji::csv, TUTAJ | POLACZ},
-      {"--json", "PLIK",
-       "zapisz podsumowania i opis eksperymentu; - jak przy --csv "
-       "(domyslnie: nie)",
-       WYNIKI, Rodzaj::Wartosc, &TekstyOpcji::json, TUTAJ | POLACZ},
-      {"--wykres", "PLIK.svg|PLIK.png",
-       "narysuj miare: przy przegladzie srednia z przedzialem ufnosci, bez "
-       "przegladu histogram (domyslnie: nie)",
-       WYNIKI, Rodzaj::Wartosc, &TekstyOpcji::wykres, KAZDY, WSZYSTKIE, NIKT},
-      {"--strona", "PLIK.html",
-       "zapisz eksperyment jako jedna strone HTML: polecenie, punkty, "
-       "wykresy i przebiegi do odtworzenia (domyslnie: nie)",
-       WYNIKI, Rodzaj::Wartosc, &TekstyOpcji::strona, KAZDY, WSZYSTKIE, NIKT},
-      {"--wykres-osie", "X[,LINIE]",
-       "ktore czynniki narysowac: X na osi poziomej, LINIE jako osobna linia "
-       "dla kazdej wartosci; pozostale czynniki maja swoja pierwsza wartosc "
-       "(domyslnie: jedyny czynnik, albo z dwoch pierwszy na osi i drugi "
-       "jako linie; przy wiecej niz dwoch trzeba wybrac)",
-       WYNIKI, Rodzaj::Wartosc, &TekstyOpcji::osie, KAZDY, WSZYSTKIE,
+      {"--csv", "", tr("FILE"),
+       tr("write a row for each run of each point; - is standard output, "
+          "and the table then goes to standard error (default: no)"),
+       g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::csv, TUTAJ | POLACZ},
+      {"--json", "", tr("FILE"),
+       tr("write the summaries and the description of the experiment; - as "
+          "with --csv (default: no)"),
+       g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::json, TUTAJ | POLACZ},
+      {"--wykres", "--plot", tr("FILE.svg|FILE.png"),
+       tr("plot the figure: with a sweep the mean with its confidence "
+          "interval, without one a histogram (default: no)"),
+       g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::wykres, KAZDY, WSZYSTKIE, NIKT},
+      {"--strona", "--page", tr("FILE.html"),
+       tr("write the experiment as one HTML page: the command, the points, "
+          "the plots and runs to replay (default: no)"),
+       g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::strona, KAZDY, WSZYSTKIE, NIKT},
+      {"--wykres-osie", "--plot-axes", tr("X[,LINES]"),
+       tr("which factors to plot: X on the horizontal axis, LINES as a line "
+          "for each of its values; the other factors keep their first value "
+          "(default: the only factor, or of two the first on the axis and "
+          "the second as lines; with more than two you must choose)"),
+       g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::osie, KAZDY, WSZYSTKIE,
        POLACZENIE},
   };
 }
 
 // What the summaries show and how: the merge makes them.
-std::vector<OpisOpcji> wierszePodsumowan() {
+std::vector<OpisOpcji> wierszePodsumowan(const Grupy& g) {
   return {
-      {"-m,--miara", "MIARA[,MIARA...]",
-       "miara wykresu, --dokladnosc i przebiegow z najmniejsza i "
-       "najwieksza wartoscia: " +
-           kluczeMiar() +
-           " (domyslnie katastrofy); lista kilku miar ogranicza do "
-           "nich tabele i JSON (pierwsza jest miara wykresu), a moze "
-           "dodac " +
-           UDZIAL_Z_KATASTROFA +
-           ": udzial przebiegow z co najmniej jedna katastrofa z "
-           "dokladnym przedzialem Clopper-Pearsona, " +
-           CZEKANIE_NA_PRZYLOT +
-           ": suma czekania przez sume przylotow wszystkich przebiegow, i "
-           "udzial(MIARA>=K): udzial przebiegow z MIARA >= K, np. "
-           "katastrofy,udzial(katastrofy>=10)",
-       WYNIKI, Rodzaj::Wartosc, &TekstyOpcji::miara, KAZDY, WSZYSTKIE,
+      {"-m,--miara", "--measure", tr("FIGURE[,FIGURE...]"),
+       wypelnij(
+           tr("the figure of the plot, of --precision and of the runs with "
+              "the smallest and largest values: {0} (default katastrofy); a "
+              "list of several figures limits the table and the JSON to them "
+              "(the first is the plot's), and may add {1}: the share of runs "
+              "with at least one crash, with the exact Clopper-Pearson "
+              "interval, {2}: the sum of waiting over the sum of arrivals of "
+              "all runs, and udzial(FIGURE>=K): the share of runs with "
+              "FIGURE >= K, e.g. katastrofy,udzial(katastrofy>=10)"),
+           {kluczeMiar(), UDZIAL_Z_KATASTROFA, CZEKANIE_NA_PRZYLOT}),
+       g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::miara, KAZDY, WSZYSTKIE,
        ZADANIE | POLACZENIE},
-      {"--ufnosc", "P",
-       "poziom ufnosci kazdego przedzialu, w (0, 1), np. 0.99 "
-       "(domyslnie 0.95)",
-       WYNIKI, Rodzaj::Wartosc, &TekstyOpcji::ufnosc, KAZDY, WSZYSTKIE,
+      {"--ufnosc", "--confidence", "P",
+       tr("the confidence level of every interval, in (0, 1), e.g. 0.99 "
+          "(default 0.95)"),
+       g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::ufnosc, KAZDY, WSZYSTKIE,
        ZADANIE | POLACZENIE},
-      {"--jednostronnie", "",
-       "zamiast przedzialu dwie granice jednostronne, kazda z "
-       "ufnoscia --ufnosc: srednia >= dolna i srednia <= gorna "
-       "(kolumny 'dolna' i 'gorna'; w JSON granice_jednostronne)",
-       WYNIKI, Rodzaj::Flaga, &TekstyOpcji::jednostronnie, KAZDY, WSZYSTKIE,
+      {"--jednostronnie", "--one-sided", "",
+       tr("instead of an interval two one-sided bounds, each with the "
+          "confidence --confidence: mean >= lower and mean <= upper (columns "
+          "'dolna' and 'gorna'; in the JSON granice_jednostronne)"),
+       g.wyniki, Rodzaj::Flaga, &TekstyOpcji::jednostronnie, KAZDY, WSZYSTKIE,
        ZADANIE | POLACZENIE},
-      {"--kwantyle", "P,P,...",
-       "kwantyle kazdej miary w tabeli i JSON, dokladne (jak po "
-       "posortowaniu), kazdy raz, np. 0.5,0.99 (domyslnie 0.05,0.5,0.95)",
-       WYNIKI, Rodzaj::Wartosc, &TekstyOpcji::kwantyle, KAZDY, WSZYSTKIE,
+      {"--kwantyle", "--quantiles", "P,P,...",
+       tr("quantiles of every figure in the table and the JSON, exact (as "
+          "after sorting), each once, e.g. 0.5,0.99 (default "
+          "0.05,0.5,0.95)"),
+       g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::kwantyle, KAZDY, WSZYSTKIE,
        ZADANIE | POLACZENIE},
-      {"--wzgledem", "NAZWA=WARTOSC[,...]",
-       "punkt odniesienia przegladu, np. pasy=2: dla innych punktow "
-       "srednia roznica parami (przebieg n minus przebieg n punktu "
-       "odniesienia), jej przedzial ufnosci i zmiana wzgledna; wykres "
-       "pokazuje roznice; czynniki nie wymienione maja wartosci "
-       "punktu, wiec pasy=2 porownuje w kazdym poziomie pozostalych "
-       "czynnikow (domyslnie: brak)",
-       WYNIKI, Rodzaj::Wartosc, &TekstyOpcji::wzgledem, KAZDY, WSZYSTKIE,
+      {"--wzgledem", "--relative-to", tr("NAME=VALUE[,...]"),
+       tr("the reference point of the sweep, e.g. pasy=2: for the other "
+          "points the mean paired difference (run n minus run n of the "
+          "reference point), its confidence interval and the relative "
+          "change; the plot shows the differences; factors not named keep "
+          "the point's values, so pasy=2 compares within each level of the "
+          "other factors (default: none)"),
+       g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::wzgledem, KAZDY, WSZYSTKIE,
        ZADANIE | POLACZENIE},
-      {"--bez-postepu", "",
-       "nie pokazuj postepu na standardowym wyjsciu bledow (domyslnie "
-       "pokazuje, gdy to terminal)",
-       WYNIKI, Rodzaj::Flaga, &TekstyOpcji::bezPostepu, KAZDY, WSZYSTKIE, NIKT},
+      {"--bez-postepu", "--no-progress", "",
+       tr("do not show the progress on standard error (by default shown "
+          "when it is a terminal)"),
+       g.wyniki, Rodzaj::Flaga, &TekstyOpcji::bezPostepu, KAZDY, WSZYSTKIE,
+       NIKT},
   };
 }
 
 // The studies that decide how many runs a point takes.
-std::vector<OpisOpcji> wierszeDokladnosci() {
+std::vector<OpisOpcji> wierszeDokladnosci(const Grupy& g) {
   return {
-      {"--dokladnosc", "E",
-       "wykonuj przebiegi kazdego punktu partiami, az polowa przedzialu "
-       "ufnosci miary --miara bedzie najwyzej E razy |srednia|, np. 0.05; "
-       "przedzial t zaklada srednia w przyblizeniu normalna; nigdy z "
-       "polowy 0 ani z mniej niz 10 przebiegow z wartoscia rozna od 0 "
-       "(rzadkie zliczenia ida wtedy dalej, az do --maks-przebiegow: "
-       "NIEOSIAGNIETA); zamiast -n (domyslnie: nie)",
-       DOKLADNOSCI, Rodzaj::Wartosc, &TekstyOpcji::dokladnosc, TUTAJ,
+      {"--dokladnosc", "--precision", "E",
+       tr("make the runs of each point in batches until the half-width of "
+          "the confidence interval of the figure --measure is at most E "
+          "times |mean|, e.g. 0.05; the t interval assumes a roughly normal "
+          "mean; never from a half-width of 0 nor from fewer than 10 runs "
+          "with a value other than 0 (rare counts then go on, up to "
+          "--max-runs: NIEOSIAGNIETA); instead of -n (default: no)"),
+       g.dokladnosci, Rodzaj::Wartosc, &TekstyOpcji::dokladnosc, TUTAJ,
        DOKLADNOSC},
-      {"--dokladnosc-bezwzgledna", "",
-       "polowa przedzialu najwyzej E (w jednostkach miary), a nie "
-       "E razy |srednia|",
-       DOKLADNOSCI, Rodzaj::Flaga, &TekstyOpcji::dokladnoscBezwzgledna, TUTAJ,
+      {"--dokladnosc-bezwzgledna", "--absolute-precision", "",
+       tr("a half-width of at most E (in the figure's units), not E times "
+          "|mean|"),
+       g.dokladnosci, Rodzaj::Flaga, &TekstyOpcji::dokladnoscBezwzgledna, TUTAJ,
        DOKLADNOSC},
-      {"--maks-przebiegow", "N",
-       "najwiecej przebiegow punktu przy --dokladnosc, --cel i "
-       "--najlepszy (domyslnie 1000000)",
-       DOKLADNOSCI, Rodzaj::Wartosc, &TekstyOpcji::maksPrzebiegow,
+      {"--maks-przebiegow", "--max-runs", "N",
+       tr("the most runs of a point with --precision, --target and --best "
+          "(default 1000000)"),
+       g.dokladnosci, Rodzaj::Wartosc, &TekstyOpcji::maksPrzebiegow,
        TUTAJ | SLURM, DOKLADNOSC | CELE | NAJLEPSZY},
   };
 }
 
-std::vector<OpisOpcji> wierszeCelow() {
+std::vector<OpisOpcji> wierszeCelow(const Grupy& g) {
   return {
-      {"--cel", "'MIARA<PROG'",
-       "cel, ktory musi spelnic srednia miary w kazdym punkcie, np. "
-       "'katastrofy<0.1' (albo <=, >, >=; kilka opcji --cel: wszystkie "
-       "naraz), albo udzial przebiegow: 'udzial_z_katastrofa<0.05' (z co "
-       "najmniej jedna katastrofa) i 'udzial(MIARA>=K)<PROG' (albo MIARA>K), "
-       "np. 'udzial(katastrofy>=10)<0.01'. Kazdy punkt dostaje werdykt "
-       "spelnia, nie_spelnia albo nierozstrzygniety z jednostronnej granicy "
-       "ufnosci: dla udzialu i miary 0/1 dokladnej Clopper-Pearsona, dla "
-       "sredniej innej miary z poprawka Halla na skosnosc (rzadkie zliczenia "
-       "jak katastrofy sa skosne, a granica t bywa wtedy za niska); ta "
-       "granica jest przyblizona, wymaga co najmniej 100 przebiegow i 10 "
-       "przebiegow z wartoscia rozna od 0, a bez nich punkt zostaje "
-       "nierozstrzygniety. Najpierw -n przebiegow (domyslnie 1000; przy celu "
-       "na srednia co najmniej 100, mniej jest odrzucane), potem partie "
-       "podwajajace liczbe przebiegow tylko dla nierozstrzygnietych punktow, "
-       "najwyzej do --maks-przebiegow. --ufnosc to ufnosc calej odpowiedzi: "
-       "poprawka Bonferroniego na punkty x cele x spojrzenia (kazda decyzja "
-       "z bledem najwyzej (1 - ufnosc) / ich iloczyn), prawdziwa przy "
-       "dowolnej zaleznosci miedzy nimi. Na koniec, dla kazdej "
-       "kombinacji pozostalych czynnikow, najmniejsza wartosc pierwszego "
-       "czynnika spelniajaca wszystkie cele (albo zaden). Z --czesc kazda "
-       "czesc wykonuje staly zakres numerow 1..--maks-przebiegow (podaj "
-       "maksimum, na ktore cie stac), a werdykty daje --polacz z tym "
-       "samym -n i --cel",
-       "Cele", Rodzaj::Lista, &TekstyOpcji::cele, KAZDY, CELE,
+      {"--cel", "--target", tr("'FIGURE<THRESHOLD'"),
+       tr("a target the mean of a figure must meet at every point, e.g. "
+          "'katastrofy<0.1' (or <=, >, >=; several --target options: all at "
+          "once), or a share of runs: 'udzial_z_katastrofa<0.05' (with at "
+          "least one crash) and 'udzial(FIGURE>=K)<THRESHOLD' (or "
+          "FIGURE>K), e.g. 'udzial(katastrofy>=10)<0.01'. Each point gets "
+          "the verdict spelnia, nie_spelnia or nierozstrzygniety from a "
+          "one-sided confidence bound: for a share and a 0/1 figure the "
+          "exact Clopper-Pearson one, for the mean of another figure with "
+          "Hall's correction for skewness (rare counts such as crashes are "
+          "skewed, and a t bound is then often too low); that bound is "
+          "approximate, needs at least 100 runs and 10 runs with a value "
+          "other than 0, and without them the point stays undecided. First "
+          "-n runs (default 1000; with a target on a mean at least 100, "
+          "fewer is refused), then batches that double the runs of the "
+          "undecided points only, up to --max-runs. --confidence is the "
+          "confidence of the whole answer: Bonferroni's correction over "
+          "points x targets x looks (each decision with an error of at most "
+          "(1 - confidence) / their product), true whatever the dependence "
+          "between them. At the end, for each combination of the other "
+          "factors, the smallest value of the first factor that meets every "
+          "target (or none). With --slice each slice makes a fixed range of "
+          "numbers 1..--max-runs (give the most you can afford), and --merge "
+          "with the same -n and --target gives the verdicts"),
+       g.celow, Rodzaj::Lista, &TekstyOpcji::cele, KAZDY, CELE,
        ZADANIE | POLACZENIE},
   };
 }
 
 // The chooser's assumptions are in its help: the user must know them.
-std::vector<OpisOpcji> wierszeNajlepszego() {
+std::vector<OpisOpcji> wierszeNajlepszego(const Grupy& g) {
   return {
-      {"--najlepszy", "min:MIARA|max:MIARA",
-       "wybierz punkt przegladu o najmniejszej (min) albo najwiekszej (max) "
-       "sredniej miary procedura Kima i Nelsona: po przebiegach wstepnych "
-       "kolejne przebiegi tylko punktow w grze, az zostanie jeden. "
-       "Gwarancja: gdy najlepszy punkt wyprzedza kazdy inny o co najmniej "
-       "--strefa, procedura wybiera go z prawdopodobienstwem co najmniej "
-       "--ufnosc, o ile srednie partii przebiegow sa w przyblizeniu "
-       "normalne (rzadkie zliczenia, jak katastrofy, ida w partiach, z "
-       "ktorych kazda ma oczekiwanie kilku przebiegow, w ktorych punkty sie "
-       "roznia; te same numery przebiegow wiaza punkty w pary, na co "
-       "procedura pozwala); gdy blizej, wybrany jest zwykle w strefie, ale "
-       "tego procedura nie dowodzi. Gdy w --maks-przebiegow za malo "
-       "przebiegow, w ktorych punkty sie roznia, albo zostalo kilka punktow, "
-       "wynik mowi 'bez gwarancji' i dlaczego (JSON: gwarancja, powod), a "
-       "wybiera najlepsza srednia; najwiecej przebiegow punktu daje "
-       "--maks-przebiegow, z --czesc kazda czesc robi swoja czesc wszystkich "
-       "--maks-przebiegow (podaj wiec przystepne), a wybiera --polacz; "
-       "min:koszt z --cel i --koszt: najtanszy punkt spelniajacy wszystkie "
-       "cele, z ufnoscia --ufnosc calej odpowiedzi, o ile zaden tanszy nie "
-       "zostal nierozstrzygniety (domyslnie: nie)",
-       NAJLEPSZEGO, Rodzaj::Wartosc, &TekstyOpcji::najlepszy, KAZDY, NAJLEPSZY,
+      {"--najlepszy", "--best", tr("min:FIGURE|max:FIGURE"),
+       tr("choose the point of the sweep with the smallest (min) or largest "
+          "(max) mean of a figure by Kim and Nelson's procedure: after the "
+          "first-stage runs, further runs of only the points still in play, "
+          "until one is left. The guarantee: when the best point leads every "
+          "other by at least --zone, the procedure chooses it with "
+          "probability at least --confidence, provided the means of batches "
+          "of runs are roughly normal (rare counts, such as crashes, go in "
+          "batches each expected to hold several runs in which the points "
+          "differ; the same run numbers pair the points, which the "
+          "procedure allows); when closer, the one chosen is usually within "
+          "the zone, but the procedure does not prove it. When --max-runs "
+          "leaves too few runs in which the points differ, or several "
+          "points are left, the result says 'bez gwarancji' and why (JSON: "
+          "gwarancja, powod), and chooses the best mean; --max-runs gives "
+          "the most runs of a point, with --slice each slice makes its share "
+          "of all --max-runs (so give an affordable one), and --merge "
+          "chooses; min:koszt with --target and --cost: the cheapest point "
+          "meeting every target, with the confidence --confidence of the "
+          "whole answer, provided no cheaper one stayed undecided (default: "
+          "no)"),
+       g.najlepszego, Rodzaj::Wartosc, &TekstyOpcji::najlepszy, KAZDY,
+       NAJLEPSZY, ZADANIE | POLACZENIE},
+      {"--strefa", "--zone", "DELTA",
+       tr("with --best: the indifference zone, a difference of means in the "
+          "figure's units below which points are equally good; required"),
+       g.najlepszego, Rodzaj::Wartosc, &TekstyOpcji::strefa, KAZDY, NAJLEPSZY,
        ZADANIE | POLACZENIE},
-      {"--strefa", "DELTA",
-       "przy --najlepszy: strefa obojetnosci, roznica srednich w "
-       "jednostkach miary, ponizej ktorej punkty sa rownie dobre; "
-       "wymagana",
-       NAJLEPSZEGO, Rodzaj::Wartosc, &TekstyOpcji::strefa, KAZDY, NAJLEPSZY,
-       ZADANIE | POLACZENIE},
-      {"--przebiegi-wstepne", "N0",
-       "przy --najlepszy: przebiegi kazdego punktu przed pierwszym "
-       "odrzuceniem; Kim i Nelson zalecaja co najmniej 10, wiecej "
-       "ustala wariancje i zaweza granice kosztem przebiegow punktow "
-       "wyraznie gorszych (domyslnie " +
-           std::to_string(DOMYSLNE_PRZEBIEGI_WSTEPNE) + ")",
-       NAJLEPSZEGO, Rodzaj::Wartosc, &TekstyOpcji::wstepne, KAZDY, NAJLEPSZY,
+      {"--przebiegi-wstepne", "--first-stage-runs", "N0",
+       wypelnij(tr("with --best: the runs of each point before the first "
+                   "elimination; Kim and Nelson advise at least 10, more "
+                   "settles the variance and narrows the bounds at the cost "
+                   "of runs of points clearly worse (default {0})"),
+                {std::to_string(DOMYSLNE_PRZEBIEGI_WSTEPNE)}),
+       g.najlepszego, Rodzaj::Wartosc, &TekstyOpcji::wstepne, KAZDY, NAJLEPSZY,
        ZADANIE | POLACZENIE},
   };
 }
 
 // Slices, merging and Slurm: the submission's own options reach no job.
-std::vector<OpisOpcji> wierszeMaszyn() {
+std::vector<OpisOpcji> wierszeMaszyn(const Grupy& g) {
   return {
-      {"--czesc", "I/N|slurm[/N]",
-       "wykonaj tylko I-ta z N czesci numerow przebiegow; slurm: w "
-       "zadaniu tablicy Slurm I to SLURM_ARRAY_TASK_ID, a N rozmiar "
-       "tablicy albo podane (domyslnie 1/1)",
-       MASZYN, Rodzaj::Wartosc, &TekstyOpcji::czesc, TUTAJ},
-      {"--polacz", "PLIK...",
-       "nie wykonuj przebiegow, tylko polacz pliki CSV (np. czesci "
-       "z wielu maszyn) i podsumuj je jak jeden eksperyment",
-       MASZYN, Rodzaj::Pliki, &TekstyOpcji::polacz, POLACZ},
-      {"--slurm", "N",
-       "nie wykonuj przebiegow, tylko wyslij eksperyment do Slurm: "
-       "tablica N zadan (kazde swoja czesc) i polaczenie po niej; "
-       "potrzebuje --katalog",
-       MASZYN, Rodzaj::Wartosc, &TekstyOpcji::slurm, SLURM, WSZYSTKIE, NIKT},
-      {"--katalog", "KATALOG",
-       "przy --slurm: skrypty, czesci i wyniki (wyniki.csv, "
-       "wyniki.json, tabela.txt, wykres, strona)",
-       MASZYN, Rodzaj::Wartosc, &TekstyOpcji::katalog, SLURM, WSZYSTKIE, NIKT},
-      {"--sbatch", "'OPCJE'",
-       "przy --slurm: wlasne opcje sbatch obu zadan, np. "
-       "'--partition=p --cpus-per-task=8' (dzielone na slowa)",
-       MASZYN, Rodzaj::Wartosc, &TekstyOpcji::sbatch, SLURM, WSZYSTKIE, NIKT},
-      {"--sbatch-polacz", "'OPCJE'",
-       "przy --slurm: opcje sbatch samego polaczenia, po tych z --sbatch "
-       "(wygrywaja), np. '--cpus-per-task=4 --mem=2G --time=30'",
-       MASZYN, Rodzaj::Wartosc, &TekstyOpcji::sbatchPolacz, SLURM, WSZYSTKIE,
+      {"--czesc", "--slice", "I/N|slurm[/N]",
+       tr("make only the I-th of N slices of the run numbers; slurm: in a "
+          "task of a Slurm array I is SLURM_ARRAY_TASK_ID, and N the array's "
+          "size or as given (default 1/1)"),
+       g.maszyn, Rodzaj::Wartosc, &TekstyOpcji::czesc, TUTAJ},
+      {"--polacz", "--merge", tr("FILE..."),
+       tr("make no runs, only merge CSV files (e.g. slices from many "
+          "machines) and summarise them as one experiment"),
+       g.maszyn, Rodzaj::Pliki, &TekstyOpcji::polacz, POLACZ},
+      {"--slurm", "", "N",
+       tr("make no runs, only submit the experiment to Slurm: an array of N "
+          "tasks (each its slice) and the merge after it; needs --dir"),
+       g.maszyn, Rodzaj::Wartosc, &TekstyOpcji::slurm, SLURM, WSZYSTKIE, NIKT},
+      {"--katalog", "--dir", tr("DIR"),
+       tr("with --slurm: the scripts, slices and results (wyniki.csv, "
+          "wyniki.json, tabela.txt, the plot, the page)"),
+       g.maszyn, Rodzaj::Wartosc, &TekstyOpcji::katalog, SLURM, WSZYSTKIE,
+       NIKT},
+      {"--sbatch", "", tr("'OPTIONS'"),
+       tr("with --slurm: your own sbatch options for both jobs, e.g. "
+          "'--partition=p --cpus-per-task=8' (split into words)"),
+       g.maszyn, Rodzaj::Wartosc, &TekstyOpcji::sbatch, SLURM, WSZYSTKIE, NIKT},
+      {"--sbatch-polacz", "--sbatch-merge", tr("'OPTIONS'"),
+       tr("with --slurm: sbatch options of the merge alone, after those of "
+          "--sbatch (they win), e.g. '--cpus-per-task=4 --mem=2G "
+          "--time=30'"),
+       g.maszyn, Rodzaj::Wartosc, &TekstyOpcji::sbatchPolacz, SLURM, WSZYSTKIE,
        NIKT},
       {"-h,--help",
        "",
-       "pokaz te pomoc i zakoncz",
-       INNE,
+       "",
+       tr("show this help and exit"),
+       g.inne,
        Rodzaj::Pomoc,
        {},
        KAZDY,
        WSZYSTKIE,
        NIKT},
-      {"-V,--version", "", "pokaz wersje i zakoncz", INNE, Rodzaj::Flaga,
-       &TekstyOpcji::wersja, KAZDY, WSZYSTKIE, NIKT},
+      {"-V,--version", "", "", tr("show the version and exit"), g.inne,
+       Rodzaj::Flaga, &TekstyOpcji::wersja, KAZDY, WSZYSTKIE, NIKT},
   };
 }
 
 std::vector<OpisOpcji> zlozTabele() {
+  const Grupy g;
   std::vector<OpisOpcji> t;
   for (auto czesc :
        {wierszePrzebiegow, wierszePlikow, wierszePodsumowan, wierszeDokladnosci,
         wierszeCelow, wierszeNajlepszego, wierszeMaszyn})
-    for (OpisOpcji& w : czesc()) t.push_back(std::move(w));
+    for (OpisOpcji& w : czesc(g)) t.push_back(std::move(w));
   return t;
 }
 
@@ -371,9 +386,18 @@ std::string dlugaNazwa(const std::string& nazwy) {
   return nazwy.substr(nazwy.find_last_of(',') + 1);
 }
 
+// The names as CLI11 takes them, the language's own long name first, as
+// --help shows them: "-n,--runs,--przebiegi" in English.
+std::string nazwyCli(const OpisOpcji& w) {
+  if (w.angielska.empty()) return w.nazwy;
+  std::string krotka = w.nazwy.substr(0, w.nazwy.find_last_of(',') + 1);
+  return poPolsku() ? w.nazwy + "," + w.angielska
+                    : krotka + w.angielska + "," + dlugaNazwa(w.nazwy);
+}
+
 CLI::Option* dodajListe(CLI::App& app, const OpisOpcji& w,
                         std::vector<std::string>& cel) {
-  CLI::Option* o = app.add_option(w.nazwy, cel, w.opis)
+  CLI::Option* o = app.add_option(nazwyCli(w), cel, w.opis)
                        ->option_text(w.wartosc)
                        ->group(w.grupa);
   // One value each time: in "--cel a b", b is left over and refused.
@@ -384,9 +408,9 @@ CLI::Option* dodajListe(CLI::App& app, const OpisOpcji& w,
 template <class T>
 CLI::Option* dodajPole(CLI::App& app, const OpisOpcji& w, T& cel) {
   if constexpr (std::is_same_v<T, bool>)
-    return app.add_flag(w.nazwy, cel, w.opis)->group(w.grupa);
+    return app.add_flag(nazwyCli(w), cel, w.opis)->group(w.grupa);
   else if constexpr (std::is_same_v<T, std::string>)
-    return dodajOpcje(app, w.nazwy, cel, w.wartosc, w.opis, w.grupa);
+    return dodajOpcje(app, nazwyCli(w), cel, w.wartosc, w.opis, w.grupa);
   else
     return dodajListe(app, w, cel);
 }
@@ -411,6 +435,29 @@ bool otrzymuje(const CLI::App& app, const OpisOpcji& w, Odbiorcy odbiorca) {
          app.count("--cel") != 0;
 }
 
+// The row's own name of an option CLI11 knows by any of its names: the
+// options a task or the merge receives do not depend on the name typed.
+std::string nazwaWiersza(const CLI::Option& o) {
+  for (const std::string& dluga : o.get_lnames()) {
+    const OpisOpcji* w = opisOpcji("--" + dluga);
+    if (w != nullptr && w->rodzaj != Rodzaj::Ustawienia)
+      return dlugaNazwa(w->nazwy);
+  }
+  return o.get_name();
+}
+
+// Whether `slowo` gives the long option `nazwa`: "--runs" or "--runs=5".
+bool nazywa(const std::string& slowo, const std::string& nazwa) {
+  return slowo.compare(0, nazwa.size(), nazwa) == 0 &&
+         (slowo.size() == nazwa.size() || slowo[nazwa.size()] == '=');
+}
+
+bool uzyta(int argc, const char* const* argv, const std::string& nazwa) {
+  for (int i = 1; i < argc; ++i)
+    if (nazywa(argv[i], nazwa)) return true;
+  return false;
+}
+
 }  // namespace
 
 unsigned rdzenie() { return std::max(1u, std::thread::hardware_concurrency()); }
@@ -422,7 +469,8 @@ const std::vector<OpisOpcji>& tabelaOpcji() {
 
 const OpisOpcji* opisOpcji(const std::string& nazwa) {
   for (const OpisOpcji& w : tabelaOpcji())
-    if (w.rodzaj != Rodzaj::Ustawienia && dlugaNazwa(w.nazwy) == nazwa)
+    if (w.rodzaj != Rodzaj::Ustawienia &&
+        (dlugaNazwa(w.nazwy) == nazwa || w.angielska == nazwa))
       return &w;
   const std::vector<std::string> u = opcjeUstawien();
   if (std::find(u.begin(), u.end(), nazwa) == u.end()) return nullptr;
@@ -431,18 +479,35 @@ const OpisOpcji* opisOpcji(const std::string& nazwa) {
   return nullptr;
 }
 
+std::string nazwaOpcji(const std::string& polska) {
+  const OpisOpcji* w = opisOpcji(polska);
+  return w == nullptr || w->angielska.empty() || poPolsku() ? polska
+                                                            : w->angielska;
+}
+
 void dodajOpcjeEksperymentu(CLI::App& app, TekstyOpcji& t) {
   app.get_formatter()->column_width(34);
   for (const OpisOpcji& w : tabelaOpcji()) dodajWiersz(app, w, t);
-  app.footer(STOPKA);
+  app.footer(stopka());
+}
+
+void odrzucDwieNazwy(int argc, const char* const* argv) {
+  for (const OpisOpcji& w : tabelaOpcji()) {
+    if (w.angielska.empty()) continue;
+    const std::string polska = dlugaNazwa(w.nazwy);
+    if (uzyta(argc, argv, polska) && uzyta(argc, argv, w.angielska))
+      throw BladWejscia(wypelnij(
+          tr("options {0} and {1} are two names of one option; give one"),
+          {polska, w.angielska}));
+  }
 }
 
 std::vector<std::string> opcjeDla(const CLI::App& app,
                                   tabela::Odbiorcy odbiorca) {
   std::vector<std::string> wynik;
   for (const CLI::Option* o : app.get_options()) {
-    std::string nazwa = o->get_name();
     if (o->count() == 0) continue;
+    std::string nazwa = nazwaWiersza(*o);
     const OpisOpcji* w = opisOpcji(nazwa);
     assert(w != nullptr && "every option has its row");
     if (!otrzymuje(app, *w, odbiorca)) continue;

@@ -105,10 +105,11 @@ using PoleTekstu =
 
 // One option of the program (or the set-up block): a row of the table.
 struct OpisOpcji {
-  std::string nazwy;    // as CLI11 takes them: "-n,--przebiegi"
-  std::string wartosc;  // the value's name in --help; empty for a flag
-  std::string opis;     // its help
-  std::string grupa;    // its section of --help
+  std::string nazwy;      // as CLI11 takes them: "-n,--przebiegi"
+  std::string angielska;  // the English long name, "--runs"; or none
+  std::string wartosc;    // the value's name in --help; empty for a flag
+  std::string opis;       // its help
+  std::string grupa;      // its section of --help
   Rodzaj rodzaj = Rodzaj::Wartosc;
   PoleTekstu pole;  // where CLI11 keeps what was written
   unsigned tryby = tabela::KAZDY;
@@ -122,9 +123,17 @@ unsigned rdzenie();
 // Every option, in the order of --help.
 const std::vector<OpisOpcji>& tabelaOpcji();
 
-// The row of an option by its long name ("--przebiegi"), the set-up
+// The row of an option by a long name ("--przebiegi" or "--runs"), the set-up
 // block's for a set-up option; nullptr for an option of no row.
 const OpisOpcji* opisOpcji(const std::string& nazwa);
+
+// The name of an option (by its Polish long name) in the language in force:
+// "--runs" for "--przebiegi" in English, for the messages that name it.
+std::string nazwaOpcji(const std::string& polska);
+
+// Refuses (BladWejscia) an option given under both its names in one
+// command: "--runs 5 --przebiegi 6" is no longer one value.
+void odrzucDwieNazwy(int argc, const char* const* argv);
 
 // Adds every row to `app` (its help text, sections and footer too), the
 // values kept in `t`, which must outlive the parse.

@@ -11,6 +11,7 @@
 #include "plan/plan.h"
 #include "przebiegi/pamiec.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/wersja.h"
 #include "wyniki/zestawienie.h"
@@ -65,16 +66,16 @@ Wyniki opisEksperymentu(const Opcje& o, std::uint32_t baza) {
 
 std::string naglowek(const Opcje& o, const Manifest& m, const Plan& p) {
   std::ostringstream s;
-  s << "lotnisko-eksperyment " << wersja() << ": punkty " << p.punkty.size()
-    << ", przebiegi " << tekstNumerow(p.pierwszy, p.przebiegi);
+  s << wypelnij(tr("lotnisko-eksperyment {0}: points {1}, runs {2}"),
+                {wersja(), std::to_string(p.punkty.size()),
+                 tekstNumerow(p.pierwszy, p.przebiegi)});
   if (!o.czesc.cale())
-    s << " (czesc " << o.czesc.numer << "/" << o.czesc.z << " z "
-      << tekstNumerow(m.baza, m.przebiegi) << ")";
+    s << wypelnij(tr(" (slice {0}/{1} of {2})"),
+                  {std::to_string(o.czesc.numer), std::to_string(o.czesc.z),
+                   tekstNumerow(m.baza, m.przebiegi)});
   s << wybraneBadanie(o, false).opis(o);
-  s << ", watki " << o.watki << "\n";
-  if (!o.baza)
-    s << "baza z zegara: " << m.baza << " (powtorzenie: --baza " << m.baza
-      << ")\n";
+  s << wypelnij(tr(", threads {0}"), {std::to_string(o.watki)}) << "\n";
+  if (!o.baza) s << tekstBazyZZegara(m.baza) << "\n";
   return s.str();
 }
 
@@ -92,17 +93,19 @@ unsigned watkiPrzebiegow(const Opcje& o, std::ostream& bledy) {
   std::uint64_t jest = pamiecDostepna();
   unsigned watki = watkiWPamieci(o.watki, stale, naWatek, jest);
   if (watki == 0)
-    throw BladWejscia(
-        "eksperyment moze potrzebowac " + tekstRozmiaru(stale) +
-        " pamieci na podsumowania i " + tekstRozmiaru(naWatek) +
-        " na kazdy watek (przebieg do limitu czasu), a dostepne jest " +
-        tekstRozmiaru(jest) +
-        " (mniej przebiegow lub punktow, --czesc albo krotszy --limit-czasu)");
+    throw BladWejscia(wypelnij(
+        tr("the experiment may need {0} of memory for the summaries and {1} "
+           "for each thread (a run to the time limit), and {2} is available "
+           "(fewer runs or points, --slice or a shorter --time-limit)"),
+        {tekstRozmiaru(stale), tekstRozmiaru(naWatek), tekstRozmiaru(jest)}));
   if (watki < o.watki)
-    bledy << "lotnisko-eksperyment: liczba watkow " << watki << " zamiast "
-          << o.watki << ": kazdy moze potrzebowac " << tekstRozmiaru(naWatek)
-          << " pamieci (przebieg do limitu czasu), a dostepne jest "
-          << tekstRozmiaru(jest) << "\n";
+    bledy << "lotnisko-eksperyment: "
+          << wypelnij(tr("{0} threads instead of {1}: each may need {2} of "
+                         "memory (a run to the time limit), and {3} is "
+                         "available"),
+                      {std::to_string(watki), std::to_string(o.watki),
+                       tekstRozmiaru(naWatek), tekstRozmiaru(jest)})
+          << "\n";
   return watki;
 }
 
@@ -152,6 +155,11 @@ WybraneZrodlo zPlikow(const Opcje& o, std::vector<std::string> polecenie,
 }
 
 }  // namespace
+
+std::string tekstBazyZZegara(std::uint32_t baza) {
+  return wypelnij(tr("base from the clock: {0} (to repeat: --base {0})"),
+                  {std::to_string(baza)});
+}
 
 std::uint32_t bazaZZegara(std::uint32_t przebiegi) {
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(

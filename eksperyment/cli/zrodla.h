@@ -25,6 +25,9 @@ struct WybraneZrodlo {
 // base .. base + przebiegi - 1 all have numbers.
 std::uint32_t bazaZZegara(std::uint32_t przebiegi);
 
+// The line that says a base came from the clock and how to repeat it.
+std::string tekstBazyZZegara(std::uint32_t baza);
+
 // Runs to make, or with --polacz the files to merge, chosen once: each
 // checked before the first row (the design, the memory, the rows kept by
 // an interrupt, the axes of a plot of merged files). `csv` is the --csv

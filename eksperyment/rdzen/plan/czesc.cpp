@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 
 namespace lotnisko {
@@ -12,7 +13,7 @@ namespace {
 std::size_t dodatnia(std::string_view tekst) {
   auto x = czytajCalkowita(tekst);
   if (!x || *x < 1)
-    throw BladWejscia("czesc ma postac I/N z liczbami calkowitymi od 1");
+    throw BladWejscia(tr("a slice has the form I/N with whole numbers from 1"));
   return static_cast<std::size_t>(*x);
 }
 
@@ -21,10 +22,11 @@ std::size_t dodatnia(std::string_view tekst) {
 Czesc czytajCzesc(std::string_view tekst) {
   std::size_t kreska = tekst.find('/');
   if (kreska == std::string_view::npos)
-    throw BladWejscia("czesc ma postac I/N, np. 2/3");
+    throw BladWejscia(tr("a slice has the form I/N, e.g. 2/3"));
   Czesc c{dodatnia(tekst.substr(0, kreska)),
           dodatnia(tekst.substr(kreska + 1))};
-  if (c.numer > c.z) throw BladWejscia("numer czesci jest wiekszy niz N");
+  if (c.numer > c.z)
+    throw BladWejscia(tr("the slice's number is larger than N"));
   return c;
 }
 

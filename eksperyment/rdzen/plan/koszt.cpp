@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 
 namespace lotnisko {
@@ -26,12 +27,13 @@ void czytajCzynnik(std::string_view s, Koszt::Skladnik& k) {
   const Ustawienie* u = znajdzUstawienie(s);
   if (u == nullptr)
     throw BladWejscia(
-        "'" + std::string(s) +
-        "' nie jest liczba ani ustawieniem (sa: " + nazwyUstawien() + ")");
+        wypelnij(tr("'{0}' is neither a number nor a set-up value (there "
+                    "are: {1})"),
+                 {std::string(s), nazwyUstawien()}));
   if (k.ustawienie != nullptr)
     throw BladWejscia(
-        "skladnik mnozy dwa ustawienia: koszt jest suma liczb "
-        "razy ustawienia");
+        tr("a term multiplies two set-up values: a cost is a sum of numbers "
+           "times set-up values"));
   k.ustawienie = u;
 }
 
@@ -40,8 +42,8 @@ Koszt::Skladnik skladnik(std::string_view s, double znak) {
   std::size_t gwiazdka = s.find('*');
   if (s.find('*', gwiazdka + 1) != std::string_view::npos &&
       gwiazdka != std::string_view::npos)
-    throw BladWejscia("skladnik '" + std::string(bezSpacji(s)) +
-                      "' ma wiecej niz jedno mnozenie");
+    throw BladWejscia(wypelnij(tr("the term '{0}' has more than one product"),
+                               {std::string(bezSpacji(s))}));
   czytajCzynnik(s.substr(0, gwiazdka), k);
   if (gwiazdka != std::string_view::npos)
     czytajCzynnik(s.substr(gwiazdka + 1), k);
@@ -82,12 +84,12 @@ Koszt czytajKoszt(std::string_view tekst) {
       znak *= s[od++] == '-' ? -1.0 : 1.0;
     std::size_t po = koniecSkladnika(s, od);
     if (bezSpacji(s.substr(od, po - od)).empty())
-      throw BladWejscia("pusty skladnik w '" + koszt.tekst + "'");
+      throw BladWejscia(wypelnij(tr("an empty term in '{0}'"), {koszt.tekst}));
     koszt.skladniki.push_back(skladnik(s.substr(od, po - od), znak));
     od = po;
   }
   if (koszt.skladniki.empty())
-    throw BladWejscia("koszt ma postac A*USTAWIENIE + B*USTAWIENIE ...");
+    throw BladWejscia(tr("a cost has the form A*SETTING + B*SETTING ..."));
   return koszt;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 
 namespace lotnisko {
@@ -23,8 +24,8 @@ std::pair<std::size_t, std::size_t> czytajPare(const PlanCzynnikowy& plan,
                                                std::string_view para) {
   std::size_t rowna = para.find('=');
   if (rowna == std::string_view::npos)
-    throw BladWejscia("'" + std::string(para) +
-                      "' nie ma postaci NAZWA=WARTOSC");
+    throw BladWejscia(wypelnij(tr("'{0}' does not have the form NAME=VALUE"),
+                               {std::string(para)}));
   std::string_view n = para.substr(0, rowna), tekst = para.substr(rowna + 1);
   std::size_t k = znajdzCzynnik(plan, n);
   const Przeglad& c = plan.czynniki[k];
@@ -35,8 +36,8 @@ std::pair<std::size_t, std::size_t> czytajPare(const PlanCzynnikowy& plan,
           ? std::find(w.begin(), w.end(), jakUstawienie(*c.ustawienie, *x))
           : w.end();
   if (it == w.end())
-    throw BladWejscia(nazwa(c) + " nie ma w planie wartosci '" +
-                      std::string(tekst) + "'");
+    throw BladWejscia(wypelnij(tr("{0} has no value '{1}' in the design"),
+                               {nazwa(c), std::string(tekst)}));
   return {k, static_cast<std::size_t>(it - w.begin())};
 }
 
@@ -55,8 +56,12 @@ std::size_t znajdzNazwe(const PlanCzynnikowy& plan, std::string_view n) {
   for (const PunktNazwany& p : plan.nazwane)
     sa += (sa.empty() ? "" : ", ") + p.nazwa;
   throw BladWejscia(
-      "'" + std::string(n) + "' nie jest punktem planu" +
-      (sa.empty() ? " (plan nie ma nazwanych punktow)" : " (sa: " + sa + ")"));
+      sa.empty()
+          ? wypelnij(tr("'{0}' is no point of the design (the design has no "
+                        "named points)"),
+                     {std::string(n)})
+          : wypelnij(tr("'{0}' is no point of the design (there are: {1})"),
+                     {std::string(n), sa}));
 }
 
 }  // namespace
@@ -94,17 +99,22 @@ std::size_t znajdzCzynnik(const PlanCzynnikowy& plan, std::string_view n) {
   for (const Przeglad& c : plan.czynniki)
     sa += (sa.empty() ? "" : ", ") + nazwa(c);
   throw BladWejscia(
-      "'" + std::string(n) + "' nie jest czynnikiem planu" +
-      (sa.empty() ? " (plan nie ma czynnikow)" : " (sa: " + sa + ")"));
+      sa.empty()
+          ? wypelnij(tr("'{0}' is no factor of the design (the design has no "
+                        "factors)"),
+                     {std::string(n)})
+          : wypelnij(tr("'{0}' is no factor of the design (there are: {1})"),
+                     {std::string(n), sa}));
 }
 
 void dodajCzynnik(PlanCzynnikowy& plan, Przeglad przeglad) {
   if (ktoryCzynnik(plan, przeglad.ustawienie) < plan.czynniki.size())
-    throw BladWejscia("ustawienie " + nazwa(przeglad) +
-                      " jest juz przegladane");
+    throw BladWejscia(
+        wypelnij(tr("the value {0} is already swept"), {nazwa(przeglad)}));
   if (plan.liczbaPunktow() * przeglad.wartosci.size() > NAJWIECEJ_PUNKTOW)
-    throw BladWejscia("za duzo punktow planu (najwiecej " +
-                      std::to_string(NAJWIECEJ_PUNKTOW) + ")");
+    throw BladWejscia(
+        wypelnij(tr("too many points in the design (at most {0})"),
+                 {std::to_string(NAJWIECEJ_PUNKTOW)}));
   plan.czynniki.push_back(std::move(przeglad));
 }
 
@@ -132,7 +142,7 @@ std::string opisPunktu(const PlanCzynnikowy& plan, std::size_t punkt) {
 
 std::size_t znajdzPunkt(const PlanCzynnikowy& plan, std::string_view tekst) {
   if (plan.czynniki.empty() && plan.nazwane.empty())
-    throw BladWejscia("eksperyment nie ma czynnikow (opcji --przeglad)");
+    throw BladWejscia(tr("the experiment has no factors (options --sweep)"));
   const std::size_t BRAK = SIZE_MAX;
   std::vector<std::size_t> indeksy(plan.czynniki.size(), BRAK);
   std::size_t imie = BRAK;
@@ -141,21 +151,23 @@ std::size_t znajdzPunkt(const PlanCzynnikowy& plan, std::string_view tekst) {
     std::string_view para = tekst.substr(poczatek, przecinek - poczatek);
     poczatek = przecinek + 1;
     if (!plan.nazwane.empty() && para.find('=') == std::string_view::npos) {
-      if (imie != BRAK) throw BladWejscia("nazwe punktu podano dwa razy");
+      if (imie != BRAK) throw BladWejscia(tr("the point's name given twice"));
       imie = znajdzNazwe(plan, para);
       continue;
     }
     auto [k, i] = czytajPare(plan, para);
     if (indeksy[k] != BRAK)
-      throw BladWejscia(nazwa(plan.czynniki[k]) + " podano dwa razy");
+      throw BladWejscia(
+          wypelnij(tr("{0} given twice"), {nazwa(plan.czynniki[k])}));
     indeksy[k] = i;
   }
   if (!plan.nazwane.empty() && imie == BRAK)
-    throw BladWejscia("brak nazwy punktu");
+    throw BladWejscia(tr("the point's name is missing"));
   std::size_t punkt = imie == BRAK ? 0 : imie;
   for (std::size_t k = 0; k < indeksy.size(); ++k) {
     if (indeksy[k] == BRAK)
-      throw BladWejscia("brak wartosci czynnika " + nazwa(plan.czynniki[k]));
+      throw BladWejscia(wypelnij(tr("the value of the factor {0} is missing"),
+                                 {nazwa(plan.czynniki[k])}));
     punkt = punkt * plan.czynniki[k].wartosci.size() + indeksy[k];
   }
   return punkt;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 
 namespace lotnisko {
@@ -14,7 +15,9 @@ namespace {
 
 double liczba(std::string_view tekst) {
   auto x = czytajRzeczywista(tekst);
-  if (!x) throw BladWejscia("'" + std::string(tekst) + "' nie jest liczba");
+  if (!x)
+    throw BladWejscia(
+        wypelnij(tr("'{0}' is not a number"), {std::string(tekst)}));
   return *x;
 }
 
@@ -39,15 +42,16 @@ double zaokraglij(double x) {
 std::vector<double> zakres(std::string_view tekst) {
   std::size_t a = tekst.find(':'), b = tekst.find(':', a + 1);
   if (b == std::string_view::npos || tekst.find(':', b + 1) != tekst.npos)
-    throw BladWejscia("zakres ma postac OD:DO:KROK");
+    throw BladWejscia(tr("a range has the form FROM:TO:STEP"));
   double od = liczba(tekst.substr(0, a));
   double po = liczba(tekst.substr(a + 1, b - a - 1));
   double krok = liczba(tekst.substr(b + 1));
-  if (krok <= 0.0) throw BladWejscia("krok zakresu musi byc dodatni");
-  if (po < od) throw BladWejscia("koniec zakresu jest mniejszy niz poczatek");
+  if (krok <= 0.0) throw BladWejscia(tr("the range's step must be positive"));
+  if (po < od)
+    throw BladWejscia(tr("the range's end is smaller than its start"));
   double n = std::floor((po - od) / krok * (1 + 1e-12)) + 1;
   if (n > static_cast<double>(NAJWIECEJ_PUNKTOW))
-    throw BladWejscia("za duzo punktow (najwiecej 10000)");
+    throw BladWejscia(tr("too many points (at most 10000)"));
   std::vector<double> wartosci;
   for (int i = 0; i < static_cast<int>(n); ++i)
     wartosci.push_back(zaokraglij(od + i * krok));
@@ -63,12 +67,12 @@ void ustalWartosci(Przeglad& p) {
     x = jakUstawienie(*p.ustawienie, x);
   }
   if (p.wartosci.size() < 2)
-    throw BladWejscia("przeglad potrzebuje co najmniej dwoch wartosci");
+    throw BladWejscia(tr("a sweep needs at least two values"));
   std::vector<double> posortowane = p.wartosci;
   std::sort(posortowane.begin(), posortowane.end());
   if (std::adjacent_find(posortowane.begin(), posortowane.end()) !=
       posortowane.end())
-    throw BladWejscia("wartosci przegladu powtarzaja sie");
+    throw BladWejscia(tr("the sweep's values repeat"));
 }
 
 // "pasy, bramy, ..., skala-przylotow".
@@ -84,13 +88,14 @@ std::string nazwyCzynnikow() {
 Przeglad czytajPrzeglad(std::string_view tekst) {
   std::size_t rowna = tekst.find('=');
   if (rowna == std::string_view::npos)
-    throw BladWejscia("przeglad ma postac NAZWA=OD:DO:KROK lub NAZWA=A,B,C");
+    throw BladWejscia(
+        tr("a sweep has the form NAME=FROM:TO:STEP or NAME=A,B,C"));
   Przeglad p;
   p.ustawienie = znajdzCzynnik(tekst.substr(0, rowna));
   if (p.ustawienie == nullptr)
-    throw BladWejscia("nieznane ustawienie '" +
-                      std::string(tekst.substr(0, rowna)) +
-                      "' (sa: " + nazwyCzynnikow() + ")");
+    throw BladWejscia(
+        wypelnij(tr("unknown set-up value '{0}' (there are: {1})"),
+                 {std::string(tekst.substr(0, rowna)), nazwyCzynnikow()}));
   std::string_view wartosci = tekst.substr(rowna + 1);
   p.wartosci =
       wartosci.find(':') != wartosci.npos ? zakres(wartosci) : lista(wartosci);

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/ustawienia/ustawienia.h"
 
 namespace lotnisko {
@@ -27,13 +28,14 @@ constexpr std::uintmax_t NAJWIEKSZY_PLIK = 1 << 20;
 std::string tekstPliku(const std::string& sciezka) {
   std::error_code e;
   if (!std::filesystem::is_regular_file(sciezka, e))
-    throw BladWejscia("'" + sciezka + "' nie jest zwyklym plikiem");
+    throw BladWejscia(wypelnij(tr("'{0}' is not a regular file"), {sciezka}));
   if (std::filesystem::file_size(sciezka, e) > NAJWIEKSZY_PLIK)
-    throw BladWejscia("'" + sciezka + "' jest wiekszy niz megabajt");
+    throw BladWejscia(
+        wypelnij(tr("'{0}' is larger than a megabyte"), {sciezka}));
   std::ifstream plik(sciezka, std::ios::binary);
   std::ostringstream tresc;
   tresc << plik.rdbuf();
-  if (!plik) throw BladWejscia("nie mozna odczytac '" + sciezka + "'");
+  if (!plik) throw BladWejscia(wypelnij(tr("cannot read '{0}'"), {sciezka}));
   return tresc.str();
 }
 
@@ -47,13 +49,15 @@ std::vector<std::string> linie(const std::string& tekst) {
 // A name goes into CSV cells, --wzgledem and file names: no commas, no '='.
 std::string bladNazwy(const std::string& n) {
   if (n.empty() || n.size() > NAJDLUZSZA_NAZWA)
-    return "nazwa punktu ma od 1 do 40 znakow";
+    return tr("a point's name has from 1 to 40 characters");
   auto dobry = [](char z) {
     return std::isalnum(static_cast<unsigned char>(z)) || z == '-' ||
            z == '_' || z == '.';
   };
   if (!std::all_of(n.begin(), n.end(), dobry))
-    return "nazwa punktu '" + n + "' ma inne znaki niz litery, cyfry, - _ .";
+    return wypelnij(tr("the point's name '{0}' has characters other than "
+                       "letters, digits, - _ ."),
+                    {n});
   return {};
 }
 
@@ -71,7 +75,8 @@ std::string wyjmijNazwe(std::vector<std::string>& l, const std::string& plik) {
   const toml::node* n = t.get("nazwa");
   if (n == nullptr) return {};
   std::size_t od = n->source().begin.line, po = n->source().end.line;
-  if (!n->is_string()) blad(plik, od, "nazwa: zly typ: oczekiwano tekstu");
+  if (!n->is_string())
+    blad(plik, od, tr("nazwa: wrong type: a text was expected"));
   std::string nazwa = n->as_string()->get();
   if (std::string b = bladNazwy(nazwa); !b.empty()) blad(plik, od, b);
   for (std::size_t i = od; i <= po && i <= l.size(); ++i) l[i - 1].clear();
@@ -117,11 +122,11 @@ std::vector<std::size_t> poczatki(const std::vector<std::string>& l,
     if (naglowekPunktu(l[i]))
       p.push_back(i + 1);
     else if (naglowekTabeli(l[i]))
-      blad(plik, i + 1, "plik punktow ma tylko tabele [[punkt]]");
+      blad(plik, i + 1, tr("a file of points has only [[punkt]] tables"));
     else if (p.empty() && !pusta(l[i]))
-      blad(plik, i + 1, "klucz poza tabela [[punkt]]");
+      blad(plik, i + 1, tr("a key outside a [[punkt]] table"));
   }
-  if (p.empty()) blad(plik, 1, "plik nie ma zadnej tabeli [[punkt]]");
+  if (p.empty()) blad(plik, 1, tr("the file has no [[punkt]] table"));
   return p;
 }
 
@@ -135,7 +140,7 @@ std::vector<PunktNazwany> czytajScenariusze(
     if (punkty.back().nazwa.empty())
       punkty.back().nazwa = std::filesystem::path(plik).stem().string();
     if (std::string b = bladNazwy(punkty.back().nazwa); !b.empty())
-      blad(plik, 1, b + " (podaj ja kluczem nazwa)");
+      blad(plik, 1, b + tr(" (give it with the key nazwa)"));
   }
   return punkty;
 }
@@ -153,7 +158,7 @@ std::vector<PunktNazwany> czytajPunkty(const std::string& plik,
               tabela.begin() + static_cast<long>(p[t]));
     punkty.push_back(punkt(tabela, plik, p[t], baza));
     if (punkty.back().nazwa.empty())
-      blad(plik, p[t], "punkt nie ma klucza nazwa");
+      blad(plik, p[t], tr("the point has no key nazwa"));
   }
   return punkty;
 }
@@ -163,12 +168,15 @@ void sprawdzNazwane(const std::vector<PunktNazwany>& punkty) {
     for (std::size_t j = 0; j < i; ++j) {
       const PunktNazwany &a = punkty[j], &b = punkty[i];
       if (a.nazwa == b.nazwa)
-        throw BladWejscia(b.skad + ": punkt '" + b.nazwa +
-                          "' nazywa sie jak punkt z " + a.skad);
+        throw BladWejscia(
+            b.skad + ": " +
+            wypelnij(tr("the point '{0}' has the name of the point from {1}"),
+                     {b.nazwa, a.skad}));
       if (a.ustawienia == b.ustawienia)
-        throw BladWejscia(b.skad + ": punkt '" + b.nazwa +
-                          "' ma te same ustawienia co '" + a.nazwa + "' (" +
-                          a.skad + ")");
+        throw BladWejscia(
+            b.skad + ": " +
+            wypelnij(tr("the point '{0}' has the same set-up as '{1}' ({2})"),
+                     {b.nazwa, a.nazwa, a.skad}));
     }
 }
 

@@ -116,6 +116,33 @@ TEST(TabelaOpcji, EveryOptionOfTheProgramHasOneRowAndASample) {
   EXPECT_EQ(opisOpcji("--nieznana"), nullptr);
 }
 
+// Every option but the few already English has an English name of its
+// own, and the options a task or the merge receives are named as in their
+// rows whichever name was typed, so that the jobs do not depend on it.
+TEST(TabelaOpcji, EnglishNamesAreOwnAndJobsGetTheRowsNames) {
+  const std::set<std::string> angielskie = {"--csv",    "--json", "--slurm",
+                                            "--sbatch", "--help", "--version"};
+  std::set<std::string> nazwy;
+  for (const OpisOpcji& w : tabelaOpcji()) {
+    if (w.rodzaj == Rodzaj::Ustawienia) continue;
+    const std::string n = dlugaNazwa(w);
+    EXPECT_EQ(w.angielska.empty(), angielskie.count(n) == 1) << n;
+    if (w.angielska.empty()) continue;
+    EXPECT_TRUE(nazwy.insert(w.angielska).second) << w.angielska;
+    EXPECT_EQ(opisOpcji(w.angielska), &w) << w.angielska;
+    EXPECT_EQ(opisOpcji(n), &w) << n;
+  }
+  std::optional<Opcje> o =
+      czytaj({"--runs", "100", "--base", "1", "--sweep", "bramy=1,2",
+              "--target", "katastrofy<0.1", "--slurm", "2", "--dir", "k"});
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->opcjeZadan,
+            (Slowa{"--przebiegi=100", "--baza=1", "--przeglad=bramy=1,2",
+                   "--cel=katastrofy<0.1"}));
+  EXPECT_EQ(o->opcjePolaczenia,
+            (Slowa{"--przebiegi=100", "--cel=katastrofy<0.1"}));
+}
+
 // The command lines, together giving every option of each mode.
 const std::map<unsigned, std::vector<std::vector<std::string>>> W_TRYBIE = {
     {SLURM,

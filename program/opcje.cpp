@@ -61,11 +61,9 @@ void przygotuj(CLI::App& app, Teksty& t) {
   opcjePrzebiegu(app, t);
   t.ustawienia.dodajDo(app);
   opcjePlikow(app, t);
-  const std::string inne = tr("Other options of lotnisko");
-  app.set_help_flag("-h,--help", tr("show this help of lotnisko and exit"))
-      ->group(inne);
-  app.add_flag("-V,--version", t.wersja,
-               tr("show the version of lotnisko and exit"))
+  const std::string inne = tr("Other");
+  app.set_help_flag("-h,--help", tr("show this help and exit"))->group(inne);
+  app.add_flag("-V,--version", t.wersja, tr("show the version and exit"))
       ->group(inne);
 }
 

@@ -245,7 +245,7 @@ TEST(LotniskoProgramTest, HelpAndRefusalsInTheLanguageOfTheLocale) {
        {"Usage: lotnisko [OPTIONS]", "One run of the airport simulation",
         "Airport:\n", "--runways,--pasy X",
         "number of runways [runways] (default 2)", "--run,--przebieg N",
-        "--show-scenario,--pokaz-scenariusz", "-h,--help", "Other options"}},
+        "--show-scenario,--pokaz-scenariusz", "-h,--help", "Other:\n"}},
       {&BEZ, {"--help"}, 0, {"Usage: lotnisko [OPTIONS]", "--runways,--pasy"}},
       {&PL,
        {"--help"},

@@ -108,7 +108,7 @@ void przygotujTresci(Pliki& p, const OpcjeProgramu& o, const Dziennik& d,
 
 // The run stopped at the first line that could not be written.
 int bladWyjscia() {
-  std::cerr << PRZEDROSTEK << "nie mozna pisac na standardowe wyjscie";
+  std::cerr << PRZEDROSTEK << tr("cannot write to the standard output");
   if (errno != 0) std::cerr << ": " << opisBledu(errno);
   std::cerr << std::endl;
   return STATUS_BLEDU;
@@ -127,7 +127,7 @@ int dzialaj(int argc, const char* const* argv) {
   if (zadanePliki(*o)) {
     lapPrzerwania();
     opiszDrugiePrzerwanie(std::string(PRZEDROSTEK) +
-                          "przerwano ponownie; nie zapisano plikow");
+                          tr("interrupted again; no files were written"));
     stop = &przerwano();
   }
   Dziennik dziennik;

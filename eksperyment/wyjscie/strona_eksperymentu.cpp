@@ -97,8 +97,9 @@ std::string ustawieniaBazy(const Manifest& m, const PlanCzynnikowy& plan) {
   std::string s;
   for (const Ustawienie& u : ustawienia())
     if (!jestCzynnikiem(plan, u))
-      s += wiersz(std::string(u.opis) + " [" + u.jednostka + "]",
-                  html(tekstLiczby(u.odczytaj(m.parametry))));
+      s += wiersz(
+          std::string(opisUstawienia(u)) + " [" + mianoUstawienia(u) + "]",
+          html(tekstLiczby(u.odczytaj(m.parametry))));
   return s;
 }
 

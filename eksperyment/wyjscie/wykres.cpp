@@ -255,10 +255,13 @@ void opisPrzegladu(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
     wzgledem =
         " wzgledem " + (p.bazowy ? opisPunktu(w.plan, *p.bazowy) : p.wzgledem);
   }
-  etykiety(s, tytulOsi(x.ustawienie->opis, x.ustawienie->jednostka), os,
-           ustawieniaWTytule(w) + coPokazane(p) + wzgledem + " z " +
-               liczbaPrzebiegow(p) + " przebiegow na punkt, " + poziom(p) +
-               stale(w.plan, o));
+  etykiety(
+      s,
+      tytulOsi(opisUstawienia(*x.ustawienie), mianoUstawienia(*x.ustawienie)),
+      os,
+      ustawieniaWTytule(w) + coPokazane(p) + wzgledem + " z " +
+          liczbaPrzebiegow(p) + " przebiegow na punkt, " + poziom(p) +
+          stale(w.plan, o));
   std::size_t m = static_cast<std::size_t>(&miara - miary().data());
   if (std::optional<double> podloga = podlogaLog(p, m))
     s << "set logscale y\nset yrange [" << tekstLiczby(*podloga) << ":*]\n";

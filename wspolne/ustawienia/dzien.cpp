@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 
 namespace lotnisko {
@@ -62,15 +63,17 @@ std::string czytajOkres(std::string_view tekst, int poczatekDnia,
                         OkresPrzylotow& okres) {
   std::size_t rowna = tekst.find('=');
   if (rowna == std::string_view::npos)
-    return "okres '" + std::string(tekst) + "' nie ma postaci PORA=NA_GODZINE";
+    return wypelnij(tr("period '{0}' is not of the form TIME=PER_HOUR"),
+                    {std::string(tekst)});
   auto od = czytajPore(tekst.substr(0, rowna), poczatekDnia);
   if (!od)
-    return "okres '" + std::string(tekst) +
-           "': pora musi byc GG:MM albo liczba minut";
+    return wypelnij(
+        tr("period '{0}': the time must be HH:MM or a number of minutes"),
+        {std::string(tekst)});
   auto naGodzine = czytajRzeczywista(tekst.substr(rowna + 1));
   if (!naGodzine)
-    return "okres '" + std::string(tekst) +
-           "': przyloty na godzine to nie liczba";
+    return wypelnij(tr("period '{0}': the arrivals per hour are no number"),
+                    {std::string(tekst)});
   okres = {*od, *naGodzine};
   return {};
 }
@@ -105,17 +108,23 @@ std::string czytajProfil(std::string_view tekst, int poczatekDnia,
 
 std::string czytajZamkniecie(std::string_view tekst, int poczatekDnia,
                              Zamkniecie& z) {
-  std::string cale = "zamkniecie '" + std::string(tekst) + "'";
+  std::string cale(tekst);
   std::size_t rowna = tekst.find('='), minus = tekst.find('-');
   if (rowna == std::string_view::npos || minus > rowna)
-    return cale + " nie ma postaci OD-DO=PASY";
+    return wypelnij(tr("closure '{0}' is not of the form FROM-TO=RUNWAYS"),
+                    {cale});
   auto od = czytajPore(tekst.substr(0, minus), poczatekDnia);
   auto koniec =
       czytajPore(tekst.substr(minus + 1, rowna - minus - 1), poczatekDnia);
   auto pasy = czytajCalkowita(tekst.substr(rowna + 1));
-  if (!od || !koniec) return cale + ": pora musi byc GG:MM albo liczba minut";
+  if (!od || !koniec)
+    return wypelnij(
+        tr("closure '{0}': the time must be HH:MM or a number of minutes"),
+        {cale});
   if (!pasy || *pasy < 1 || *pasy > 1'000'000)
-    return cale + ": pasy to liczba calkowita od 1 do 1000000";
+    return wypelnij(tr("closure '{0}': the runways are a whole number from 1 "
+                       "to 1000000"),
+                    {cale});
   z = {*od, *koniec, static_cast<int>(*pasy)};
   return {};
 }

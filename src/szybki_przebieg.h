@@ -15,6 +15,7 @@
 #include "okno_katastrof.h"
 #include "petla_przebiegu.h"
 #include "proces_przylotow.h"
+#include "rozklad_przylotow.h"
 #include "zamkniecia_pasow.h"
 
 namespace lotnisko {
@@ -151,7 +152,8 @@ class SzybkiPrzebieg {
   void koniecRozbiegow();
   void warunkiCzasowe();
   void przesunCzas();
-  void przylot();
+  void przylot(int paliwo = -1);
+  void przylotyZRozkladu();
   void nastepnyPrzylot(float od);
   // The normal draws of an aircraft, from its sums in their order.
   enum Suma : std::size_t { LADOWANIE, PORCJA_1, PORCJA_2, START };
@@ -196,7 +198,9 @@ class SzybkiPrzebieg {
   float czasNowegoSamolotu = 0.0f;
   ProcesPrzylotow przyloty;
   ZamknieciaPasow zamkniecia;
-  int otwartePasy = 0;  // runways not closed in the tick in progress
+  RozkladPrzylotow rozklad;
+  int otwartePasy = 0;   // runways not closed in the tick in progress
+  int otwarteBramy = 0;  // and gates
   int zajetePasy = 0;
   int zajeteBramy = 0;
   int zajeteMiejsca = 0;

@@ -7,9 +7,9 @@
 
 namespace lotnisko {
 
-// How many runways are closed at a time of the day: the one rule of works
-// that both engines ask at the start of every tick. Each engine owns its
-// instance; it keeps the closures of the run's set-up.
+// How many runways and gates are closed at a time of the day: the one rule
+// of works that both engines ask at the start of every tick. Each engine
+// owns its instance; it keeps the closures of the run's set-up.
 class ZamknieciaPasow {
  public:
   void zacznij(const Parametry& p) { zamkniecia = p.zamkniecia; }
@@ -17,11 +17,14 @@ class ZamknieciaPasow {
   bool sa() const { return !zamkniecia.empty(); }
   // Closed at the clock time `czas`; 0 at once for a day without works.
   int pasow(float czas) const {
-    return zamkniecia.empty() ? 0 : zamknieteW(czas);
+    return zamkniecia.empty() ? 0 : zamknieteW(czas, &Zamkniecie::pasy);
+  }
+  int bram(float czas) const {
+    return zamkniecia.empty() ? 0 : zamknieteW(czas, &Zamkniecie::bramy);
   }
 
  private:
-  int zamknieteW(float czas) const;
+  int zamknieteW(float czas, int Zamkniecie::*ile) const;
 
   std::vector<Zamkniecie> zamkniecia;
 };

@@ -69,8 +69,8 @@ struct Parametry {
   // A schedule, by time, in place of the random arrivals: each flight comes
   // in the first tick at or after its time plus a normal delay drawn from a
   // stream of the run number alone, so a run's delays are the same in every
-  // set-up. `plikRozkladu` and `skrotRozkladu` (the file and the SHA-256 of
-  // its bytes) name it in files of runs; the runs read only the flights.
+  // set-up. `plikRozkladu` and `skrotRozkladu` (the file and a digest of its
+  // bytes) name it in files of runs; the runs read only the flights.
   std::vector<Lot> rozklad;
   std::string plikRozkladu;
   std::string skrotRozkladu;

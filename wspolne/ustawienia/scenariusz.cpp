@@ -68,6 +68,7 @@ std::optional<std::string> tekstWezla(const toml::node& w) {
 struct PoleTabeli {
   const char* klucz;
   const char* przed;
+  const char* domyslnie = nullptr;  // for a key that may be left out
 };
 struct Tabele {
   const char* klucz;
@@ -75,12 +76,15 @@ struct Tabele {
 };
 const Tabele TABELE[] = {
     {"przyloty", {{"od", ""}, {"na-godzine", "="}}},
-    {"zamkniecie", {{"od", ""}, {"do", "-"}, {"pasy", "="}}},
+    {"zamkniecie",
+     {{"od", ""}, {"do", "-"}, {"pasy", "=", "0"}, {"bramy", "/", "0"}}},
 };
 
 std::string tekstPola(const std::string& nazwa, const toml::table& t,
-                      const char* tabela, const char* pole) {
+                      const char* tabela, const PoleTabeli& p) {
+  const char* pole = p.klucz;
   const toml::node* w = t.get(pole);
+  if (w == nullptr && p.domyslnie != nullptr) return p.domyslnie;
   if (w == nullptr)
     blad(nazwa, t.source(),
          std::string(tabela) + ": brak klucza '" + pole + "'");
@@ -108,7 +112,7 @@ std::string tekstTabeli(const std::string& nazwa, const Tabele& opis,
   }
   std::string tekst;
   for (const PoleTabeli& p : opis.pola)
-    tekst += p.przed + tekstPola(nazwa, *t, opis.klucz, p.klucz);
+    tekst += p.przed + tekstPola(nazwa, *t, opis.klucz, p);
   return tekst;
 }
 
@@ -135,10 +139,19 @@ void czytajTabele(const std::string& nazwa, const UstawienieDnia& u,
     blad(nazwa, a.source(), std::string(u.klucz) + ": " + powod);
 }
 
+// A file a scenario names lies beside it, unless its path is absolute.
+std::string obokScenariusza(const std::string& nazwa, const std::string& plik) {
+  std::filesystem::path sciezka(plik);
+  if (sciezka.is_absolute()) return plik;
+  return (std::filesystem::path(nazwa).parent_path() / sciezka).string();
+}
+
 void czytajDnia(const std::string& nazwa, const UstawienieDnia& u,
                 const toml::node& w, Parametry& p) {
   if (w.as_array() != nullptr) return czytajTabele(nazwa, u, *w.as_array(), p);
   auto tekst = tekstWezla(w);
+  if (tekst && u.rodzaj == RodzajUstawienia::PLIK)
+    tekst = obokScenariusza(nazwa, *tekst);
   std::string powod = tekst ? u.ustaw(p, *tekst) : "zly typ";
   if (!powod.empty())
     blad(nazwa, w.source(), std::string(u.klucz) + ": " + powod);
@@ -203,6 +216,14 @@ std::string tekstWartosci(const Ustawienie& u, double x) {
   return s;
 }
 
+// A string as TOML reads it back: its quotes and backslashes escaped.
+std::string tekstTomla(const std::string& t) {
+  std::string s = "\"";
+  for (char z : t)
+    s += z == '"' || z == '\\' ? std::string("\\") + z : std::string(1, z);
+  return s + "\"";
+}
+
 // The day's values that are not their defaults, the periods last as
 // tables (TOML wants every plain key before them).
 std::string tekstDnia(const Parametry& p) {
@@ -212,6 +233,11 @@ std::string tekstDnia(const Parametry& p) {
     if (t.empty() || u.rodzaj == RodzajUstawienia::PROFIL ||
         u.rodzaj == RodzajUstawienia::ZAMKNIECIA)
       continue;
+    if (u.rodzaj == RodzajUstawienia::PLIK) {
+      s += std::string(u.klucz) + " = " + tekstTomla(p.plikRozkladu) +
+           "  # skrot " + p.skrotRozkladu + "\n";
+      continue;
+    }
     bool liczba = u.rodzaj == RodzajUstawienia::LICZBA ||
                   (u.rodzaj == RodzajUstawienia::PORA &&
                    t.find(':') == std::string::npos);
@@ -224,7 +250,8 @@ std::string tekstDnia(const Parametry& p) {
   for (const Zamkniecie& z : p.zamkniecia)
     s += "[[zamkniecie]]\nod = \"" + tekstZegara(p.poczatekDnia + z.od) +
          "\"\ndo = \"" + tekstZegara(p.poczatekDnia + z.koniec) +
-         "\"\npasy = " + std::to_string(z.pasy) + "\n";
+         "\"\npasy = " + std::to_string(z.pasy) + "\n" +
+         (z.bramy == 0 ? "" : "bramy = " + std::to_string(z.bramy) + "\n");
   return s;
 }
 

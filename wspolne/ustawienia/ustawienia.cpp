@@ -6,6 +6,7 @@
 
 #include "wspolne/liczby.h"
 #include "wspolne/ustawienia/dzien.h"
+#include "wspolne/ustawienia/rozklad_csv.h"
 
 namespace lotnisko {
 
@@ -72,10 +73,16 @@ const Ustawienie USTAWIENIA[] = {
     {"skala_przylotow", "x", "mnoznik kazdego tempa przylotow", false,
      [](const Parametry& p) { return p.skalaPrzylotow; },
      [](Parametry& p, double x) { p.skalaPrzylotow = x; }},
+    {"opoznienie_srednia", "min", "srednie opoznienie lotu z rozkladu", false,
+     [](const Parametry& p) { return p.opoznienieSrednia; },
+     [](Parametry& p, double x) { p.opoznienieSrednia = x; }},
+    {"opoznienie_odchylenie", "min", "odchylenie opoznienia lotu z rozkladu",
+     false, [](const Parametry& p) { return p.opoznienieOdchylenie; },
+     [](Parametry& p, double x) { p.opoznienieOdchylenie = x; }},
 };
 
 // The day's numbers at the end of USTAWIENIA are no columns of their own.
-constexpr std::size_t CZYNNIKOW_DNIA = 1;
+constexpr std::size_t CZYNNIKOW_DNIA = 3;
 constexpr std::size_t KOLUMN = std::size(USTAWIENIA) - CZYNNIKOW_DNIA;
 
 std::string ustawPoczatek(Parametry& p, std::string_view t) {
@@ -96,6 +103,47 @@ std::string ustawSkale(Parametry& p, std::string_view t) {
   auto x = czytajRzeczywista(t);
   if (!x) return "skala przylotow musi byc liczba";
   p.skalaPrzylotow = *x;
+  return bladWartosci(p);
+}
+
+std::string ustawOpoznienie(double Parametry::*pole, Parametry& p,
+                            std::string_view t) {
+  auto x = czytajRzeczywista(t);
+  if (!x) return "opoznienie musi byc liczba minut";
+  p.*pole = *x;
+  return bladWartosci(p);
+}
+
+// "PLIK" or, as a file of runs keeps it, "PLIK@skrot:SKROT": then the file
+// must still be the one the runs were made of. Such a text is read once: a
+// file of runs gives it in every row.
+std::string ustawRozklad(Parametry& p, std::string_view t) {
+  constexpr std::string_view ZNAK = "@skrot:";
+  constexpr std::size_t CYFR = 16;
+  std::string plik(t), skrot;
+  std::size_t at = t.size() >= ZNAK.size() + CYFR
+                       ? t.size() - ZNAK.size() - CYFR
+                       : std::string_view::npos;
+  if (at != std::string_view::npos && t.substr(at, ZNAK.size()) == ZNAK) {
+    plik = std::string(t.substr(0, at));
+    skrot = std::string(t.substr(at + ZNAK.size()));
+  }
+  if (plik.empty()) return "podaj plik rozkladu";
+  thread_local std::string ostatni;
+  thread_local Parametry zapamietany;
+  if (!skrot.empty() && ostatni == std::string(t) &&
+      zapamietany.poczatekDnia == p.poczatekDnia) {
+    p.rozklad = zapamietany.rozklad;
+    p.plikRozkladu = zapamietany.plikRozkladu;
+    p.skrotRozkladu = zapamietany.skrotRozkladu;
+    return {};
+  }
+  std::string blad = czytajPlikRozkladu(plik, skrot, p);
+  if (!blad.empty()) return blad;
+  if (!skrot.empty()) {
+    ostatni = std::string(t);
+    zapamietany = p;
+  }
   return bladWartosci(p);
 }
 
@@ -152,6 +200,36 @@ const UstawienieDnia USTAWIENIA_DNIA[] = {
      RodzajUstawienia::ZAMKNIECIA, ustawZamkniecia,
      [](const Parametry& p) {
        return tekstZamkniec(p.zamkniecia, p.poczatekDnia);
+     }},
+    {"rozklad", "PLIK.csv",
+     "rozklad lotow w CSV (kolumny czas, paliwo, lot) zamiast losowych "
+     "przylotow",
+     RodzajUstawienia::PLIK, ustawRozklad,
+     [](const Parametry& p) {
+       return p.plikRozkladu.empty()
+                  ? std::string()
+                  : p.plikRozkladu + "@skrot:" + p.skrotRozkladu;
+     }},
+    {"opoznienie-srednia", "MIN",
+     "srednie opoznienie lotu z rozkladu (rozklad normalny, domyslnie 0)",
+     RodzajUstawienia::LICZBA,
+     [](Parametry& p, std::string_view t) {
+       return ustawOpoznienie(&Parametry::opoznienieSrednia, p, t);
+     },
+     [](const Parametry& p) {
+       return p.opoznienieSrednia == 0.0 ? std::string()
+                                         : tekstLiczby(p.opoznienieSrednia);
+     }},
+    {"opoznienie-odchylenie", "MIN",
+     "odchylenie standardowe opoznienia lotu z rozkladu (domyslnie 0)",
+     RodzajUstawienia::LICZBA,
+     [](Parametry& p, std::string_view t) {
+       return ustawOpoznienie(&Parametry::opoznienieOdchylenie, p, t);
+     },
+     [](const Parametry& p) {
+       return p.opoznienieOdchylenie == 0.0
+                  ? std::string()
+                  : tekstLiczby(p.opoznienieOdchylenie);
      }},
 };
 
@@ -222,7 +300,9 @@ std::string ostrzezenieUstawien(const Parametry& p) {
   for (const OkresPrzylotow& o : p.przyloty)
     naGodzine = std::max(naGodzine, o.naGodzine);
   if (p.skalaPrzylotow != 1.0) naGodzine *= p.skalaPrzylotow;
-  if (naGodzine <= NAJWIECEJ_NA_GODZINE || p.wszystkiePrzyloty) return {};
+  if (naGodzine <= NAJWIECEJ_NA_GODZINE || p.wszystkiePrzyloty ||
+      !p.rozklad.empty())
+    return {};
   return "przyloty na godzine " + tekstLiczby(naGodzine) +
          " to ponad 60: lotnisko przyjmuje najwyzej jeden przylot na "
          "minute, wiec bedzie ich 60 na godzine";

@@ -128,9 +128,15 @@ TEST_F(DzienEksperymentuTest, TheDaysColumnsOnlyWhereTheDesignHasADay) {
   ASSERT_EQ(uruchom({"-n", "2", "--csv", sciezka("b.csv")}).status, 0);
   std::vector<std::string> d = naglowek(czytaj("d.csv"));
   std::vector<std::string> b = naglowek(czytaj("b.csv"));
-  const std::vector<std::string> dzien = {
-      "poczatek",           "koniec",   "skala_przylotow",
-      "przyloty_w_minucie", "przyloty", "zamkniecie"};
+  const std::vector<std::string> dzien = {"poczatek",
+                                          "koniec",
+                                          "skala_przylotow",
+                                          "przyloty_w_minucie",
+                                          "przyloty",
+                                          "zamkniecie",
+                                          "rozklad",
+                                          "opoznienie_srednia",
+                                          "opoznienie_odchylenie"};
   const std::size_t kolowanie = 16;
   ASSERT_EQ(b[kolowanie], "kolowanie");
   EXPECT_EQ(b[kolowanie + 1], "baza");

@@ -136,6 +136,17 @@ std::string tytul(const OpisPrzebiegu& o) {
                  : std::string("lotnisko: przebieg z zegara");
 }
 
+// A flight's name as the page's text: its own characters, never markup.
+std::string tekstHtml(std::string_view t) {
+  std::string s;
+  for (char z : t)
+    s += z == '<'   ? "&lt;"
+         : z == '>' ? "&gt;"
+         : z == '&' ? "&amp;"
+                    : std::string(1, z);
+  return s;
+}
+
 // --- Set-up and report ------------------------------------------------------
 
 void wierszTabeli(std::string& s, std::string_view nazwa,
@@ -151,6 +162,12 @@ std::string tabelaUstawien(const OpisPrzebiegu& o) {
   for (const Ustawienie& u : ustawienia())
     wierszTabeli(s, std::string(u.opis) + " [" + u.jednostka + "]",
                  czytelnie(u.odczytaj(o.parametry)));
+  const Parametry& p = o.parametry;
+  if (!p.rozklad.empty())
+    wierszTabeli(s, "rozklad lotow",
+                 tekstHtml(p.plikRozkladu) + " (" +
+                     liczba(static_cast<long long>(p.rozklad.size())) +
+                     " lotow)");
   return s + "</table>";
 }
 
@@ -241,7 +258,8 @@ std::string os(const Skala& sk) {
 // --- The timeline -----------------------------------------------------------
 
 std::string opisSamolotu(const HistoriaSamolotu& h) {
-  std::string s = "Samolot " + liczba(h.numer) + ": przylot " +
+  std::string lot = h.lot.empty() ? "" : " (" + tekstHtml(h.lot) + ")";
+  std::string s = "Samolot " + liczba(h.numer) + lot + ": przylot " +
                   minuty(h.przylot) + ", paliwo " + liczba(h.paliwo) +
                   " min, czekal " + liczba(h.minutOczekiwania) + " min";
   if (h.ladowanie)

@@ -195,8 +195,9 @@ const UstawienieDnia USTAWIENIA_DNIA[] = {
      [](const Parametry& p) {
        return tekstProfilu(p.przyloty, p.poczatekDnia);
      }},
-    {"zamkniecie", "OD-DO=PASY,...",
-     "pasy zamkniete od pory do pory (bez niej): tylu mniej mozna dac",
+    {"zamkniecie", "OD-DO=PASY[/BRAMY],...",
+     "pasy (i bramy po /) zamkniete od pory do pory (bez niej): tylu mniej "
+     "mozna dac",
      RodzajUstawienia::ZAMKNIECIA, ustawZamkniecia,
      [](const Parametry& p) {
        return tekstZamkniec(p.zamkniecia, p.poczatekDnia);

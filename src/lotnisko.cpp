@@ -58,9 +58,9 @@ void Lotnisko::nastepnyPrzylot(float od) {
 
 void Lotnisko::symulacja() {
   okno->nowyTakt();
-  pasy.zamknij(zamkniecia->pasow(czasTeraz));
-  if (zamkniecia->sa())
-    otwarteBramy = std::max(liczbaBram - zamkniecia->bram(czasTeraz), 0);
+  ZamknieciaPasow::Zamkniete z = zamkniecia->w(czasTeraz);
+  pasy.zamknij(z.pasow);
+  if (zamkniecia->sa()) otwarteBramy = std::max(liczbaBram - z.bram, 0);
   zuzyjPaliwo();
   pilneLadowania();
   usunWystartowaneSamoloty();

@@ -75,8 +75,9 @@ void SzybkiPrzebieg::takt() {
   ++teraz;
   okno.nowyTakt();
   if (zamkniecia.sa()) {
-    otwartePasy = p.liczbaPasow - zamkniecia.pasow(czasTeraz);
-    otwarteBramy = std::max(p.liczbaBram - zamkniecia.bram(czasTeraz), 0);
+    ZamknieciaPasow::Zamkniete z = zamkniecia.w(czasTeraz);
+    otwartePasy = p.liczbaPasow - z.pasow;
+    otwarteBramy = std::max(p.liczbaBram - z.bram, 0);
   }
   if (!wPowietrzu.empty()) {
     zuzyjPaliwo();
@@ -272,17 +273,20 @@ void SzybkiPrzebieg::zaladowaneNaPasy() {
 
 void SzybkiPrzebieg::warunkiCzasowe() {
   przesunCzas();
-  if (rozklad.jest()) {
-    przylotyZRozkladu();
-  } else if (p.wszystkiePrzyloty) {
-    while (czasTeraz >= czasNowegoSamolotu) {
-      czasNowegoSamolotu = przyloty.poPrzylocie(czasNowegoSamolotu,
-                                                losowania.rnd(stanPrzylotow));
+  // Only a tick with an arrival due asks whose rule brings it.
+  if (czasTeraz >= czasNowegoSamolotu) {
+    if (rozklad.jest()) {
+      przylotyZRozkladu();
+    } else if (p.wszystkiePrzyloty) {
+      while (czasTeraz >= czasNowegoSamolotu) {
+        czasNowegoSamolotu = przyloty.poPrzylocie(czasNowegoSamolotu,
+                                                  losowania.rnd(stanPrzylotow));
+        przylot();
+      }
+    } else {
+      nastepnyPrzylot(czasTeraz);
       przylot();
     }
-  } else if (czasTeraz >= czasNowegoSamolotu) {
-    nastepnyPrzylot(czasTeraz);
-    przylot();
   }
   while (czasTeraz > obslugi.top().koniec) {
     zaladowane.push_back(obslugi.top().rekord);

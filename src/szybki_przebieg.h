@@ -153,7 +153,8 @@ class SzybkiPrzebieg {
   void warunkiCzasowe();
   void przesunCzas();
   void przylot(int paliwo = -1);
-  void przylotyZRozkladu();
+  // Out of line: a day without a schedule never calls it.
+  [[gnu::noinline]] void przylotyZRozkladu();
   void nastepnyPrzylot(float od);
   // The normal draws of an aircraft, from its sums in their order.
   enum Suma : std::size_t { LADOWANIE, PORCJA_1, PORCJA_2, START };
@@ -198,7 +199,6 @@ class SzybkiPrzebieg {
   float czasNowegoSamolotu = 0.0f;
   ProcesPrzylotow przyloty;
   ZamknieciaPasow zamkniecia;
-  RozkladPrzylotow rozklad;
   int otwartePasy = 0;   // runways not closed in the tick in progress
   int otwarteBramy = 0;  // and gates
   int zajetePasy = 0;
@@ -207,6 +207,7 @@ class SzybkiPrzebieg {
   int maksOczekujacych = 0;  // counted on arrival, the only way in
   LicznikiRaportu licz;
   OknoKatastrof okno;
+  RozkladPrzylotow rozklad;  // last: a day without one never reads it
 };
 
 }  // namespace lotnisko

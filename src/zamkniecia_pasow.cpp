@@ -4,14 +4,16 @@
 
 namespace lotnisko {
 
-int ZamknieciaPasow::zamknieteW(float czas, int Zamkniecie::*ile) const {
+ZamknieciaPasow::Zamkniete ZamknieciaPasow::zamknieteW(float czas) const {
   constexpr int DUZO = 1'000'000'000;  // more than any airport has
   double t = czas;
-  int zamkniete = 0;
-  for (const Zamkniecie& z : zamkniecia)
-    if (z.od <= t && t < z.koniec)
-      zamkniete = std::min(zamkniete + z.*ile, DUZO);
-  return zamkniete;
+  Zamkniete z;
+  for (const Zamkniecie& x : zamkniecia)
+    if (x.od <= t && t < x.koniec) {
+      z.pasow = std::min(z.pasow + x.pasy, DUZO);
+      z.bram = std::min(z.bram + x.bramy, DUZO);
+    }
+  return z;
 }
 
 }  // namespace lotnisko

@@ -66,16 +66,6 @@ struct Parametry {
   // complete whatever its take-offs. 0: no such day.
   int koniecDnia = 0;
   std::vector<Zamkniecie> zamkniecia;  // may overlap: they add up
-  // A schedule, by time, in place of the random arrivals: each flight comes
-  // in the first tick at or after its time plus a normal delay drawn from a
-  // stream of the run number alone, so a run's delays are the same in every
-  // set-up. `plikRozkladu` and `skrotRozkladu` (the file and a digest of its
-  // bytes) name it in files of runs; the runs read only the flights.
-  std::vector<Lot> rozklad;
-  std::string plikRozkladu;
-  std::string skrotRozkladu;
-  double opoznienieSrednia = 0.0;
-  double opoznienieOdchylenie = 0.0;
   int startowDoKonca = 100;
   // A set-up that can never reach its take-offs stops here, unfinished.
   double limitCzasu = 1'000'000.0;
@@ -98,6 +88,16 @@ struct Parametry {
   double obslugaStala = 5.0;
   // The countdown of the taxi from the gate to the runway.
   int kolowanie = 5;
+  // A schedule, by time, in place of the random arrivals: each flight comes
+  // in the first tick at or after its time plus a normal delay drawn from a
+  // stream of the run number alone, so a run's delays are the same in every
+  // set-up. `plikRozkladu` and `skrotRozkladu` (the file and a digest of its
+  // bytes) name it in files of runs; the runs read only the flights.
+  std::vector<Lot> rozklad;
+  std::string plikRozkladu;
+  std::string skrotRozkladu;
+  double opoznienieSrednia = 0.0;
+  double opoznienieOdchylenie = 0.0;
 
   bool operator==(const Parametry&) const = default;
 };

@@ -99,10 +99,12 @@ Pliki otworzPliki(const OpcjeProgramu& o) {
 
 void przygotujTresci(Pliki& p, const OpcjeProgramu& o, const Dziennik& d,
                      const WynikPrzebiegu& w) {
-  p.zdarzenia.ustawTresc(zdarzeniaCsv(d.zdarzenia()));
+  const std::vector<Lot>& rozklad = o.parametry.rozklad;
+  p.zdarzenia.ustawTresc(zdarzeniaCsv(d.zdarzenia(), rozklad));
   if (!p.samoloty && !p.strona) return;
-  std::vector<HistoriaSamolotu> h = historie(d.zdarzenia(), w.czasKonca);
-  if (p.samoloty) p.samoloty.ustawTresc(samolotyCsv(h));
+  std::vector<HistoriaSamolotu> h =
+      historie(d.zdarzenia(), w.czasKonca, rozklad);
+  if (p.samoloty) p.samoloty.ustawTresc(samolotyCsv(h, !rozklad.empty()));
   if (p.strona) p.strona.ustawTresc(strona({o.parametry, o.przebieg, w}, h));
 }
 

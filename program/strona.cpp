@@ -144,6 +144,17 @@ std::string tytul(const OpisPrzebiegu& o) {
                  : std::string(tr("lotnisko: a run from the clock"));
 }
 
+// A flight's name as the page's text: its own characters, never markup.
+std::string tekstHtml(std::string_view t) {
+  std::string s;
+  for (char z : t)
+    s += z == '<'   ? "&lt;"
+         : z == '>' ? "&gt;"
+         : z == '&' ? "&amp;"
+                    : std::string(1, z);
+  return s;
+}
+
 // --- Set-up and report ------------------------------------------------------
 
 void wierszTabeli(std::string& s, std::string_view nazwa,
@@ -160,6 +171,14 @@ std::string tabelaUstawien(const OpisPrzebiegu& o) {
     wierszTabeli(
         s, std::string(opisUstawienia(u)) + " [" + mianoUstawienia(u) + "]",
         czytelnie(u.odczytaj(o.parametry)));
+  const Parametry& p = o.parametry;
+  if (!p.rozklad.empty())
+    wierszTabeli(
+        s, tr("flight schedule"),
+        tekstHtml(p.plikRozkladu) + " (" +
+            wypelnij(tr("{0} flights"),
+                     {liczba(static_cast<long long>(p.rozklad.size()))}) +
+            ")");
   return s + "</table>";
 }
 
@@ -254,9 +273,10 @@ std::string os(const Skala& sk) {
 // --- The timeline -----------------------------------------------------------
 
 std::string opisSamolotu(const HistoriaSamolotu& h) {
+  std::string lot = h.lot.empty() ? "" : " (" + tekstHtml(h.lot) + ")";
   std::string s =
-      wypelnij(tr("Aircraft {0}: arrival {1}, fuel {2} min, held {3} min"),
-               {liczba(h.numer), minuty(h.przylot), liczba(h.paliwo),
+      wypelnij(tr("Aircraft {0}{1}: arrival {2}, fuel {3} min, held {4} min"),
+               {liczba(h.numer), lot, minuty(h.przylot), liczba(h.paliwo),
                 liczba(h.minutOczekiwania)});
   if (h.ladowanie)
     s += wypelnij(h.pilne ? tr("; urgent landing {0} on runway {1}")

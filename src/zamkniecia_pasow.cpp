@@ -4,13 +4,16 @@
 
 namespace lotnisko {
 
-int ZamknieciaPasow::zamknieteW(float czas) const {
+ZamknieciaPasow::Zamkniete ZamknieciaPasow::zamknieteW(float czas) const {
   constexpr int DUZO = 1'000'000'000;  // more than any airport has
   double t = czas;
-  int pasow = 0;
-  for (const Zamkniecie& z : zamkniecia)
-    if (z.od <= t && t < z.koniec) pasow = std::min(pasow + z.pasy, DUZO);
-  return pasow;
+  Zamkniete z;
+  for (const Zamkniecie& x : zamkniecia)
+    if (x.od <= t && t < x.koniec) {
+      z.pasow = std::min(z.pasow + x.pasy, DUZO);
+      z.bram = std::min(z.bram + x.bramy, DUZO);
+    }
+  return z;
 }
 
 }  // namespace lotnisko

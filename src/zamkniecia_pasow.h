@@ -7,21 +7,26 @@
 
 namespace lotnisko {
 
-// How many runways are closed at a time of the day: the one rule of works
-// that both engines ask at the start of every tick. Each engine owns its
-// instance; it keeps the closures of the run's set-up.
+// How many runways and gates are closed at a time of the day: the one rule
+// of works that both engines ask at the start of every tick. Each engine
+// owns its instance; it keeps the closures of the run's set-up.
 class ZamknieciaPasow {
  public:
+  struct Zamkniete {
+    int pasow = 0;
+    int bram = 0;
+  };
+
   void zacznij(const Parametry& p) { zamkniecia = p.zamkniecia; }
 
   bool sa() const { return !zamkniecia.empty(); }
-  // Closed at the clock time `czas`; 0 at once for a day without works.
-  int pasow(float czas) const {
-    return zamkniecia.empty() ? 0 : zamknieteW(czas);
+  // Closed at the clock time `czas`; none at once for a day without works.
+  Zamkniete w(float czas) const {
+    return zamkniecia.empty() ? Zamkniete{} : zamknieteW(czas);
   }
 
  private:
-  int zamknieteW(float czas) const;
+  Zamkniete zamknieteW(float czas) const;
 
   std::vector<Zamkniecie> zamkniecia;
 };

@@ -194,6 +194,9 @@ const Haslo SLOWNIK[] = {
     {Plik::ZDARZENIA, "paliwo", "min", "paliwo w chwili zdarzenia",
      "minuty paliwa, ktore samolot mial w chwili zdarzenia; pusty dla skoku "
      "zegara"},
+    {Plik::ZDARZENIA, "lot", "", "lot z rozkladu",
+     "nazwa lotu samolotu z rozkladu (--rozklad); kolumna tylko w przebiegu "
+     "z rozkladem, pusta dla skoku zegara"},
 
     // --- The aircraft file of lotnisko (--samoloty) ------------------------
     {Plik::SAMOLOTY, "numer", "", "numer samolotu",
@@ -230,6 +233,9 @@ const Haslo SLOWNIK[] = {
      "przed_startem, start, wystartowal, katastrofa"},
     {Plik::SAMOLOTY, "przyczyna_katastrofy", "", "przyczyna katastrofy",
      "dla rozbitego jedna z przyczyn ponizej; pusta dla innych"},
+    {Plik::SAMOLOTY, "lot", "", "lot z rozkladu",
+     "nazwa lotu z rozkladu (--rozklad); kolumna tylko w przebiegu z "
+     "rozkladem"},
 
     // --- Why an aircraft crashed ------------------------------------------
     // Its last minutes are the ticks in which it held with fuel at or below

@@ -391,6 +391,61 @@ TEST(LotniskoProgramTest, LogFilesAndTheReportAgree) {
   EXPECT_EQ(std::to_string(samolotow), r["dodano samolotow"]);
 }
 
+// A run of a schedule: each flight arrives at its minute with its fuel
+// (drawn where it gives none), named in the event log, the aircraft CSV
+// and the page; replayed by its number, it is the same run.
+TEST(LotniskoProgramTest, AScheduledRunNamesItsFlights) {
+  Katalog k;
+  std::ofstream(k / "r.csv") << "lot,czas,paliwo\nLO2,06:20,40\n"
+                                "W6<1,06:05,\nLO1,06:05,3\n";
+  const std::vector<std::string> dzien = {
+      "--poczatek",  "06:00",       "--rozklad",   (k / "r.csv"),
+      "--koniec",    "180",         "--przebieg",  "5",
+      "--bez-sladu", "--zdarzenia", (k / "z.csv"), "--samoloty",
+      (k / "s.csv"), "--strona",    (k / "p.html")};
+  ASSERT_EQ(lotnisko(k, dzien).status, 0);
+  std::istringstream z(czytajPlik(k / "z.csv"));
+  std::string wiersz;
+  std::getline(z, wiersz);
+  EXPECT_EQ(wiersz, "czas,samolot,zdarzenie,pas,paliwo,lot");
+  std::vector<std::vector<std::string>> przyloty;
+  while (std::getline(z, wiersz))
+    if (pola(wiersz).at(2) == "przylot") przyloty.push_back(pola(wiersz));
+  ASSERT_EQ(przyloty.size(), 3u);
+  EXPECT_EQ(przyloty[0], (std::vector<std::string>{"5", "1", "przylot", "",
+                                                   przyloty[0][4], "W6<1"}));
+  EXPECT_EQ(przyloty[1],
+            (std::vector<std::string>{"5", "2", "przylot", "", "3", "LO1"}));
+  EXPECT_EQ(przyloty[2],
+            (std::vector<std::string>{"20", "3", "przylot", "", "40", "LO2"}));
+  std::string samoloty = czytajPlik(k / "s.csv");
+  EXPECT_NE(samoloty.find("przyczyna_katastrofy,lot\n1,5,"), std::string::npos)
+      << samoloty;
+  EXPECT_NE(samoloty.find(",LO2\n"), std::string::npos) << samoloty;
+  std::string strona = czytajPlik(k / "p.html");
+  EXPECT_NE(strona.find("Samolot 1 (W6&lt;1): przylot 5"), std::string::npos);
+  std::string pierwszy = czytajPlik(k / "z.csv");
+  ASSERT_EQ(lotnisko(k, dzien).status, 0);
+  EXPECT_EQ(czytajPlik(k / "z.csv"), pierwszy);
+}
+
+// A malformed schedule is refused naming the file, line and column, before
+// anything is written.
+TEST(LotniskoProgramTest, AMalformedScheduleRunsAndWritesNothing) {
+  Katalog k;
+  fs::create_directory(k / "wy");
+  std::ofstream(k / "r.csv") << "czas,paliwo\n10,5\n20,-1\n";
+  Wynik l =
+      lotnisko(k, {"--rozklad", (k / "r.csv"), "--zdarzenia",
+                   (k / "wy" / "z.csv"), "--strona", (k / "wy" / "p.html")});
+  EXPECT_EQ(l.status, 2);
+  EXPECT_EQ(l.wyjscie, "");
+  EXPECT_NE(l.bledy.find((k / "r.csv").string() + ":3:4: paliwo: '-1'"),
+            std::string::npos)
+      << l.bledy;
+  EXPECT_TRUE(fs::is_empty(k / "wy"));
+}
+
 int zlicz(const std::string& tekst, const std::string& co) {
   int n = 0;
   for (auto i = tekst.find(co); i != std::string::npos;

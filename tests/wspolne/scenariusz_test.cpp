@@ -99,6 +99,12 @@ TEST(ScenariuszTest, ThePrintedSetUpReadsBackToTheSameSetUp) {
          p.przyloty = {{0, 2.0}, {95, 4.0}, {3000, 6.0}};
          p.zamkniecia = {{10, 100, 1}, {50, 2000, 3}};
        }},
+      {"bramy zamkniete, opoznienia",
+       [](Parametry& p) {
+         p.zamkniecia = {{10, 100, 0, 4}, {50, 2000, 3, 1}};
+         p.opoznienieSrednia = -2.5;
+         p.opoznienieOdchylenie = 1.0 / 3.0;
+       }},
   };
   for (const Przypadek& c : przypadki) {
     Parametry p;
@@ -343,11 +349,18 @@ TEST(ScenariuszTest, BadFilesAreRefusedWithTheirLine) {
       {"[[zamkniecie]]\nod = \"14:00\"\ndo = \"13:00\"\npasy = 1\n",
        "s.toml:1: zamkniecie: zamkniecie od minuty 840: musi konczyc"},
       {"[[zamkniecie]]\nod = 10\ndo = 20\npasy = 1.5\n",
-       "s.toml:1: zamkniecie: zamkniecie '10-20=1.5': pasy to liczba"},
+       "s.toml:1: zamkniecie: zamkniecie '10-20=1.5/0': pasy i bramy to "
+       "liczby"},
       {"[[zamkniecie]]\nod = 10\ndo = 20\n",
-       "s.toml:1: zamkniecie: brak klucza 'pasy'"},
-      {"[[zamkniecie]]\nod = 10\ndo = 20\npasy = 1\nbramy = 2\n",
-       "s.toml:5: zamkniecie: nieznany klucz 'bramy'"},
+       "s.toml:1: zamkniecie: zamkniecie '10-20=0/0': zamyka co najmniej"},
+      {"[[zamkniecie]]\nod = 10\ndo = 20\nbramy = -2\n",
+       "s.toml:1: zamkniecie: zamkniecie '10-20=0/-2': pasy i bramy to"},
+      {"[[zamkniecie]]\nod = 10\ndo = 20\npasy = 1\nwieze = 2\n",
+       "s.toml:5: zamkniecie: nieznany klucz 'wieze'"},
+      {"opoznienie-odchylenie = -4\n",
+       "s.toml:1: opoznienie-odchylenie: odchylenie opoznienia"},
+      {"rozklad = \"brak-takiego.csv\"\n",
+       "s.toml:1: rozklad: nie mozna odczytac rozkladu 'brak-takiego.csv'"},
       {"[[przyloty]]\nod = 60\nna-godzine = -3\n",
        "s.toml:1: przyloty: okres przylotow od minuty 60: przyloty na godzine"},
       // The English keys are refused as the Polish ones are, by the key
@@ -358,8 +371,10 @@ TEST(ScenariuszTest, BadFilesAreRefusedWithTheirLine) {
       {"start = \"25:00\"\n", "s.toml:1: start: poczatek dnia musi"},
       {"[[arrivals]]\nfrom = 60\n",
        "s.toml:1: arrivals: brak klucza 'na-godzine'"},
-      {"[[closure]]\nfrom = 10\nto = 20\nrunways = 1\ngates = 2\n",
-       "s.toml:5: closure: nieznany klucz 'gates'"},
+      {"[[closure]]\nfrom = 10\nto = 20\nrunways = 1\nstands = 2\n",
+       "s.toml:5: closure: nieznany klucz 'stands'"},
+      {"[[closure]]\nfrom = 10\nto = 20\nbramy = 1\ngates = 2\n",
+       "s.toml:5: klucze bramy i gates to jedna wartosc pod dwiema nazwami"},
       {"pasy = 2\nbramy = 3\nrunways = 3\n",
        "s.toml:3: klucze pasy i runways to jedna wartosc pod dwiema nazwami; "
        "podaj ja raz"},

@@ -83,6 +83,7 @@ struct PoleTabeli {
   const char* klucz;
   const char* angielski;
   const char* przed;
+  const char* domyslnie = nullptr;  // for a key that may be left out
   std::string wJezyku() const { return poPolsku() ? klucz : angielski; }
 };
 struct Tabele {
@@ -92,7 +93,10 @@ struct Tabele {
 const Tabele TABELE[] = {
     {"przyloty", {{"od", "from", ""}, {"na-godzine", "per-hour", "="}}},
     {"zamkniecie",
-     {{"od", "from", ""}, {"do", "to", "-"}, {"pasy", "runways", "="}}},
+     {{"od", "from", ""},
+      {"do", "to", "-"},
+      {"pasy", "runways", "=", "0"},
+      {"bramy", "gates", "/", "0"}}},
 };
 
 // Two names of one value in one place: the later line is refused.
@@ -120,6 +124,7 @@ const toml::node* wezelPola(const std::string& nazwa, const toml::table& t,
 std::string tekstPola(const std::string& nazwa, const toml::table& t,
                       const std::string& tabela, const PoleTabeli& pole) {
   const toml::node* w = wezelPola(nazwa, t, pole);
+  if (w == nullptr && pole.domyslnie != nullptr) return pole.domyslnie;
   if (w == nullptr)
     blad(nazwa, t.source(),
          wypelnij(tr("{0}: no key '{1}'"), {tabela, pole.wJezyku()}));
@@ -176,12 +181,21 @@ void czytajTabele(const std::string& nazwa, const UstawienieDnia& u,
   if (!powod.empty()) blad(nazwa, a.source(), klucz + ": " + powod);
 }
 
+// A file a scenario names lies beside it, unless its path is absolute.
+std::string obokScenariusza(const std::string& nazwa, const std::string& plik) {
+  std::filesystem::path sciezka(plik);
+  if (sciezka.is_absolute()) return plik;
+  return (std::filesystem::path(nazwa).parent_path() / sciezka).string();
+}
+
 // A value of the day under its key `klucz` as the file writes it.
 void czytajDnia(const std::string& nazwa, const UstawienieDnia& u,
                 const std::string& klucz, const toml::node& w, Parametry& p) {
   if (w.as_array() != nullptr)
     return czytajTabele(nazwa, u, klucz, *w.as_array(), p);
   auto tekst = tekstWezla(w);
+  if (tekst && u.rodzaj == RodzajUstawienia::PLIK)
+    tekst = obokScenariusza(nazwa, *tekst);
   std::string powod = tekst ? u.ustaw(p, *tekst) : tr("wrong type");
   if (!powod.empty()) blad(nazwa, w.source(), klucz + ": " + powod);
 }
@@ -265,11 +279,21 @@ std::string tekstTabel(const Parametry& p) {
          pole(przyloty.pola[0], pora(o.od)) +
          pole(przyloty.pola[1], tekstLiczby(o.naGodzine));
   for (const Zamkniecie& z : p.zamkniecia)
-    s += "[[" + kluczDnia(*znajdzUstawienieDnia(zamkniecie.klucz)) + "]]\n" +
-         pole(zamkniecie.pola[0], pora(z.od)) +
-         pole(zamkniecie.pola[1], pora(z.koniec)) +
-         pole(zamkniecie.pola[2], std::to_string(z.pasy));
+    s +=
+        "[[" + kluczDnia(*znajdzUstawienieDnia(zamkniecie.klucz)) + "]]\n" +
+        pole(zamkniecie.pola[0], pora(z.od)) +
+        pole(zamkniecie.pola[1], pora(z.koniec)) +
+        pole(zamkniecie.pola[2], std::to_string(z.pasy)) +
+        (z.bramy == 0 ? "" : pole(zamkniecie.pola[3], std::to_string(z.bramy)));
   return s;
+}
+
+// A string as TOML reads it back: its quotes and backslashes escaped.
+std::string tekstTomla(const std::string& t) {
+  std::string s = "\"";
+  for (char z : t)
+    s += z == '"' || z == '\\' ? std::string("\\") + z : std::string(1, z);
+  return s + "\"";
 }
 
 // The day's values that are not their defaults, the periods last as
@@ -281,6 +305,11 @@ std::string tekstDnia(const Parametry& p) {
     if (t.empty() || u.rodzaj == RodzajUstawienia::PROFIL ||
         u.rodzaj == RodzajUstawienia::ZAMKNIECIA)
       continue;
+    if (u.rodzaj == RodzajUstawienia::PLIK) {
+      s += kluczDnia(u) + " = " + tekstTomla(p.plikRozkladu) + "  # " +
+           wypelnij(tr("digest {0}"), {p.skrotRozkladu}) + "\n";
+      continue;
+    }
     bool liczba = u.rodzaj == RodzajUstawienia::LICZBA ||
                   (u.rodzaj == RodzajUstawienia::PORA &&
                    t.find(':') == std::string::npos);

@@ -7,6 +7,7 @@
 #include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/ustawienia/dzien.h"
+#include "wspolne/ustawienia/rozklad_csv.h"
 #include "wspolne/wiersz_polecen.h"
 
 namespace lotnisko {
@@ -86,10 +87,18 @@ const Ustawienie USTAWIENIA[] = {
      N_("multiplier of every arrival rate"), false,
      [](const Parametry& p) { return p.skalaPrzylotow; },
      [](Parametry& p, double x) { p.skalaPrzylotow = x; }},
+    {"opoznienie_srednia", "delay_mean", "min", "min",
+     N_("mean delay of a scheduled flight"), false,
+     [](const Parametry& p) { return p.opoznienieSrednia; },
+     [](Parametry& p, double x) { p.opoznienieSrednia = x; }},
+    {"opoznienie_odchylenie", "delay_stddev", "min", "min",
+     N_("standard deviation of a scheduled flight's delay"), false,
+     [](const Parametry& p) { return p.opoznienieOdchylenie; },
+     [](Parametry& p, double x) { p.opoznienieOdchylenie = x; }},
 };
 
 // The day's numbers at the end of USTAWIENIA are no columns of their own.
-constexpr std::size_t CZYNNIKOW_DNIA = 1;
+constexpr std::size_t CZYNNIKOW_DNIA = 3;
 constexpr std::size_t KOLUMN = std::size(USTAWIENIA) - CZYNNIKOW_DNIA;
 
 std::string ustawPoczatek(Parametry& p, std::string_view t) {
@@ -111,6 +120,47 @@ std::string ustawSkale(Parametry& p, std::string_view t) {
   auto x = czytajRzeczywista(t);
   if (!x) return tr("the arrival scale must be a number");
   p.skalaPrzylotow = *x;
+  return bladWartosci(p);
+}
+
+std::string ustawOpoznienie(double Parametry::*pole, Parametry& p,
+                            std::string_view t) {
+  auto x = czytajRzeczywista(t);
+  if (!x) return tr("a delay must be a number of minutes");
+  p.*pole = *x;
+  return bladWartosci(p);
+}
+
+// "PLIK" or, as a file of runs keeps it, "PLIK@skrot:SKROT": then the file
+// must still be the one the runs were made of. Such a text is read once: a
+// file of runs gives it in every row.
+std::string ustawRozklad(Parametry& p, std::string_view t) {
+  constexpr std::string_view ZNAK = "@skrot:";
+  constexpr std::size_t CYFR = 16;
+  std::string plik(t), skrot;
+  std::size_t at = t.size() >= ZNAK.size() + CYFR
+                       ? t.size() - ZNAK.size() - CYFR
+                       : std::string_view::npos;
+  if (at != std::string_view::npos && t.substr(at, ZNAK.size()) == ZNAK) {
+    plik = std::string(t.substr(0, at));
+    skrot = std::string(t.substr(at + ZNAK.size()));
+  }
+  if (plik.empty()) return tr("give the schedule's file");
+  thread_local std::string ostatni;
+  thread_local Parametry zapamietany;
+  if (!skrot.empty() && ostatni == std::string(t) &&
+      zapamietany.poczatekDnia == p.poczatekDnia) {
+    p.rozklad = zapamietany.rozklad;
+    p.plikRozkladu = zapamietany.plikRozkladu;
+    p.skrotRozkladu = zapamietany.skrotRozkladu;
+    return {};
+  }
+  std::string blad = czytajPlikRozkladu(plik, skrot, p);
+  if (!blad.empty()) return blad;
+  if (!skrot.empty()) {
+    ostatni = std::string(t);
+    zapamietany = p;
+  }
   return bladWartosci(p);
 }
 
@@ -164,12 +214,42 @@ const UstawienieDnia USTAWIENIA_DNIA[] = {
      [](const Parametry& p) {
        return tekstProfilu(p.przyloty, p.poczatekDnia);
      }},
-    {"zamkniecie", "closure", N_("FROM-TO=RUNWAYS,..."),
-     N_("runways closed from a time to a time (not included): this many fewer "
-        "can be used"),
+    {"zamkniecie", "closure", N_("FROM-TO=RUNWAYS[/GATES],..."),
+     N_("runways (and gates after /) closed from a time to a time (not "
+        "included): this many fewer can be given"),
      RodzajUstawienia::ZAMKNIECIA, ustawZamkniecia,
      [](const Parametry& p) {
        return tekstZamkniec(p.zamkniecia, p.poczatekDnia);
+     }},
+    {"rozklad", "schedule", N_("FILE.csv"),
+     N_("a flight schedule in CSV (columns czas, paliwo, lot) instead of "
+        "random arrivals"),
+     RodzajUstawienia::PLIK, ustawRozklad,
+     [](const Parametry& p) {
+       return p.plikRozkladu.empty()
+                  ? std::string()
+                  : p.plikRozkladu + "@skrot:" + p.skrotRozkladu;
+     }},
+    {"opoznienie-srednia", "delay-mean", "MIN",
+     N_("mean delay of a scheduled flight (normal, default 0)"),
+     RodzajUstawienia::LICZBA,
+     [](Parametry& p, std::string_view t) {
+       return ustawOpoznienie(&Parametry::opoznienieSrednia, p, t);
+     },
+     [](const Parametry& p) {
+       return p.opoznienieSrednia == 0.0 ? std::string()
+                                         : tekstLiczby(p.opoznienieSrednia);
+     }},
+    {"opoznienie-odchylenie", "delay-stddev", "MIN",
+     N_("standard deviation of a scheduled flight's delay (default 0)"),
+     RodzajUstawienia::LICZBA,
+     [](Parametry& p, std::string_view t) {
+       return ustawOpoznienie(&Parametry::opoznienieOdchylenie, p, t);
+     },
+     [](const Parametry& p) {
+       return p.opoznienieOdchylenie == 0.0
+                  ? std::string()
+                  : tekstLiczby(p.opoznienieOdchylenie);
      }},
 };
 
@@ -271,7 +351,9 @@ std::string ostrzezenieUstawien(const Parametry& p) {
   for (const OkresPrzylotow& o : p.przyloty)
     naGodzine = std::max(naGodzine, o.naGodzine);
   if (p.skalaPrzylotow != 1.0) naGodzine *= p.skalaPrzylotow;
-  if (naGodzine <= NAJWIECEJ_NA_GODZINE || p.wszystkiePrzyloty) return {};
+  if (naGodzine <= NAJWIECEJ_NA_GODZINE || p.wszystkiePrzyloty ||
+      !p.rozklad.empty())
+    return {};
   return wypelnij(tr("arrivals per hour {0} is over 60: the airport takes at "
                      "most one arrival a minute, so there will be 60 an hour"),
                   {tekstLiczby(naGodzine)});

@@ -38,8 +38,8 @@ const Ustawienie* znajdzCzynnik(std::string_view nazwa);
 
 // What a value of the day is, beside the numbers above: a clock time, a
 // number that is no column of its own, one of named choices, a profile of rates
-// by period, or runways closed for periods.
-enum class RodzajUstawienia { PORA, LICZBA, WYBOR, PROFIL, ZAMKNIECIA };
+// by period, runways and gates closed for periods, or a file (the schedule).
+enum class RodzajUstawienia { PORA, LICZBA, WYBOR, PROFIL, ZAMKNIECIA, PLIK };
 
 // One value of the day's set-up. It travels as the text an option takes
 // ("05:00", "1.2", "06:00=16,08:00=5"); a scenario file may also give a

@@ -8,7 +8,6 @@
 
 #include "cli/opcje_najlepszego.h"
 #include "cli/tabela_opcji.h"
-#include "plan/odniesienia.h"
 #include "plan/slurm.h"
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
@@ -469,17 +468,6 @@ void sprawdzOsie(const std::string& wykres, const std::string& osie,
     throw BladWejscia(std::string(osie.empty() ? "opcja --wykres: "
                                                : "opcja --wykres-osie: ") +
                       b.what());
-  }
-}
-
-std::vector<std::size_t> odniesienia(const std::string& wzgledem,
-                                     const PlanCzynnikowy& plan) {
-  if (wzgledem.empty()) return {};
-  try {
-    return punktyOdniesienia(plan, wzgledem);
-  } catch (const BladWejscia& b) {
-    throw BladWejscia("opcja --wzgledem: zla wartosc '" + wzgledem +
-                      "': " + b.what());
   }
 }
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/opcje.h"
+#include "badania/roznice/wzgledem.h"
 #include "cli/zebrane.h"
 #include "wspolne/bledy.h"
 #include "wspolne/przerwanie.h"
@@ -73,7 +73,7 @@ void przeprowadzPotok(Zrodlo& zrodlo, Badanie& badanie,
                       const Zamowienie& zamowienie, PlikiEksperymentu& pliki,
                       std::ostream& wyjscie) {
   const Wyniki& w = zrodlo.eksperyment();
-  Zebrane zebrane(w, odniesienia(zamowienie.wzgledem, w.plan),
+  Zebrane zebrane(w, odniesieniaWzgledem(zamowienie.wzgledem, w.plan),
                   pliki.csv.naBiezaco());
   try {
     zbierzIZapisz(zrodlo, badanie, zebrane, zamowienie, pliki, wyjscie);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "badania/roznice/wzgledem.h"
+#include "cli/sekcje_wspolne.h"
 #include "cli/zebrane.h"
 #include "wspolne/bledy.h"
 #include "wspolne/przerwanie.h"
@@ -41,7 +42,8 @@ void zapisz(PlikiEksperymentu& pliki, const Zamowienie& z, const Wyniki& w,
   if (!pliki.wszystkie.zapisz(&przerwano())) throw Przerwanie{};
 }
 
-// The summaries of every point, then what the study hands the outputs.
+// The summaries of every point, then what the sections every experiment
+// has and the study hand the outputs.
 Podsumowanie podsumowanie(Badanie& badanie, const Wyniki& w,
                           Zestawienie& zestawienie, const Zamowienie& z,
                           const std::vector<bool>& dokladne) {
@@ -50,8 +52,10 @@ Podsumowanie podsumowanie(Badanie& badanie, const Wyniki& w,
   Podsumowanie p = podsumuj(zestawienie, u, dokladne);
   if (!u.bazowy && !zestawienie.odniesienia().empty()) p.wzgledem = z.wzgledem;
   badanie.podsumuj(w);
-  Sekcje sekcje;
-  badanie.oddaj(w, p, sekcje);
+  Sekcje sekcje = sekcjeWspolne(w, p);
+  Sekcje wlasne;
+  badanie.oddaj(w, p, wlasne);
+  dolacz(sekcje, std::move(wlasne));
   p.sekcje = std::move(sekcje);
   return p;
 }

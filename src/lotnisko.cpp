@@ -9,12 +9,12 @@
 #include "model/licznik_faz.h"
 #include "model/pasy_startowe.h"
 #include "model/samolot.h"
-#include "okno_katastrof.h"
-#include "petla_przebiegu.h"
-#include "proces_przylotow.h"
-#include "rozklad_przylotow.h"
-#include "stale.h"
-#include "zamkniecia_pasow.h"
+#include "swiat/okno_katastrof.h"
+#include "swiat/petla_przebiegu.h"
+#include "swiat/proces_przylotow.h"
+#include "swiat/rozklad_przylotow.h"
+#include "swiat/stale.h"
+#include "swiat/zamkniecia_pasow.h"
 
 namespace lotnisko {
 

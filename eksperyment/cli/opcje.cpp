@@ -9,7 +9,6 @@
 
 #include "cli/opcje_najlepszego.h"
 #include "cli/tabela_opcji.h"
-#include "plan/odniesienia.h"
 #include "plan/slurm.h"
 #include "wspolne/bledy.h"
 #include "wspolne/jezyk.h"
@@ -505,16 +504,6 @@ void sprawdzOsie(const std::string& wykres, const std::string& osie,
     throw BladWejscia(wypelnij(
         tr("option {0}: {1}"),
         {nazwaOpcji(osie.empty() ? "--wykres" : "--wykres-osie"), b.what()}));
-  }
-}
-
-std::vector<std::size_t> odniesienia(const std::string& wzgledem,
-                                     const PlanCzynnikowy& plan) {
-  if (wzgledem.empty()) return {};
-  try {
-    return punktyOdniesienia(plan, wzgledem);
-  } catch (const BladWejscia& b) {
-    zlaWartosc(nazwaOpcji("--wzgledem"), wzgledem, b.what());
   }
 }
 

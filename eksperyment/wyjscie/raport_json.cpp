@@ -208,24 +208,6 @@ Json statystyka(const Statystyka& s, const Podsumowanie& p) {
           {"kwantyle_przedzialy", przedzialyKwantyli(s, p.kwantyle)}};
 }
 
-// `n`: the pairs of runs where both have a value.
-Json roznica(const Statystyka& s, double zmiana, const Podsumowanie& p) {
-  return {{"n", s.n},
-          {"srednia", liczba(s.srednia)},
-          {"odchylenie", liczba(s.odchylenie)},
-          {kluczGranic(p), {liczba(s.dolna), liczba(s.gorna)}},
-          {"zmiana_wzgledna", liczba(zmiana)}};
-}
-
-// Paired against the baseline; null at the baseline and without one.
-Json roznice(const PodsumowaniePunktu& p, const Podsumowanie& podsumowanie) {
-  if (p.roznice.empty()) return nullptr;
-  Json j = Json::object();
-  for (std::size_t k : podsumowanie.pokazane.indeksy())
-    j[miary()[k].klucz] = roznica(p.roznice[k], p.zmiany[k], podsumowanie);
-  return j;
-}
-
 Json miaryPunktu(const PodsumowaniePunktu& p,
                  const Podsumowanie& podsumowanie) {
   Json m = Json::object();
@@ -241,6 +223,11 @@ Json miaryPunktu(const PodsumowaniePunktu& p,
   return m;
 }
 
+void dopisz(Json& j, const std::vector<Json>& dodane, std::size_t i) {
+  if (i < dodane.size())
+    for (const auto& [klucz, wartosc] : dodane[i].items()) j[klucz] = wartosc;
+}
+
 Json punkt(const Wyniki& w, std::size_t i, const Podsumowanie& podsumowanie) {
   const PodsumowaniePunktu& p = podsumowanie.punkty[i];
   Json j;
@@ -251,17 +238,11 @@ Json punkt(const Wyniki& w, std::size_t i, const Podsumowanie& podsumowanie) {
   j["przebiegi"] = p.przebiegi;
   j["nieukonczone"] = p.nieukonczone;
   if (p.dokladny) j["dokladnosc_osiagnieta"] = *p.dokladny;
-  bool wzgledem = podsumowanie.bazowy || !podsumowanie.wzgledem.empty();
-  if (wzgledem) j["punkt_odniesienia"] = !p.odniesienie;
-  // Each point its own baseline: which one, as a point of the table.
-  if (!podsumowanie.bazowy && p.odniesienie)
-    j["odniesienie"] = opisPunktu(w.plan, *p.odniesienie);
+  // What the sections and the study add to each point, before its
+  // summaries and after them.
+  dopisz(j, podsumowanie.sekcje.jsonPunktowPrzed, i);
   j["miary"] = miaryPunktu(p, podsumowanie);
-  if (wzgledem) j["roznice"] = roznice(p, podsumowanie);
-  // What the study adds to each point, after its summaries.
-  const std::vector<Json>& dodane = podsumowanie.sekcje.jsonPunktow;
-  if (i < dodane.size())
-    for (const auto& [klucz, wartosc] : dodane[i].items()) j[klucz] = wartosc;
+  dopisz(j, podsumowanie.sekcje.jsonPunktow, i);
   return j;
 }
 

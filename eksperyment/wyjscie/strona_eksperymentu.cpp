@@ -177,7 +177,7 @@ std::string etykieta(const Wyniki& w, std::size_t i) {
 
 std::string numerPunktu(const Podsumowanie& p, std::size_t i) {
   std::string n = std::to_string(i + 1) + czescPunktu(p.sekcje.znakiStrony, i);
-  if (p.bazowy == i) n += " <small>(odniesienie)</small>";
+  n += czescPunktu(p.sekcje.dopiskiStrony, i);
   return n;
 }
 
@@ -255,19 +255,7 @@ std::string naglowekMiary(const Podsumowanie& p) {
       "<tr><th>punkt</th><th>n</th><th>srednia</th><th>odch. std.</th>"
       "<th>przedzial</th><th>min</th><th>max</th>";
   for (double q : p.kwantyle) s += "<th>p" + tekstProcentu(q) + "</th>";
-  if (p.bazowy)
-    s += "<th>roznica</th><th>przedzial roznicy</th><th>zmiana</th>";
-  return s + "</tr>";
-}
-
-std::string roznica(const PodsumowaniePunktu& punkt, std::size_t m) {
-  if (punkt.roznice.empty()) return komorka("-") + komorka("-") + komorka("-");
-  const Statystyka& r = punkt.roznice[m];
-  std::string z = std::isnan(punkt.zmiany[m])
-                      ? "-"
-                      : doCzytania(punkt.zmiany[m] * 100) + "%";
-  return komorka(doCzytania(r.srednia), true) + komorka(przedzial(r), true) +
-         komorka(z, true);
+  return s + p.sekcje.kolumnyMiar + "</tr>";
 }
 
 // A percentile with its interval from the ranks of the runs under it; "-"
@@ -290,7 +278,9 @@ std::string wierszMiary(const Wyniki& w, const Podsumowanie& p, std::size_t i,
       komorka(doCzytania(st.min), true) + komorka(doCzytania(st.max), true);
   for (std::size_t k = 0; k < st.kwantyle.size(); ++k)
     s += komorka(kwantyl(st, k), true);
-  if (p.bazowy) s += roznica(p.punkty[i], m);
+  // What the sections and the study show of the figure at the point.
+  const std::vector<std::vector<std::string>>& dodane = p.sekcje.komorkiMiar;
+  if (m < dodane.size()) s += czescPunktu(dodane[m], i);
   return s + "</tr>";
 }
 

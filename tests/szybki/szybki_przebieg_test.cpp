@@ -1,4 +1,4 @@
-#include "szybki_przebieg.h"
+#include "szybki/szybki_przebieg.h"
 
 #include <gtest/gtest.h>
 #include <lotnisko/crand.h>

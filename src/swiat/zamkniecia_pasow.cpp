@@ -1,4 +1,4 @@
-#include "zamkniecia_pasow.h"
+#include "swiat/zamkniecia_pasow.h"
 
 #include <algorithm>
 

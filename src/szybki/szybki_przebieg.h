@@ -10,13 +10,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "kopiec.h"
-#include "losowania_samolotow.h"
-#include "okno_katastrof.h"
-#include "petla_przebiegu.h"
-#include "proces_przylotow.h"
-#include "rozklad_przylotow.h"
-#include "zamkniecia_pasow.h"
+#include "swiat/okno_katastrof.h"
+#include "swiat/petla_przebiegu.h"
+#include "swiat/proces_przylotow.h"
+#include "swiat/rozklad_przylotow.h"
+#include "swiat/zamkniecia_pasow.h"
+#include "szybki/kopiec.h"
+#include "szybki/losowania_samolotow.h"
 
 namespace lotnisko {
 

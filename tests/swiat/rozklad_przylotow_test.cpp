@@ -1,7 +1,7 @@
 // The day's flights and works as the runs live them: a schedule's flights
 // come at their minutes with their fuel, their delays belong to the run
 // number alone, and a closed gate is never given.
-#include "rozklad_przylotow.h"
+#include "swiat/rozklad_przylotow.h"
 
 #include <gtest/gtest.h>
 #include <lotnisko/crand.h>

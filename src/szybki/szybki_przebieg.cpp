@@ -1,11 +1,11 @@
-#include "szybki_przebieg.h"
+#include "szybki/szybki_przebieg.h"
 
 #include <lotnisko/crand.h>
 
 #include <algorithm>
 #include <limits>
 
-#include "stale.h"
+#include "swiat/stale.h"
 
 namespace lotnisko {
 

@@ -1,4 +1,4 @@
-#include "rozklad_przylotow.h"
+#include "swiat/rozklad_przylotow.h"
 
 #include <lotnisko/crand.h>
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/ustawienia/dzien.h"
 
@@ -61,23 +62,26 @@ std::string czytajNaglowek(const Miejsce& m, std::string_view linia,
                           [&](const auto& x) { return k.tekst == x.first; });
     if (n == std::end(NAZWY))
       return blad(m, k.kolumna,
-                  "nieznana kolumna '" + std::string(k.tekst) +
-                      "' (sa: czas, paliwo, lot)");
+                  wypelnij(tr("unknown column '{0}' (there are: czas, "
+                              "paliwo, lot)"),
+                           {std::string(k.tekst)}));
     if (std::find(kolumny.begin(), kolumny.end(), n->second) != kolumny.end())
-      return blad(m, k.kolumna,
-                  "kolumna '" + std::string(k.tekst) + "' powtorzona");
+      return blad(
+          m, k.kolumna,
+          wypelnij(tr("column '{0}' repeated"), {std::string(k.tekst)}));
     kolumny.push_back(n->second);
   }
   if (std::find(kolumny.begin(), kolumny.end(), Kolumna::CZAS) == kolumny.end())
-    return blad(m, 1, "naglowek nie ma kolumny 'czas'");
+    return blad(m, 1, tr("the header has no column 'czas'"));
   return {};
 }
 
 std::string czytajCzas(std::string_view t, int poczatekDnia, Lot& l) {
   auto m = czytajPore(t, poczatekDnia);
   if (!m || *m > 16'000'000)
-    return "czas: '" + std::string(t) +
-           "' to nie GG:MM ani liczba minut od 0 do 16000000";
+    return wypelnij(tr("czas: '{0}' is neither HH:MM nor a number of minutes "
+                       "from 0 to 16000000"),
+                    {std::string(t)});
   l.czas = *m;
   return {};
 }
@@ -86,19 +90,21 @@ std::string czytajPaliwo(std::string_view t, Lot& l) {
   if (t.empty()) return {};
   auto x = czytajCalkowita(t);
   if (!x || *x < 0 || *x > NAJWIECEJ_PALIWA)
-    return "paliwo: '" + std::string(t) +
-           "' to nie liczba calkowita minut od 0 do 1000000";
+    return wypelnij(tr("paliwo: '{0}' is not a whole number of minutes from "
+                       "0 to 1000000"),
+                    {std::string(t)});
   l.paliwo = static_cast<int>(*x);
   return {};
 }
 
 // A name printable in every output: no control characters or quotes.
 std::string czytajNazwe(std::string_view t, Lot& l) {
-  if (t.empty()) return "lot: pusta nazwa lotu";
-  if (t.size() > NAJDLUZSZA_NAZWA) return "lot: nazwa dluzsza niz 64 znaki";
+  if (t.empty()) return tr("lot: an empty flight name");
+  if (t.size() > NAJDLUZSZA_NAZWA)
+    return tr("lot: a name longer than 64 characters");
   for (char z : t)
     if (static_cast<unsigned char>(z) < 0x20 || z == '"' || z == 0x7f)
-      return "lot: nazwa ze znakiem sterujacym albo cudzyslowem";
+      return tr("lot: a name with a control character or a quote");
   l.nazwa = std::string(t);
   return {};
 }
@@ -121,9 +127,10 @@ std::string czytajWiersz(const Miejsce& m, std::string_view linia,
                          Lot& l) {
   std::vector<Komorka> k = komorki(linia);
   if (k.size() != kolumny.size())
-    return blad(m, k.size() > kolumny.size() ? k[kolumny.size()].kolumna : 1,
-                "wiersz ma " + std::to_string(k.size()) +
-                    " komorek, naglowek " + std::to_string(kolumny.size()));
+    return blad(
+        m, k.size() > kolumny.size() ? k[kolumny.size()].kolumna : 1,
+        wypelnij(tr("the row has {0} cells, the header {1}"),
+                 {std::to_string(k.size()), std::to_string(kolumny.size())}));
   for (std::size_t i = 0; i < k.size(); ++i)
     if (std::string powod =
             czytajKomorke(kolumny[i], k[i].tekst, poczatekDnia, l);
@@ -142,7 +149,8 @@ std::string_view nastepnaLinia(std::string_view& tekst) {
 }
 
 std::string nieczytelny(const std::string& sciezka, int numer) {
-  return "nie mozna odczytac rozkladu '" + sciezka + "': " + opisBledu(numer);
+  return wypelnij(tr("cannot read the schedule '{0}': {1}"),
+                  {sciezka, opisBledu(numer)});
 }
 
 std::string sprawdzPlik(const std::string& sciezka) {
@@ -151,9 +159,10 @@ std::string sprawdzPlik(const std::string& sciezka) {
   if (e) return nieczytelny(sciezka, e.value());
   if (std::filesystem::is_directory(stan)) return nieczytelny(sciezka, EISDIR);
   if (!std::filesystem::is_regular_file(stan))
-    return "rozklad '" + sciezka + "' nie jest zwyklym plikiem";
+    return wypelnij(tr("the schedule '{0}' is not a regular file"), {sciezka});
   if (std::filesystem::file_size(sciezka, e) > NAJWIEKSZY_PLIK)
-    return "rozklad '" + sciezka + "' jest wiekszy niz 64 megabajty";
+    return wypelnij(tr("the schedule '{0}' is larger than 64 megabytes"),
+                    {sciezka});
   return {};
 }
 
@@ -178,7 +187,7 @@ std::string czytajRozklad(std::string_view tekst, const std::string& nazwa,
   if (tekst.starts_with("\xEF\xBB\xBF")) tekst.remove_prefix(3);
   std::vector<Kolumna> kolumny;
   std::string_view naglowek = nastepnaLinia(tekst);
-  if (naglowek.empty()) return blad({nazwa, 1}, 1, "brak naglowka");
+  if (naglowek.empty()) return blad({nazwa, 1}, 1, tr("no header"));
   if (std::string b = czytajNaglowek({nazwa, 1}, naglowek, kolumny); !b.empty())
     return b;
   std::vector<Lot> nowe;
@@ -192,7 +201,8 @@ std::string czytajRozklad(std::string_view tekst, const std::string& nazwa,
       return b;
     nowe.push_back(std::move(l));
   }
-  if (nowe.empty()) return blad({nazwa, 2}, 1, "rozklad nie ma zadnego lotu");
+  if (nowe.empty())
+    return blad({nazwa, 2}, 1, tr("the schedule has no flight"));
   std::stable_sort(nowe.begin(), nowe.end(),
                    [](const Lot& a, const Lot& b) { return a.czas < b.czas; });
   loty = std::move(nowe);
@@ -210,9 +220,9 @@ std::string czytajPlikRozkladu(const std::string& sciezka,
   std::string t = tresc.str();
   std::string wlasny = skrotRozkladu(t);
   if (!skrot.empty() && skrot != wlasny)
-    return "rozklad '" + sciezka +
-           "' zmienil sie od zapisu przebiegow (skrot " + wlasny + ", bylo " +
-           skrot + ")";
+    return wypelnij(tr("the schedule '{0}' has changed since the runs were "
+                       "written (digest {1}, was {2})"),
+                    {sciezka, wlasny, skrot});
   std::vector<Lot> loty;
   if (std::string b = czytajRozklad(t, sciezka, p.poczatekDnia, loty);
       !b.empty())

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/pliki/zapis_pliku.h"
 #include "wspolne/powloka.h"
@@ -26,11 +27,11 @@ constexpr const char* POLACZENIE = "polacz.sh";
 // A whole number from 1 in an array variable, or the refusal naming it.
 std::size_t numerZeZmiennej(const Srodowisko& s, const char* nazwa) {
   std::optional<std::string> tekst = s(nazwa);
-  if (!tekst) zlaCzesc(std::string("brak zmiennej ") + nazwa);
+  if (!tekst) zlaCzesc(wypelnij(tr("the variable {0} is not set"), {nazwa}));
   auto x = czytajCalkowita(*tekst);
   if (!x || *x < 0)
-    zlaCzesc(std::string("zla wartosc zmiennej ") + nazwa + "='" + *tekst +
-             "'");
+    zlaCzesc(
+        wypelnij(tr("a bad value of the variable {0}='{1}'"), {nazwa, *tekst}));
   return static_cast<std::size_t>(*x);
 }
 
@@ -40,15 +41,17 @@ std::size_t rozmiarTablicy(const Srodowisko& s) {
   std::size_t od = numerZeZmiennej(s, "SLURM_ARRAY_TASK_MIN");
   std::size_t po = numerZeZmiennej(s, "SLURM_ARRAY_TASK_MAX");
   if (od != 1 || po != ile)
-    zlaCzesc("numery zadan tablicy nie sa kolejno 1.." + std::to_string(ile) +
-             " (sa " + std::to_string(od) + ".." + std::to_string(po) +
-             "); podaj liczbe czesci: --czesc slurm/N");
+    zlaCzesc(wypelnij(
+        tr("the array's task ids do not run 1..{0} (they are "
+           "{1}..{2}); give the number of slices: --slice "
+           "slurm/N"),
+        {std::to_string(ile), std::to_string(od), std::to_string(po)}));
   return ile;
 }
 
 std::size_t zadanaLiczba(std::string_view tekst) {
   auto x = czytajCalkowita(tekst);
-  if (!x || *x < 1) zlaCzesc("czesc ma postac slurm albo slurm/N");
+  if (!x || *x < 1) zlaCzesc(tr("a slice has the form slurm or slurm/N"));
   return static_cast<std::size_t>(*x);
 }
 
@@ -111,7 +114,7 @@ const Wartosci::value_type* kluczNaPoczatku(std::string_view tekst,
 
 // The template with every key replaced by its value, in one pass: a value
 // is never searched for keys.
-std::string wypelnij(std::string_view wzor, const Wartosci& wartosci) {
+std::string wypelnijSzablon(std::string_view wzor, const Wartosci& wartosci) {
   std::string wynik;
   for (std::size_t i = 0; i < wzor.size();) {
     const auto* para = kluczNaPoczatku(wzor.substr(i), wartosci);
@@ -216,12 +219,13 @@ void przygotujKatalog(const std::filesystem::path& k) {
   std::error_code blad;
   std::filesystem::create_directories(k, blad);
   if (blad)
-    throw BladWejscia("opcja --katalog: nie mozna utworzyc '" + k.string() +
-                      "': " + opisBledu(blad.value()));
+    throw BladWejscia(wypelnij(tr("option --dir: cannot make '{0}': {1}"),
+                               {k.string(), opisBledu(blad.value())}));
   if (std::filesystem::exists(k / ZADANIA, blad))
-    throw BladWejscia("opcja --katalog: w '" + k.string() +
-                      "' jest juz eksperyment (" + ZADANIA +
-                      "); podaj nowy katalog");
+    throw BladWejscia(
+        wypelnij(tr("option --dir: '{0}' already holds an experiment ({1}); "
+                    "give a new folder"),
+                 {k.string(), ZADANIA}));
 }
 
 void zapisz(const std::filesystem::path& sciezka, const std::string& tresc) {
@@ -249,8 +253,8 @@ std::string powodSbatch(const WynikProcesu& w) {
 std::string wyslij(const std::vector<std::string>& argumenty) {
   WynikProcesu w = uruchomProces(argumenty, "");
   if (!w.uruchomiony)
-    throw BladWykonania("nie mozna uruchomic programu sbatch: " +
-                        opisBledu(w.blad));
+    throw BladWykonania(wypelnij(tr("cannot start the program sbatch: {0}"),
+                                 {opisBledu(w.blad)}));
   if (w.status != 0) throw BladWykonania("sbatch: " + powodSbatch(w));
   return numerZadania(w.wyjscie);
 }
@@ -274,10 +278,11 @@ std::string wyslijPolaczenie(const ZadanieSlurma& z, const std::string& id) {
   try {
     return wyslij(sbatchPolaczenia(z, id));
   } catch (const BladWykonania& b) {
-    throw BladWykonania(std::string(b.what()) + "\ntablica zadan " + id +
-                        " jest juz wyslana; polacz recznie:\n  " +
-                        zlaczone(sbatchPolaczenia(z, id)) +
-                        "\nalbo anuluj ja: scancel " + id);
+    throw BladWykonania(
+        std::string(b.what()) + "\n" +
+        wypelnij(tr("the job array {0} is already submitted; merge by "
+                    "hand:\n  {1}\nor cancel it: scancel {0}"),
+                 {id, zlaczone(sbatchPolaczenia(z, id))}));
   }
 }
 
@@ -298,14 +303,14 @@ bool czescZSlurma(std::string_view tekst) {
 Czesc czescSlurma(std::string_view tekst, const Srodowisko& s) {
   if (!s("SLURM_ARRAY_TASK_ID"))
     zlaCzesc(
-        "slurm dziala tylko w zadaniu tablicy Slurm (sbatch --array=...), a "
-        "nie ma tu zmiennej SLURM_ARRAY_TASK_ID");
+        tr("slurm works only in a task of a Slurm job array (sbatch "
+           "--array=...), and there is no variable SLURM_ARRAY_TASK_ID here"));
   std::size_t z =
       tekst == "slurm" ? rozmiarTablicy(s) : zadanaLiczba(tekst.substr(6));
   std::size_t numer = numerZeZmiennej(s, "SLURM_ARRAY_TASK_ID");
   if (numer < 1 || numer > z)
-    zlaCzesc("numer zadania " + std::to_string(numer) +
-             " nie jest czescia 1.." + std::to_string(z));
+    zlaCzesc(wypelnij(tr("the task's number {0} is no slice of 1..{1}"),
+                      {std::to_string(numer), std::to_string(z)}));
   return {numer, z};
 }
 
@@ -350,10 +355,11 @@ std::string skryptZadania(const ZadanieSlurma& z) {
   polecenie.insert(polecenie.end(), z.opcje.begin(), z.opcje.end());
   polecenie.push_back("--czesc=slurm/" + std::to_string(z.zadania));
   polecenie.push_back("--bez-postepu");
-  return wypelnij(SKRYPT_ZADANIA,
-                  {{"@PLIK@", slowoPowloki((z.katalog / "czesc-").string())},
-                   {"@PONOW@", slowoPowloki(ponowienie(z))},
-                   {"@POLECENIE@", zlaczone(polecenie)}});
+  return wypelnijSzablon(
+      SKRYPT_ZADANIA,
+      {{"@PLIK@", slowoPowloki((z.katalog / "czesc-").string())},
+       {"@PONOW@", slowoPowloki(ponowienie(z))},
+       {"@POLECENIE@", zlaczone(polecenie)}});
 }
 
 std::string skryptPolaczenia(const ZadanieSlurma& z) {
@@ -364,7 +370,7 @@ std::string skryptPolaczenia(const ZadanieSlurma& z) {
     polacz.push_back("--wykres=" + (z.katalog / z.wykres).string());
   if (!z.strona.empty())
     polacz.push_back("--strona=" + (z.katalog / z.strona).string());
-  return wypelnij(
+  return wypelnijSzablon(
       SKRYPT_POLACZENIA,
       {{"@KATALOG@", slowoPowloki(z.katalog.string())},
        {"@N@", std::to_string(z.zadania)},
@@ -397,8 +403,8 @@ std::string numerZadania(const std::string& wyjscie) {
   if (numer.empty() || !std::all_of(numer.begin(), numer.end(), [](char c) {
         return c >= '0' && c <= '9';
       }))
-    throw BladWykonania("sbatch nie podal numeru zadania, lecz '" + wyjscie +
-                        "'");
+    throw BladWykonania(
+        wypelnij(tr("sbatch gave no job id but '{0}'"), {wyjscie}));
   return numer;
 }
 
@@ -413,13 +419,13 @@ void wyslijDoSlurma(const ZadanieSlurma& z, std::ostream& wyjscie) {
   std::string zadania = wyslijZadania(z);
   std::string polaczenie = wyslijPolaczenie(z, zadania);
   std::string k = slowoPowloki(z.katalog.string());
-  wyjscie << "tablica " << z.zadania << " zadan: zadanie " << zadania
-          << "; polaczenie po niej: zadanie " << polaczenie << "\n"
-          << "wyniki w " << k
-          << ": wyniki.csv, wyniki.json, tabela.txt (dzienniki: czesc-I.log, "
-             "polacz.log)\n"
-          << "sledzenie: squeue -j " << zadania << "," << polaczenie << "\n"
-          << "anulowanie: scancel " << zadania << " " << polaczenie << "\n";
+  wyjscie << wypelnij(
+      tr("an array of {0} tasks: job {1}; the merge after it: job {2}\n"
+         "results in {3}: wyniki.csv, wyniki.json, tabela.txt (logs: "
+         "czesc-I.log, polacz.log)\n"
+         "to follow: squeue -j {1},{2}\n"
+         "to cancel: scancel {1} {2}\n"),
+      {std::to_string(z.zadania), zadania, polaczenie, k});
 }
 
 }  // namespace lotnisko

@@ -1,0 +1,53 @@
+#include "zapis_okresow.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "petla_przebiegu.h"
+
+namespace lotnisko {
+
+ZapisOkresow::ZapisOkresow(PoGodzinach* c, const LicznikiRaportu& start)
+    : cel(c), poprzednie(start) {
+  if (cel == nullptr) return;
+  assert(cel->okres > 0);
+  cel->okresy.clear();
+}
+
+// The tick served the minute before the clock it left, the one it jumped
+// to included.
+void ZapisOkresow::dodaj(float przed, const StanLotniska& po, int oczekujacych,
+                         const LicznikiRaportu& l) {
+  FiguryOkresu& f = okres(static_cast<double>(po.czas) - 1.0);
+  f.przyloty += l.dodanoSamolotow - poprzednie.dodanoSamolotow;
+  f.ladowania += l.sumaWyladowanych - poprzednie.sumaWyladowanych;
+  f.pilne += l.sumaPilnych - poprzednie.sumaPilnych;
+  f.starty += l.sumaStartow - poprzednie.sumaStartow;
+  f.katastrofy += l.katastrofy - poprzednie.katastrofy;
+  f.czekanie += l.sumaCzekania - poprzednie.sumaCzekania;
+  f.maksOczekujacych = std::max(f.maksOczekujacych, oczekujacych);
+  poprzednie = l;
+  rozloz(static_cast<double>(przed), static_cast<double>(po.czas), po);
+}
+
+FiguryOkresu& ZapisOkresow::okres(double minuta) {
+  double k = std::floor(minuta / cel->okres);
+  auto i = static_cast<std::size_t>(std::max(k, 0.0));
+  if (cel->okresy.size() <= i) cel->okresy.resize(i + 1);
+  return cel->okresy[i];
+}
+
+void ZapisOkresow::rozloz(double od, double doMinuty, const StanLotniska& po) {
+  while (od < doMinuty) {
+    FiguryOkresu& f = okres(od);
+    double granica = (std::floor(od / cel->okres) + 1.0) * cel->okres;
+    double minut = std::min(doMinuty, granica) - od;
+    f.minut += minut;
+    f.minutPasow += po.zajetePasy * minut;
+    f.minutBram += po.zajeteBramy * minut;
+    od += minut;
+  }
+}
+
+}  // namespace lotnisko

@@ -256,6 +256,26 @@ bool naStandardowe(std::string_view opcja, const std::string& plik) {
   return plik == "-" && opcja != "--wykres";
 }
 
+// The figures by hour are made by running the experiment's run numbers
+// again (those of the merged files too), so they need every run here: not
+// a slice, kept rows, a submission, or a study that chooses its runs as it
+// goes.
+void czytajGodziny(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
+  if (app.count("--okres") != 0 && app.count("--godziny") == 0)
+    throw BladWejscia("opcja --okres potrzebuje opcji --godziny");
+  if (app.count("--godziny") == 0) return;
+  sprawdzNazwe("--godziny", t.godziny);
+  for (const char* opcja : {"--czesc", "--wznow", "--slurm", "--dokladnosc",
+                            "--cel", "--najlepszy"})
+    if (app.count(opcja) != 0)
+      throw BladWejscia(std::string("opcja --godziny nie dziala z ") + opcja +
+                        " (godziny liczy sie z calego planu przebiegow)");
+  o.godziny = t.godziny;
+  if (app.count("--okres") != 0)
+    o.okres = static_cast<int>(
+        liczbaOd("--okres", t.okres, 1, 1440, "dlugosc okresu w minutach"));
+}
+
 void czytajWyniki(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   for (auto [opcja, plik] : {std::pair{"--csv", &t.csv},
                              {"--json", &t.json},
@@ -274,6 +294,7 @@ void czytajWyniki(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   if (!o.wykres.empty() && !formatWykresu(o.wykres))
     zlaWartosc("--wykres", o.wykres,
                "plik musi miec rozszerzenie .svg lub .png");
+  czytajGodziny(app, t, o);
   o.osie = t.osie;
   if (!o.osie.empty() && o.wykres.empty())
     throw BladWejscia("opcja --wykres-osie potrzebuje opcji --wykres");

@@ -7,8 +7,10 @@
 
 #include "cli/opcje.h"
 #include "cli/zebrane.h"
+#include "przebiegi/godziny_przebiegow.h"
 #include "wspolne/bledy.h"
 #include "wspolne/przerwanie.h"
+#include "wyjscie/godziny_csv.h"
 #include "wyjscie/strona_eksperymentu.h"
 #include "wyjscie/tabela.h"
 #include "wyniki/zestawienie.h"
@@ -30,6 +32,16 @@ std::string wykres(const UstawieniaWykresu& u, const Wyniki& w,
   }
 }
 
+// The runs once more, by period; an interrupt meanwhile keeps no file.
+std::string godziny(const Zamowienie& z, const Wyniki& w) {
+  GodzinyPrzebiegow g = policzGodziny(w, z.okres, z.watki, &przerwano());
+  sprawdzPrzerwanie();
+  return godzinyCsv(w, g.numery,
+                    [&](std::size_t j, std::size_t i) -> const PoGodzinach& {
+                      return g.przebieg(j, i);
+                    });
+}
+
 // Every text first, the plot too: a failing gnuplot leaves no file, and an
 // interrupt up to the last moment still leaves none.
 void zapisz(PlikiEksperymentu& pliki, const Zamowienie& z, const Wyniki& w,
@@ -38,6 +50,7 @@ void zapisz(PlikiEksperymentu& pliki, const Zamowienie& z, const Wyniki& w,
   if (pliki.strona)
     pliki.strona.ustawTresc(stronaEksperymentu(z.manifest, w, p));
   if (pliki.wykres) pliki.wykres.ustawTresc(wykres(z.wykres, w, p));
+  if (pliki.godziny) pliki.godziny.ustawTresc(godziny(z, w));
   if (!pliki.wszystkie.zapisz(&przerwano())) throw Przerwanie{};
 }
 

@@ -31,6 +31,7 @@ PlikiEksperymentu otworzPliki(const Opcje& o) {
   p.json = p.wszystkie.dodaj("--json", o.json);
   p.wykres = p.wszystkie.dodaj("--wykres", o.wykres);
   p.strona = p.wszystkie.dodaj("--strona", o.strona);
+  p.godziny = p.wszystkie.dodaj("--godziny", o.godziny);
   if (p.wykres && !jestWPath("gnuplot"))
     throw BladWykonania("opcja --wykres: nie znaleziono programu gnuplot");
   return p;
@@ -46,7 +47,9 @@ Zamowienie zamowienie(const Opcje& o, Manifest m) {
   return {{o.ufnosc, o.kwantyle, {}, miara, o.jednostronnie, o.pokazane},
           o.wzgledem,
           std::move(m),
-          std::move(wykres)};
+          std::move(wykres),
+          o.okres,
+          o.watki};
 }
 
 // Standard output written to its end, the help and the version too: a full

@@ -154,6 +154,18 @@ std::vector<OpisOpcji> wierszePlikow() {
        "zapisz eksperyment jako jedna strone HTML: polecenie, punkty, "
        "wykresy i przebiegi do odtworzenia (domyslnie: nie)",
        WYNIKI, Rodzaj::Wartosc, &TekstyOpcji::strona, KAZDY, WSZYSTKIE, NIKT},
+      {"--godziny", "PLIK.csv",
+       "zapisz wiersz na kazda godzine dnia kazdego przebiegu kazdego "
+       "punktu (przyloty, ladowania, pilne, starty, katastrofy, czekanie, "
+       "maks_oczekujacych, pasy_w_uzyciu, bramy_w_uzyciu) i dodaj srednie "
+       "godzin do tabeli; godzina to czas zegara od poczatku dnia, po "
+       "polnocy liczony dalej (25:00); przebiegi sa powtorzone z tymi "
+       "samymi numerami (domyslnie: nie)",
+       WYNIKI, Rodzaj::Wartosc, &TekstyOpcji::godziny, TUTAJ, WSZYSTKIE, NIKT},
+      {"--okres", "MIN",
+       "dlugosc okresu --godziny w minutach, liczona od poczatku dnia, "
+       "1..1440 (domyslnie 60)",
+       WYNIKI, Rodzaj::Wartosc, &TekstyOpcji::okres, TUTAJ, WSZYSTKIE, NIKT},
       {"--wykres-osie", "X[,LINIE]",
        "ktore czynniki narysowac: X na osi poziomej, LINIE jako osobna linia "
        "dla kazdej wartosci; pozostale czynniki maja swoja pierwsza wartosc "

@@ -1,0 +1,61 @@
+#include "wyjscie/godziny_csv.h"
+
+#include "wspolne/liczby.h"
+#include "wspolne/ustawienia/dzien.h"
+#include "wspolne/ustawienia/ustawienia.h"
+
+namespace lotnisko {
+
+std::string godzinaOkresu(int poczatekDnia, int okres, std::size_t k) {
+  return tekstZegara(poczatekDnia + okres * static_cast<int>(k));
+}
+
+std::string naglowekGodzin(const Wyniki& wyniki) {
+  std::string n = "punkt";
+  if (!wyniki.plan.nazwane.empty()) n += ",nazwa";
+  for (const Przeglad& c : wyniki.plan.czynniki)
+    n += std::string(",") + c.ustawienie->klucz;
+  return n +
+         ",numer,godzina,przyloty,ladowania,pilne,starty,katastrofy,czekanie,"
+         "maks_oczekujacych,pasy_w_uzyciu,bramy_w_uzyciu\n";
+}
+
+namespace {
+
+std::string poczatekWiersza(const Wyniki& wyniki, std::size_t punkt,
+                            std::uint32_t numer) {
+  std::string p = std::to_string(punkt + 1);
+  if (!wyniki.plan.nazwane.empty()) p += "," + wyniki.plan.nazwaPunktu(punkt);
+  for (double x : wyniki.plan.wartosci(punkt)) p += "," + tekstLiczby(x);
+  return p + "," + std::to_string(numer) + ",";
+}
+
+void dopiszOkres(std::string& t, const FiguryOkresu& f) {
+  for (long long x :
+       {static_cast<long long>(f.przyloty), static_cast<long long>(f.ladowania),
+        static_cast<long long>(f.pilne), static_cast<long long>(f.starty),
+        static_cast<long long>(f.katastrofy),
+        static_cast<long long>(f.czekanie),
+        static_cast<long long>(f.maksOczekujacych)})
+    t += "," + std::to_string(x);
+  t += ",";
+  dopiszLiczbe(t, f.pasyWUzyciu());
+  t += ",";
+  dopiszLiczbe(t, f.bramyWUzyciu());
+  t += '\n';
+}
+
+}  // namespace
+
+void dopiszGodzinyPrzebiegu(std::string& tekst, const Wyniki& wyniki,
+                            std::size_t punkt, std::uint32_t numer,
+                            const PoGodzinach& g) {
+  std::string poczatek = poczatekWiersza(wyniki, punkt, numer);
+  int dnia = wyniki.punkty[punkt].poczatekDnia;
+  for (std::size_t k = 0; k < g.okresy.size(); ++k) {
+    tekst += poczatek + godzinaOkresu(dnia, g.okres, k);
+    dopiszOkres(tekst, g.okresy[k]);
+  }
+}
+
+}  // namespace lotnisko

@@ -294,7 +294,6 @@ void czytajWyniki(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   if (!o.wykres.empty() && !formatWykresu(o.wykres))
     zlaWartosc("--wykres", o.wykres,
                "plik musi miec rozszerzenie .svg lub .png");
-  czytajGodziny(app, t, o);
   o.osie = t.osie;
   if (!o.osie.empty() && o.wykres.empty())
     throw BladWejscia("opcja --wykres-osie potrzebuje opcji --wykres");
@@ -431,6 +430,8 @@ void czytajSlurma(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
 // one the user is told of.
 // - The merge first: given --polacz, an option of runs is the fault, and
 //   the points of a merge are not checked (sprawdzPunkty).
+// - The figures by hour next: a study or a mode they do not work with is
+//   named before the study's own checks of the runs.
 // - Targets, the best point and a precision before the runs: each sets the
 //   runs a point may take (o.maksPrzebiegow), and czytajDokladnosc refuses
 //   --maks-przebiegow only when neither a target nor a choice took it.
@@ -440,6 +441,7 @@ void czytajSlurma(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
 Opcje czytajKroki(const CLI::App& app, const TekstyOpcji& t) {
   Opcje o;
   sprawdzPolaczenie(app, o, t);
+  czytajGodziny(app, t, o);
   o.parametry = t.ustawienia.czytaj(app);
   czytajCele(app, t, o);
   czytajWybor(app, t, o);

@@ -10,17 +10,17 @@ std::string godzinaOkresu(int poczatekDnia, int okres, std::size_t k) {
   return tekstZegara(poczatekDnia + okres * static_cast<int>(k));
 }
 
+namespace {
+
 std::string naglowekGodzin(const Wyniki& wyniki) {
   std::string n = "punkt";
   if (!wyniki.plan.nazwane.empty()) n += ",nazwa";
   for (const Przeglad& c : wyniki.plan.czynniki)
     n += std::string(",") + c.ustawienie->klucz;
-  return n +
-         ",numer,godzina,przyloty,ladowania,pilne,starty,katastrofy,czekanie,"
-         "maks_oczekujacych,pasy_w_uzyciu,bramy_w_uzyciu\n";
+  n += ",numer,godzina";
+  for (const char* f : NAZWY_FIGUR_OKRESU) n += std::string(",") + f;
+  return n + "\n";
 }
-
-namespace {
 
 std::string poczatekWiersza(const Wyniki& wyniki, std::size_t punkt,
                             std::uint32_t numer) {
@@ -31,21 +31,12 @@ std::string poczatekWiersza(const Wyniki& wyniki, std::size_t punkt,
 }
 
 void dopiszOkres(std::string& t, const FiguryOkresu& f) {
-  for (long long x :
-       {static_cast<long long>(f.przyloty), static_cast<long long>(f.ladowania),
-        static_cast<long long>(f.pilne), static_cast<long long>(f.starty),
-        static_cast<long long>(f.katastrofy),
-        static_cast<long long>(f.czekanie),
-        static_cast<long long>(f.maksOczekujacych)})
-    t += "," + std::to_string(x);
-  t += ",";
-  dopiszLiczbe(t, f.pasyWUzyciu());
-  t += ",";
-  dopiszLiczbe(t, f.bramyWUzyciu());
+  for (double x : wartosciOkresu(f)) {
+    t += ",";
+    dopiszLiczbe(t, x);
+  }
   t += '\n';
 }
-
-}  // namespace
 
 void dopiszGodzinyPrzebiegu(std::string& tekst, const Wyniki& wyniki,
                             std::size_t punkt, std::uint32_t numer,
@@ -56,6 +47,16 @@ void dopiszGodzinyPrzebiegu(std::string& tekst, const Wyniki& wyniki,
     tekst += poczatek + godzinaOkresu(dnia, g.okres, k);
     dopiszOkres(tekst, g.okresy[k]);
   }
+}
+
+}  // namespace
+
+std::string godzinyCsv(const Wyniki& wyniki, const GodzinyPrzebiegow& g) {
+  std::string tekst = naglowekGodzin(wyniki);
+  for (std::size_t j = 0; j < wyniki.punkty.size(); ++j)
+    for (std::size_t i = 0; i < g.numery.size(); ++i)
+      dopiszGodzinyPrzebiegu(tekst, wyniki, j, g.numery[i], g.przebieg(j, i));
+  return tekst;
 }
 
 }  // namespace lotnisko

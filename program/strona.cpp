@@ -8,6 +8,7 @@
 
 #include "wspolne/liczby.h"
 #include "wspolne/slownik.h"
+#include "wspolne/ustawienia/dzien.h"
 #include "wspolne/ustawienia/ustawienia.h"
 
 namespace lotnisko {
@@ -56,6 +57,9 @@ std::string czytelnie(double x) {
 // Pixels of the minute axis.
 struct Skala {
   double koniec;  // the run's last minute, at the right edge
+  // The marks read the clock from minute 0 at this time of day (a day's
+  // page), or minutes (-1).
+  int zegar = -1;
   int x(double t) const {
     return LEWY + static_cast<int>(std::lround(t / koniec * SZEROKOSC));
   }
@@ -223,6 +227,11 @@ void siatka(std::string& s, const Skala& sk, int gora, int dol) {
   }
 }
 
+std::string znakOsi(const Skala& sk, double t) {
+  if (sk.zegar < 0) return minuty(t);
+  return tekstZegara(sk.zegar + static_cast<int>(std::lround(t)));
+}
+
 std::string os(const Skala& sk) {
   int szerokosc = LEWY + SZEROKOSC + PRAWY;
   std::string s =
@@ -230,11 +239,13 @@ std::string os(const Skala& sk) {
   double krok = krokOsi(sk.koniec);
   for (double t = 0.0; t <= sk.koniec + 1e-9; t += krok) {
     std::string x = liczba(sk.x(t));
-    dopisz(s, {"<line x1=\"", x, "\" x2=\"", x,
-               "\" y1=\"22\" y2=\"30\" stroke=\"#333\"/><text x=\"", x,
-               "\" y=\"18\" text-anchor=\"middle\">", minuty(t), "</text>"});
+    dopisz(s,
+           {"<line x1=\"", x, "\" x2=\"", x,
+            "\" y1=\"22\" y2=\"30\" stroke=\"#333\"/><text x=\"", x,
+            "\" y=\"18\" text-anchor=\"middle\">", znakOsi(sk, t), "</text>"});
   }
-  dopisz(s, {"<text x=\"4\" y=\"18\">min</text></svg>"});
+  dopisz(s, {"<text x=\"4\" y=\"18\">", sk.zegar < 0 ? "min" : "godz.",
+             "</text></svg>"});
   return s;
 }
 
@@ -396,13 +407,52 @@ std::string wykresy(std::span<const HistoriaSamolotu> samoloty,
   return s + os(sk) + "</div>";
 }
 
+// --- The run by hour ---------------------------------------------------------
+
+void wierszGodziny(std::string& s, const std::string& godzina,
+                   const FiguryOkresu& f) {
+  dopisz(s, {"<tr><td>", godzina, "</td>"});
+  for (long long x :
+       {static_cast<long long>(f.przyloty), static_cast<long long>(f.ladowania),
+        static_cast<long long>(f.pilne), static_cast<long long>(f.starty),
+        static_cast<long long>(f.katastrofy),
+        static_cast<long long>(f.czekanie),
+        static_cast<long long>(f.maksOczekujacych)})
+    dopisz(s, {"<td class=\"l\">", liczba(x), "</td>"});
+  dopisz(s,
+         {"<td class=\"l\">", czytelnie(f.pasyWUzyciu()),
+          "</td><td class=\"l\">", czytelnie(f.bramyWUzyciu()), "</td></tr>"});
+}
+
+std::string tabelaGodzin(const OpisPrzebiegu& opis) {
+  const PoGodzinach& g = opis.godziny;
+  if (g.okresy.empty()) return "";
+  std::string s =
+      "<h2>Po godzinach</h2>\n<table id=\"godziny\"><tr><th>godzina</th>"
+      "<th>przyloty</th><th>ladowania</th><th>pilne</th><th>starty</th>"
+      "<th>katastrofy</th><th>czekanie [min]</th><th>maks. oczekujacych</th>"
+      "<th>pasy w uzyciu</th><th>bramy w uzyciu</th></tr>";
+  for (std::size_t k = 0; k < g.okresy.size(); ++k)
+    wierszGodziny(s,
+                  tekstZegara(opis.parametry.poczatekDnia +
+                              g.okres * static_cast<int>(k)),
+                  g.okresy[k]);
+  return s + "</table>\n";
+}
+
 }  // namespace
+
+bool maDzien(const Parametry& p) {
+  return p.poczatekDnia != 0 || p.koniecDnia != 0 || !p.przyloty.empty() ||
+         !p.zamkniecia.empty();
+}
 
 std::string strona(const OpisPrzebiegu& opis,
                    std::span<const HistoriaSamolotu> samoloty) {
   std::size_t wszystkich = samoloty.size();
   auto rysowane = samoloty.first(std::min(wszystkich, NAJWIECEJ_WIERSZY));
   Skala sk{std::max(1.0, static_cast<double>(opis.wynik.czasKonca))};
+  if (maDzien(opis.parametry)) sk.zegar = opis.parametry.poczatekDnia;
   int w = wysokoscWiersza(rysowane.size());
   std::string s =
       "<!DOCTYPE html>\n<html lang=\"pl\"><head><meta "
@@ -422,8 +472,8 @@ std::string strona(const OpisPrzebiegu& opis,
              "<p>Samoloty wg przylotu; najedz na wiersz, by "
              "zobaczyc czasy samolotu.</p>",
              os(sk), osCzasu(rysowane, sk, w), "\n<h2>Zajetosc</h2>\n",
-             wykresy(samoloty, opis.parametry, sk), "\n", LICZENIE_WIERSZY,
-             "</body></html>\n"});
+             wykresy(samoloty, opis.parametry, sk), "\n", tabelaGodzin(opis),
+             LICZENIE_WIERSZY, "</body></html>\n"});
   return s;
 }
 

@@ -161,11 +161,13 @@ std::vector<OpisOpcji> wierszePlikow() {
        "godzin do tabeli; godzina to czas zegara od poczatku dnia, po "
        "polnocy liczony dalej (25:00); przebiegi sa powtorzone z tymi "
        "samymi numerami (domyslnie: nie)",
-       WYNIKI, Rodzaj::Wartosc, &TekstyOpcji::godziny, TUTAJ, WSZYSTKIE, NIKT},
+       WYNIKI, Rodzaj::Wartosc, &TekstyOpcji::godziny, TUTAJ | POLACZ,
+       WSZYSTKIE, NIKT},
       {"--okres", "MIN",
        "dlugosc okresu --godziny w minutach, liczona od poczatku dnia, "
        "1..1440 (domyslnie 60)",
-       WYNIKI, Rodzaj::Wartosc, &TekstyOpcji::okres, TUTAJ, WSZYSTKIE, NIKT},
+       WYNIKI, Rodzaj::Wartosc, &TekstyOpcji::okres, TUTAJ | POLACZ, WSZYSTKIE,
+       NIKT},
       {"--wykres-osie", "X[,LINIE]",
        "ktore czynniki narysowac: X na osi poziomej, LINIE jako osobna linia "
        "dla kazdej wartosci; pozostale czynniki maja swoja pierwsza wartosc "

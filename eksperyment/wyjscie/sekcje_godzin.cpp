@@ -46,14 +46,32 @@ std::string sredniaZPrzedzialem(const SrednieOkresow& s, std::size_t k,
   return std::isnan(h) ? t : t + "+-" + doCzytania(h);
 }
 
+// The periods shown: every one a run reached, but none after the day's
+// horizon, where only a last tick's jump of the clock lands (the CSV
+// keeps them, so that its hours add up to the runs).
+std::size_t okresowPokazanych(const Wyniki& w, const GodzinyPrzebiegow& g,
+                              const std::vector<SrednieOkresow>& srednie) {
+  std::size_t okresow = 0;
+  for (const SrednieOkresow& s : srednie)
+    okresow = std::max(okresow, s.okresow());
+  int koniec = 0;
+  for (const Parametry& p : w.punkty) koniec = std::max(koniec, p.koniecDnia);
+  if (koniec == 0 ||
+      std::any_of(w.punkty.begin(), w.punkty.end(),
+                  [](const Parametry& p) { return p.koniecDnia == 0; }))
+    return okresow;
+  auto dnia = static_cast<std::size_t>((koniec + g.okres - 1) / g.okres);
+  return std::min(okresow, dnia);
+}
+
 std::string tabelaPunktu(const Wyniki& w, const GodzinyPrzebiegow& g,
                          const SrednieOkresow& s, std::size_t punkt,
-                         double poziom) {
+                         std::size_t okresow, double poziom) {
   std::string t = opis(w, punkt) + "\n" + komorka("godzina", 8) +
                   komorka("n", 6) + komorka("popyt", 8);
   for (std::size_t f : POKAZANE) t += komorka(NAZWY_FIGUR_OKRESU[f], 20);
   t += "\n";
-  for (std::size_t k = 0; k < s.okresow(); ++k) {
+  for (std::size_t k = 0; k < std::min(okresow, s.okresow()); ++k) {
     t +=
         komorka(etykieta(w, g, punkt, k), 8) +
         komorka(std::to_string(s.n(k)), 6) +
@@ -84,11 +102,12 @@ Json okresJson(const Wyniki& w, const GodzinyPrzebiegow& g,
 }
 
 Json raportGodzin(const Wyniki& w, const GodzinyPrzebiegow& g,
-                  const std::vector<SrednieOkresow>& srednie, double poziom) {
+                  const std::vector<SrednieOkresow>& srednie,
+                  std::size_t okresow, double poziom) {
   Json punkty = Json::array();
   for (std::size_t j = 0; j < srednie.size(); ++j) {
     Json okresy = Json::array();
-    for (std::size_t k = 0; k < srednie[j].okresow(); ++k)
+    for (std::size_t k = 0; k < std::min(okresow, srednie[j].okresow()); ++k)
       okresy.push_back(okresJson(w, g, srednie[j], j, k, poziom));
     punkty.push_back({{"punkt", j + 1}, {"okresy", okresy}});
   }
@@ -141,27 +160,9 @@ std::string wykresFigury(const Wyniki& w, const GodzinyPrzebiegow& g,
   return "<figure class=\"godziny\">" + wykresSvg(wykres) + "</figure>";
 }
 
-// The periods the charts show: every one a run reached, but none after
-// the day's horizon, where only a last tick's jump of the clock lands.
-std::size_t okresowWykresu(const Wyniki& w, const GodzinyPrzebiegow& g,
-                           const std::vector<SrednieOkresow>& srednie) {
-  std::size_t okresow = 0;
-  for (const SrednieOkresow& s : srednie)
-    okresow = std::max(okresow, s.okresow());
-  int koniec = 0;
-  for (const Parametry& p : w.punkty) koniec = std::max(koniec, p.koniecDnia);
-  if (koniec == 0 ||
-      std::any_of(w.punkty.begin(), w.punkty.end(),
-                  [](const Parametry& p) { return p.koniecDnia == 0; }))
-    return okresow;
-  auto dnia = static_cast<std::size_t>((koniec + g.okres - 1) / g.okres);
-  return std::min(okresow, dnia);
-}
-
 std::string stronaGodzin(const Wyniki& w, const GodzinyPrzebiegow& g,
                          const std::vector<SrednieOkresow>& srednie,
-                         double poziom) {
-  std::size_t okresow = okresowWykresu(w, g, srednie);
+                         std::size_t okresow, double poziom) {
   std::string s =
       "<h2>Po godzinach</h2><p>" +
       html("srednie z przebiegow, ktore doszly do okresu, z przedzialem " +
@@ -183,12 +184,15 @@ void dodajSekcjeGodzin(Sekcje& sekcje, const Wyniki& wyniki,
                   doCzytania(poziom * 100) +
                   "%, popyt = przyloty z profilu; "
                   "n = przebiegi, ktore doszly do okresu):\n";
+  std::size_t okresow = okresowPokazanych(wyniki, godziny, srednie);
   for (std::size_t j = 0; j < srednie.size(); ++j)
-    t += tabelaPunktu(wyniki, godziny, srednie[j], j, poziom);
+    t += tabelaPunktu(wyniki, godziny, srednie[j], j, okresow, poziom);
   sekcje.tabelaPo += t;
   if (!sekcje.json.is_object()) sekcje.json = Json::object();
-  sekcje.json["po_godzinach"] = raportGodzin(wyniki, godziny, srednie, poziom);
-  sekcje.sekcjaStrony += stronaGodzin(wyniki, godziny, srednie, poziom);
+  sekcje.json["po_godzinach"] =
+      raportGodzin(wyniki, godziny, srednie, okresow, poziom);
+  sekcje.sekcjaStrony +=
+      stronaGodzin(wyniki, godziny, srednie, okresow, poziom);
 }
 
 }  // namespace lotnisko

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -116,6 +117,38 @@ TEST_F(GodzinyEksperymentuTest, HoursAddUpToEachRunsRow) {
     EXPECT_EQ(h[0], "05:00");
     EXPECT_EQ(h[1], "06:00");
     EXPECT_EQ(h[17], "22:00");
+  }
+}
+
+// The report's hourly means are the means of the file's rows of that hour,
+// with an interval around them; the table shows the section.
+TEST_F(GodzinyEksperymentuTest, ReportMeansAreTheFilesHours) {
+  WynikProcesu w = uruchom(
+      zDniem({"--godziny", sciezka("g.csv"), "--json", sciezka("r.json")}));
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  EXPECT_NE(w.wyjscie.find("po godzinach"), std::string::npos);
+  std::map<std::pair<std::string, std::string>, std::pair<double, int>> suma;
+  for (const Wiersz& g : wiersze("g.csv")) {
+    auto& [s, n] = suma[{g.at("punkt"), g.at("godzina")}];
+    s += std::stod(g.at("czekanie"));
+    ++n;
+  }
+  auto json = nlohmann::json::parse(czytaj("r.json"));
+  const auto& punkty = json.at("po_godzinach").at("punkty");
+  ASSERT_EQ(punkty.size(), 2u);
+  for (const auto& p : punkty) {
+    std::string punkt = std::to_string(p.at("punkt").get<int>());
+    // 05:00 .. 22:00: the day's horizon ends the summaries.
+    ASSERT_EQ(p.at("okresy").size(), 18u);
+    for (const auto& o : p.at("okresy")) {
+      auto [s, n] = suma.at({punkt, o.at("godzina").get<std::string>()});
+      const auto& c = o.at("czekanie");
+      EXPECT_EQ(o.at("przebiegi").get<int>(), n);
+      EXPECT_NEAR(c.at("srednia").get<double>(), s / n, 1e-9 * (1 + s / n));
+      if (c.at("od").is_null()) continue;
+      EXPECT_LE(c.at("od").get<double>(), c.at("srednia").get<double>());
+      EXPECT_GE(c.at("do").get<double>(), c.at("srednia").get<double>());
+    }
   }
 }
 

@@ -31,18 +31,23 @@ void ZapisOkresow::dodaj(float przed, const StanLotniska& po, int oczekujacych,
   rozloz(static_cast<double>(przed), static_cast<double>(po.czas), po);
 }
 
+// Most ticks fall in the period of the tick before: it is kept with its
+// bounds, and only a new one is looked up.
 FiguryOkresu& ZapisOkresow::okres(double minuta) {
-  double k = std::floor(minuta / cel->okres);
-  auto i = static_cast<std::size_t>(std::max(k, 0.0));
-  if (cel->okresy.size() <= i) cel->okresy.resize(i + 1);
-  return cel->okresy[i];
+  if (minuta >= odOkresu && minuta < doOkresu) return cel->okresy[biezacy];
+  double k = std::max(std::floor(minuta / cel->okres), 0.0);
+  biezacy = static_cast<std::size_t>(k);
+  odOkresu = k * cel->okres;
+  doOkresu = (k + 1.0) * cel->okres;
+  if (minuta < odOkresu) odOkresu = minuta;  // before minute 0
+  if (cel->okresy.size() <= biezacy) cel->okresy.resize(biezacy + 1);
+  return cel->okresy[biezacy];
 }
 
 void ZapisOkresow::rozloz(double od, double doMinuty, const StanLotniska& po) {
   while (od < doMinuty) {
     FiguryOkresu& f = okres(od);
-    double granica = (std::floor(od / cel->okres) + 1.0) * cel->okres;
-    double minut = std::min(doMinuty, granica) - od;
+    double minut = std::min(doMinuty, doOkresu) - od;
     f.minut += minut;
     f.minutPasow += po.zajetePasy * minut;
     f.minutBram += po.zajeteBramy * minut;

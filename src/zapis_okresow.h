@@ -4,6 +4,8 @@
 #include <lotnisko/po_godzinach.h>
 #include <lotnisko/wynik_przebiegu.h>
 
+#include <cstddef>
+
 namespace lotnisko {
 
 struct StanLotniska;
@@ -28,6 +30,10 @@ class ZapisOkresow {
 
   PoGodzinach* cel;
   LicznikiRaportu poprzednie;
+  // The period of the last tick: its index and minutes [od, do).
+  std::size_t biezacy = 0;
+  double odOkresu = 0.0;
+  double doOkresu = 0.0;
 };
 
 }  // namespace lotnisko

@@ -7,6 +7,7 @@
 #include <lotnisko/crand.h>
 #include <lotnisko/lotnisko.h>
 #include <lotnisko/parametry.h>
+#include <lotnisko/po_godzinach.h>
 #include <lotnisko/przebieg.h>
 
 #include <array>
@@ -249,13 +250,17 @@ Parametry dzien(bool zProfilem) {
   return p;
 }
 
-void dzienSzybko(benchmark::State& state, bool zProfilem) {
+// With `godzinami`, the run also counts its figures by hour.
+void dzienSzybko(benchmark::State& state, bool zProfilem,
+                 bool godzinami = false) {
   Parametry p = dzien(zProfilem);
   SzybkiPrzebieg silnik;
+  PoGodzinach godziny;
   double samolotow = 0.0;
   for (auto _ : state)
     for (std::uint32_t numer = 1; numer <= PRZEBIEGOW_DNIA; ++numer) {
-      WynikPrzebiegu w = silnik.przebieg(p, numer);
+      WynikPrzebiegu w =
+          silnik.przebieg(p, numer, nullptr, godzinami ? &godziny : nullptr);
       samolotow += w.dodanoSamolotow;
       benchmark::DoNotOptimize(w);
     }
@@ -268,8 +273,12 @@ void BM_SzybkiDzienStaly(benchmark::State& state) { dzienSzybko(state, false); }
 void BM_SzybkiDzienZProfilem(benchmark::State& state) {
   dzienSzybko(state, true);
 }
+void BM_SzybkiDzienZGodzinami(benchmark::State& state) {
+  dzienSzybko(state, true, true);
+}
 BENCHMARK(BM_SzybkiDzienStaly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SzybkiDzienZProfilem)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SzybkiDzienZGodzinami)->Unit(benchmark::kMillisecond);
 
 // Overload: 20 arrivals an hour, crashed aircraft piling up in the list.
 constexpr std::uint32_t PRZEBIEGOW_W_PRZECIAZENIU = 50;

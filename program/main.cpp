@@ -61,8 +61,10 @@ WynikPrzebiegu cichyPrzebieg(const OpcjeProgramu& o, std::uint32_t numer,
 
 // Without a trace the run is quiet; its banners and its report are still
 // printed, the report once the run is over.
+// `godziny`, if given, gets the run's figures by hour.
 WynikPrzebiegu przebieg(const OpcjeProgramu& o, Obserwator* obserwator,
-                        const std::atomic<bool>* stop) {
+                        const std::atomic<bool>* stop,
+                        PoGodzinach* godziny = nullptr) {
   if (o.bezSladu && obserwator == nullptr && o.przebieg)
     return cichyPrzebieg(o, *o.przebieg, stop);
   std::optional<SiewPrzebiegu> siew;
@@ -75,7 +77,7 @@ WynikPrzebiegu przebieg(const OpcjeProgramu& o, Obserwator* obserwator,
     StanPrzebiegu stan;
     std::optional<PostepPrzebiegu> postep;
     if (pokazacPostep(o)) postep.emplace(o.parametry, &stan);
-    w = przeprowadzPrzebieg(lotnisko, o.parametry, stop, &stan);
+    w = przeprowadzPrzebieg(lotnisko, o.parametry, stop, &stan, godziny);
   }
   if (!o.bezSladu || przerwany(stop)) return w;
   lotnisko.ustawSlad(&std::cout);
@@ -98,14 +100,15 @@ Pliki otworzPliki(const OpcjeProgramu& o) {
 }
 
 void przygotujTresci(Pliki& p, const OpcjeProgramu& o, const Dziennik& d,
-                     const WynikPrzebiegu& w) {
+                     const WynikPrzebiegu& w, const PoGodzinach& godziny) {
   const std::vector<Lot>& rozklad = o.parametry.rozklad;
   p.zdarzenia.ustawTresc(zdarzeniaCsv(d.zdarzenia(), rozklad));
   if (!p.samoloty && !p.strona) return;
   std::vector<HistoriaSamolotu> h =
       historie(d.zdarzenia(), w.czasKonca, rozklad);
   if (p.samoloty) p.samoloty.ustawTresc(samolotyCsv(h, !rozklad.empty()));
-  if (p.strona) p.strona.ustawTresc(strona({o.parametry, o.przebieg, w}, h));
+  if (p.strona)
+    p.strona.ustawTresc(strona({o.parametry, o.przebieg, w, godziny}, h));
 }
 
 // The run stopped at the first line that could not be written.
@@ -134,10 +137,14 @@ int dzialaj(int argc, const char* const* argv) {
   }
   Dziennik dziennik;
   errno = 0;
-  WynikPrzebiegu w = przebieg(*o, zadanePliki(*o) ? &dziennik : nullptr, stop);
+  // The page of a day shows it by hour.
+  PoGodzinach godziny;
+  bool poGodzinach = pliki.strona && maDzien(o->parametry);
+  WynikPrzebiegu w = przebieg(*o, zadanePliki(*o) ? &dziennik : nullptr, stop,
+                              poGodzinach ? &godziny : nullptr);
   if (!std::cout.good()) return bladWyjscia();
   if (stop != nullptr && stop->load()) throw Przerwanie{};
-  przygotujTresci(pliki, *o, dziennik, w);
+  przygotujTresci(pliki, *o, dziennik, w, godziny);
   if (!pliki.wszystkie.zapisz(stop)) throw Przerwanie{};
   return 0;
 }

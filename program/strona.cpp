@@ -9,6 +9,7 @@
 #include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/slownik.h"
+#include "wspolne/ustawienia/dzien.h"
 #include "wspolne/ustawienia/ustawienia.h"
 
 namespace lotnisko {
@@ -61,6 +62,9 @@ std::string czytelnie(double x) {
 // Pixels of the minute axis.
 struct Skala {
   double koniec;  // the run's last minute, at the right edge
+  // The marks read the clock from minute 0 at this time of day (a day's
+  // page), or minutes (-1).
+  int zegar = -1;
   int x(double t) const {
     return LEWY + static_cast<int>(std::lround(t / koniec * SZEROKOSC));
   }
@@ -255,6 +259,11 @@ void siatka(std::string& s, const Skala& sk, int gora, int dol) {
   }
 }
 
+std::string znakOsi(const Skala& sk, double t) {
+  if (sk.zegar < 0) return minuty(t);
+  return tekstZegara(sk.zegar + static_cast<int>(std::lround(t)));
+}
+
 std::string os(const Skala& sk) {
   int szerokosc = LEWY + SZEROKOSC + PRAWY;
   std::string s =
@@ -262,11 +271,13 @@ std::string os(const Skala& sk) {
   double krok = krokOsi(sk.koniec);
   for (double t = 0.0; t <= sk.koniec + 1e-9; t += krok) {
     std::string x = liczba(sk.x(t));
-    dopisz(s, {"<line x1=\"", x, "\" x2=\"", x,
-               "\" y1=\"22\" y2=\"30\" stroke=\"#333\"/><text x=\"", x,
-               "\" y=\"18\" text-anchor=\"middle\">", minuty(t), "</text>"});
+    dopisz(s,
+           {"<line x1=\"", x, "\" x2=\"", x,
+            "\" y1=\"22\" y2=\"30\" stroke=\"#333\"/><text x=\"", x,
+            "\" y=\"18\" text-anchor=\"middle\">", znakOsi(sk, t), "</text>"});
   }
-  dopisz(s, {"<text x=\"4\" y=\"18\">min</text></svg>"});
+  dopisz(s, {"<text x=\"4\" y=\"18\">", sk.zegar < 0 ? "min" : tr("h"),
+             "</text></svg>"});
   return s;
 }
 
@@ -436,13 +447,54 @@ std::string wykresy(std::span<const HistoriaSamolotu> samoloty,
   return s + os(sk) + "</div>";
 }
 
+// --- The run by hour ---------------------------------------------------------
+
+void wierszGodziny(std::string& s, const std::string& godzina,
+                   const FiguryOkresu& f) {
+  dopisz(s, {"<tr><td>", godzina, "</td>"});
+  for (long long x :
+       {static_cast<long long>(f.przyloty), static_cast<long long>(f.ladowania),
+        static_cast<long long>(f.pilne), static_cast<long long>(f.starty),
+        static_cast<long long>(f.katastrofy),
+        static_cast<long long>(f.czekanie),
+        static_cast<long long>(f.maksOczekujacych)})
+    dopisz(s, {"<td class=\"l\">", liczba(x), "</td>"});
+  dopisz(s,
+         {"<td class=\"l\">", czytelnie(f.pasyWUzyciu()),
+          "</td><td class=\"l\">", czytelnie(f.bramyWUzyciu()), "</td></tr>"});
+}
+
+std::string tabelaGodzin(const OpisPrzebiegu& opis) {
+  const PoGodzinach& g = opis.godziny;
+  if (g.okresy.empty()) return "";
+  std::string s =
+      wypelnij(tr("<h2>By hour</h2>\n<table id=\"godziny\"><tr><th>hour</th>"
+                  "<th>arrivals</th><th>landings</th><th>urgent</th>"
+                  "<th>take-offs</th><th>crashes</th><th>holding [min]</th>"
+                  "<th>most holding</th><th>runways in use</th>"
+                  "<th>gates in use</th></tr>"),
+               {});
+  for (std::size_t k = 0; k < g.okresy.size(); ++k)
+    wierszGodziny(s,
+                  tekstZegara(opis.parametry.poczatekDnia +
+                              g.okres * static_cast<int>(k)),
+                  g.okresy[k]);
+  return s + "</table>\n";
+}
+
 }  // namespace
+
+bool maDzien(const Parametry& p) {
+  return p.poczatekDnia != 0 || p.koniecDnia != 0 || !p.przyloty.empty() ||
+         !p.zamkniecia.empty();
+}
 
 std::string strona(const OpisPrzebiegu& opis,
                    std::span<const HistoriaSamolotu> samoloty) {
   std::size_t wszystkich = samoloty.size();
   auto rysowane = samoloty.first(std::min(wszystkich, NAJWIECEJ_WIERSZY));
   Skala sk{std::max(1.0, static_cast<double>(opis.wynik.czasKonca))};
+  if (maDzien(opis.parametry)) sk.zegar = opis.parametry.poczatekDnia;
   int w = wysokoscWiersza(rysowane.size());
   std::string s = "<!DOCTYPE html>\n<html lang=\"" + std::string(tr("en")) +
                   "\"><head><meta charset=\"utf-8\"><title>" + tytul(opis) +
@@ -463,7 +515,7 @@ std::string strona(const OpisPrzebiegu& opis,
              tr("Aircraft by arrival; hover over a row to see the "
                 "aircraft's times."),
              "</p>", os(sk), osCzasu(rysowane, sk, w), "\n<h2>", tr("In use"),
-             "</h2>\n", wykresy(samoloty, opis.parametry, sk), "\n",
+             "</h2>\n", wykresy(samoloty, opis.parametry, sk), "\n", tabelaGodzin(opis),
              LICZENIE_WIERSZY, "</body></html>\n"});
   return s;
 }

@@ -27,6 +27,7 @@ class Model {
   bool sprawny() const { return lotnisko.sladSprawny(); }
   float czas() const { return lotnisko.getCzasTeraz(); }
   const LicznikiRaportu& liczniki() const { return lotnisko.licznikiRaportu(); }
+  int oczekujacych() const { return lotnisko.liczbaOczekujacych(); }
   StanLotniska stan() const {
     return {lotnisko.pasyStartowe().iloscZajetychPasow(),
             lotnisko.getZajeteBramy(),
@@ -57,7 +58,7 @@ SiewPrzebiegu::~SiewPrzebiegu() { Crand::przywrocZegar(); }
 
 WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p,
                                    const std::atomic<bool>* stop,
-                                   StanPrzebiegu* stan) {
+                                   StanPrzebiegu* stan, PoGodzinach* godziny) {
   // A set-up that cannot be simulated (say, a time limit that is not a
   // number) could loop for ever: it does not start.
   if (!bladParametrow(p).empty()) return WynikPrzebiegu{};
@@ -66,24 +67,24 @@ WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p,
   lotnisko.dodajSamoloty(0);
   wypiszBaner(slad, BANER_LADOWAN);
   Model model(lotnisko, stan);
-  WynikPrzebiegu w = przebiegSilnikiem(model, p, stop);
+  WynikPrzebiegu w = przebiegSilnikiem(model, p, stop, godziny);
   if (lotnisko.sladSprawny()) lotnisko.statystykiKonca(w.sumaStartow);
   return w;
 }
 
 WynikPrzebiegu przebiegNumer(const Parametry& p, std::uint32_t numer,
                              std::ostream* slad, const std::atomic<bool>* stop,
-                             Obserwator* obserwator) {
+                             Obserwator* obserwator, PoGodzinach* godziny) {
   if (slad == nullptr && obserwator == nullptr) {
     // With nobody to see its steps, the engine built for quiet runs gives
     // the same figures several times faster.
     thread_local SzybkiPrzebieg silnik;
-    return silnik.przebieg(p, numer, stop);
+    return silnik.przebieg(p, numer, stop, godziny);
   }
   SiewPrzebiegu siew(numer);
   Lotnisko lotnisko(p, slad);
   lotnisko.ustawObserwatora(obserwator);
-  return przeprowadzPrzebieg(lotnisko, p, stop);
+  return przeprowadzPrzebieg(lotnisko, p, stop, nullptr, godziny);
 }
 
 }  // namespace lotnisko

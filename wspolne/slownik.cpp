@@ -254,6 +254,38 @@ const Haslo SLOWNIK[] = {
     {Plik::PRZYCZYNY, "pasy", "", "pasy stale zajete",
      "inaczej: w ostatnich minutach zaden pas sie nie zwolnil; trzymaly je "
      "dobiegi i rozbiegi zaczete wczesniej"},
+
+    // --- The figures by hour (lotnisko-eksperyment --godziny) ---------------
+    {Plik::GODZINY, "godzina", "GG:MM", "poczatek okresu",
+     "czas zegara, o ktorym zaczyna sie okres: poczatek dnia plus okres "
+     "razy jego numer; po polnocy godziny licza sie dalej (25:00 to 01:00 "
+     "nastepnego dnia); okres ma --okres minut (domyslnie 60). Takt liczy "
+     "sie w okresie minuty, ktora obsluzyl (po skoku zegara do konca obslugi "
+     "tam, gdzie zegar wyladowal)"},
+    {Plik::GODZINY, "przyloty", "samoloty", "przyloty w okresie",
+     "samoloty, ktore przylecialy w taktach okresu; suma okresow to "
+     "dodano_samolotow"},
+    {Plik::GODZINY, "ladowania", "samoloty", "ladowania zwykle w okresie",
+     "ladowania zwykle (bez pilnych) w taktach okresu; suma to wyladowane"},
+    {Plik::GODZINY, "pilne", "samoloty", "ladowania pilne w okresie",
+     "ladowania pilne w taktach okresu; suma to pilne_ladowania"},
+    {Plik::GODZINY, "starty", "samoloty", "starty w okresie",
+     "samoloty, ktore odlecialy w taktach okresu; suma to starty"},
+    {Plik::GODZINY, "katastrofy", "samoloty", "katastrofy w okresie",
+     "katastrofy w taktach okresu; suma to katastrofy"},
+    {Plik::GODZINY, "czekanie", "min", "minuty czekania w okresie",
+     "minuty w powietrzu wszystkich samolotow w taktach okresu (kazdy takt "
+     "1 za kazdy czekajacy); suma to suma_czekania"},
+    {Plik::GODZINY, "maks_oczekujacych", "samoloty",
+     "najwiecej czekajacych w okresie",
+     "najwiecej samolotow czekajacych w powietrzu na koncu taktu okresu; "
+     "najwieksza z okresow to maks_oczekujacych"},
+    {Plik::GODZINY, "pasy_w_uzyciu", "pasy", "srednio zajetych pasow",
+     "srednia w czasie zajetych pasow w minutach okresu, ktore przebieg "
+     "przezyl (w ostatnim okresie tylko do konca przebiegu)"},
+    {Plik::GODZINY, "bramy_w_uzyciu", "bramy", "srednio zajetych bram",
+     "srednia w czasie zajetych bram w minutach okresu, ktore przebieg "
+     "przezyl"},
 };
 
 const char* const NAZWY_PLIKOW[] = {
@@ -262,7 +294,9 @@ const char* const NAZWY_PLIKOW[] = {
     "Dziennik zdarzen lotnisko --zdarzenia",
     "Plik samolotow lotnisko --samoloty",
     "Przyczyny katastrof (przyczyna_katastrofy, katastrofy_przez_*)",
-    "Podsumowania lotnisko-eksperyment (tabela, JSON, strona; bez kolumn CSV)"};
+    "Podsumowania lotnisko-eksperyment (tabela, JSON, strona; bez kolumn CSV)",
+    "Godziny lotnisko-eksperyment --godziny (kolumny CSV, po_godzinach w "
+    "JSON)"};
 
 std::string markdownTabeli(Plik plik) {
   std::string s = std::string("## ") + NAZWY_PLIKOW[static_cast<int>(plik)] +
@@ -303,7 +337,7 @@ std::string slownikMarkdown() {
       "czekanie to czas w powietrzu, w oczekiwaniu na pas. Ten plik "
       "powstaje z tabeli w wspolne/slownik.cpp; test sprawdza, ze sie "
       "zgadzaja.\n\n";
-  for (int i = 0; i <= static_cast<int>(Plik::PODSUMOWANIA); ++i)
+  for (int i = 0; i <= static_cast<int>(Plik::GODZINY); ++i)
     s += markdownTabeli(static_cast<Plik>(i));
   return s;
 }

@@ -9,14 +9,16 @@ namespace lotnisko {
 
 // Where a word of the glossary appears: a line of lotnisko's report, a
 // figure of lotnisko-eksperyment (CSV column, JSON key, table row), a
-// column of the event log or of the aircraft file, a reason of a crash.
+// column of the event log or of the aircraft file, a reason of a crash, a
+// column of the figures by hour.
 enum class Plik {
   RAPORT,
   WYNIKI,
   ZDARZENIA,
   SAMOLOTY,
   PRZYCZYNY,
-  PODSUMOWANIA
+  PODSUMOWANIA,
+  GODZINY
 };
 
 // One word: its name as the output writes it, its unit, a few words for

@@ -272,6 +272,26 @@ bool naStandardowe(std::string_view opcja, const std::string& plik) {
   return plik == "-" && opcja != "--wykres";
 }
 
+// The figures by hour are made by running the experiment's run numbers
+// again (those of the merged files too), so they need every run here: not
+// a slice, kept rows, a submission, or a study that chooses its runs as it
+// goes.
+void czytajGodziny(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
+  if (app.count("--okres") != 0 && app.count("--godziny") == 0)
+    throw BladWejscia("opcja --okres potrzebuje opcji --godziny");
+  if (app.count("--godziny") == 0) return;
+  sprawdzNazwe("--godziny", t.godziny);
+  for (const char* opcja : {"--czesc", "--wznow", "--slurm", "--dokladnosc",
+                            "--cel", "--najlepszy"})
+    if (app.count(opcja) != 0)
+      throw BladWejscia(std::string("opcja --godziny nie dziala z ") + opcja +
+                        " (godziny liczy sie z calego planu przebiegow)");
+  o.godziny = t.godziny;
+  if (app.count("--okres") != 0)
+    o.okres = static_cast<int>(
+        liczbaOd("--okres", t.okres, 1, 1440, "dlugosc okresu w minutach"));
+}
+
 void czytajWyniki(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   for (auto [opcja, plik] : {std::pair{"--csv", &t.csv},
                              {"--json", &t.json},
@@ -443,6 +463,8 @@ void czytajSlurma(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
 // one the user is told of.
 // - The merge first: given --polacz, an option of runs is the fault, and
 //   the points of a merge are not checked (sprawdzPunkty).
+// - The figures by hour next: a study or a mode they do not work with is
+//   named before the study's own checks of the runs.
 // - Targets, the best point and a precision before the runs: each sets the
 //   runs a point may take (o.maksPrzebiegow), and czytajDokladnosc refuses
 //   --maks-przebiegow only when neither a target nor a choice took it.
@@ -452,6 +474,7 @@ void czytajSlurma(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
 Opcje czytajKroki(const CLI::App& app, const TekstyOpcji& t) {
   Opcje o;
   sprawdzPolaczenie(app, o, t);
+  czytajGodziny(app, t, o);
   o.parametry = t.ustawienia.czytaj(app);
   czytajCele(app, t, o);
   czytajWybor(app, t, o);

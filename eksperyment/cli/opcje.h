@@ -31,7 +31,10 @@ struct Opcje {
   std::string json;
   std::string wykres;
   std::string strona;  // the experiment as one HTML page
-  std::string osie;    // --wykres-osie: "X" or "X,LINIE", or empty
+  // --godziny: every run's figures by period of `okres` minutes.
+  std::string godziny;
+  int okres = 60;
+  std::string osie;  // --wykres-osie: "X" or "X,LINIE", or empty
   const Miara* miara = nullptr;
   PokazaneMiary pokazane;      // the figures of the table and the report
   double ufnosc = 0.95;        // the level of every confidence interval

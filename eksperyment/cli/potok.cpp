@@ -1,6 +1,7 @@
 #include "cli/potok.h"
 
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,9 +9,12 @@
 #include "badania/roznice/wzgledem.h"
 #include "cli/sekcje_wspolne.h"
 #include "cli/zebrane.h"
+#include "przebiegi/godziny_przebiegow.h"
 #include "wspolne/bledy.h"
 #include "wspolne/jezyk.h"
 #include "wspolne/przerwanie.h"
+#include "wyjscie/godziny_csv.h"
+#include "wyjscie/sekcje_godzin.h"
 #include "wyjscie/strona_eksperymentu.h"
 #include "wyjscie/tabela.h"
 #include "wyniki/zestawienie.h"
@@ -32,14 +36,22 @@ std::string wykres(const UstawieniaWykresu& u, const Wyniki& w,
   }
 }
 
+// The runs once more, by period; an interrupt meanwhile keeps no file.
+GodzinyPrzebiegow godziny(const Zamowienie& z, const Wyniki& w) {
+  GodzinyPrzebiegow g = policzGodziny(w, z.okres, z.watki, &przerwano());
+  sprawdzPrzerwanie();
+  return g;
+}
+
 // Every text first, the plot too: a failing gnuplot leaves no file, and an
 // interrupt up to the last moment still leaves none.
 void zapisz(PlikiEksperymentu& pliki, const Zamowienie& z, const Wyniki& w,
-            const Podsumowanie& p) {
+            const Podsumowanie& p, const GodzinyPrzebiegow* g) {
   if (pliki.json) pliki.json.ustawTresc(raportJson(z.manifest, w, p));
   if (pliki.strona)
     pliki.strona.ustawTresc(stronaEksperymentu(z.manifest, w, p));
   if (pliki.wykres) pliki.wykres.ustawTresc(wykres(z.wykres, w, p));
+  if (g != nullptr) pliki.godziny.ustawTresc(godzinyCsv(w, *g));
   if (!pliki.wszystkie.zapisz(&przerwano())) throw Przerwanie{};
 }
 
@@ -68,8 +80,14 @@ void zbierzIZapisz(Zrodlo& zrodlo, Badanie& badanie, Zebrane& zebrane,
   std::vector<bool> dokladne =
       zrodlo.oddaj(badanie, zebrane.zestawienie(), zebrane.odbiorca());
   Podsumowanie p = podsumowanie(badanie, w, zebrane.zestawienie(), z, dokladne);
+  std::optional<GodzinyPrzebiegow> g;
+  if (pliki.godziny) {
+    g = godziny(z, w);
+    dodajSekcjeGodzin(p.sekcje, w, *g, srednieGodzin(*g, w.punkty.size()),
+                      z.podsumowanie.ufnosc);
+  }
   wypiszTabele(wyjscie, w, p);
-  zapisz(pliki, z, w, p);
+  zapisz(pliki, z, w, p, g ? &*g : nullptr);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace lotnisko {
 // not asked for is an empty handle.
 struct PlikiEksperymentu {
   PlikiWyjscia wszystkie;
-  PlikiWyjscia::Plik csv, json, wykres, strona;
+  PlikiWyjscia::Plik csv, json, wykres, strona, godziny;
 };
 
 // What the pipeline is asked for beside the rows: the summaries (their
@@ -27,6 +27,9 @@ struct Zamowienie {
   std::string wzgledem;
   Manifest manifest;
   UstawieniaWykresu wykres;
+  // --godziny: the periods' minutes, and the threads that make them.
+  int okres = 60;
+  unsigned watki = 1;
 };
 
 // The experiment's one flow: every row of `zrodlo` (the runs `badanie`

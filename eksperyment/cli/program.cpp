@@ -32,6 +32,7 @@ PlikiEksperymentu otworzPliki(const Opcje& o) {
   p.json = p.wszystkie.dodaj("--json", o.json);
   p.wykres = p.wszystkie.dodaj("--wykres", o.wykres);
   p.strona = p.wszystkie.dodaj("--strona", o.strona);
+  p.godziny = p.wszystkie.dodaj("--godziny", o.godziny);
   if (p.wykres && !jestWPath("gnuplot"))
     throw BladWykonania(tr("option --plot: the program gnuplot was not found"));
   return p;
@@ -48,7 +49,9 @@ Zamowienie zamowienie(const Opcje& o, Manifest m) {
       {o.ufnosc, o.kwantyle, {}, miara, o.jednostronnie, o.pokazane, o.watki},
       o.wzgledem,
       std::move(m),
-      std::move(wykres)};
+      std::move(wykres),
+      o.okres,
+      o.watki};
 }
 
 // Standard output written to its end, the help and the version too: a full

@@ -183,6 +183,20 @@ std::vector<OpisOpcji> wierszePlikow(const Grupy& g) {
        tr("write the experiment as one HTML page: the command, the points, "
           "the plots and runs to replay (default: no)"),
        g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::strona, KAZDY, WSZYSTKIE, NIKT},
+      {"--godziny", "--hours", tr("FILE.csv"),
+       tr("write a row for every hour of the day of every run of every point "
+          "(przyloty, ladowania, pilne, starty, katastrofy, czekanie, "
+          "maks_oczekujacych, pasy_w_uzyciu, bramy_w_uzyciu) and add the "
+          "hours' means to the table; an hour is clock time from the start "
+          "of the day, counted on past midnight (25:00); the runs are made "
+          "again with the same numbers (default: no)"),
+       g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::godziny, TUTAJ | POLACZ,
+       WSZYSTKIE, NIKT},
+      {"--okres", "--period", "MIN",
+       tr("the length of a period of --hours in minutes, counted from the "
+          "start of the day, 1..1440 (default 60)"),
+       g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::okres, TUTAJ | POLACZ,
+       WSZYSTKIE, NIKT},
       {"--wykres-osie", "--plot-axes", tr("X[,LINES]"),
        tr("which factors to plot: X on the horizontal axis, LINES as a line "
           "for each of its values; the other factors keep their first value "

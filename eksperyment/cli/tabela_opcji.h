@@ -33,6 +33,8 @@ struct TekstyOpcji : TekstyNajlepszego {
   std::string json;
   std::string wykres;
   std::string strona;
+  std::string godziny;
+  std::string okres;
   std::string osie;
   std::string miara = "katastrofy";
   std::string ufnosc = "0.95";

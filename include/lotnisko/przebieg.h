@@ -3,6 +3,7 @@
 
 #include <lotnisko/obserwator.h>
 #include <lotnisko/parametry.h>
+#include <lotnisko/po_godzinach.h>
 #include <lotnisko/wynik_przebiegu.h>
 
 #include <atomic>
@@ -30,10 +31,12 @@ struct StanPrzebiegu {
 // reaches the time limit, the trace can no longer be written, or `stop`
 // (if given) is set, say by an interrupt. A set-up that bladParametrow
 // refuses is not run: the result is empty, unfinished. After every tick
-// the run tells `stan`, if given, where it is.
+// the run tells `stan`, if given, where it is, and fills `godziny`, if
+// given, with its figures by period.
 WynikPrzebiegu przeprowadzPrzebieg(Lotnisko& lotnisko, const Parametry& p,
                                    const std::atomic<bool>* stop = nullptr,
-                                   StanPrzebiegu* stan = nullptr);
+                                   StanPrzebiegu* stan = nullptr,
+                                   PoGodzinach* godziny = nullptr);
 
 // While it lives, every clock seeding in this thread reads `numer` (the
 // run's number) in place of the clock; then the thread goes back to the
@@ -51,11 +54,13 @@ class SiewPrzebiegu {
 // threads at once; the calling thread's seeding returns to the clock after.
 // The observer, if given, hears of every event of the run.
 // Without a trace and an observer the run goes through the library's
-// engine of quiet runs, which gives the same figures as the airport.
+// engine of quiet runs, which gives the same figures as the airport, and
+// the same figures by period in `godziny`, if given.
 WynikPrzebiegu przebiegNumer(const Parametry& p, std::uint32_t numer,
                              std::ostream* slad = nullptr,
                              const std::atomic<bool>* stop = nullptr,
-                             Obserwator* obserwator = nullptr);
+                             Obserwator* obserwator = nullptr,
+                             PoGodzinach* godziny = nullptr);
 
 }  // namespace lotnisko
 

@@ -2,9 +2,12 @@
 #define LOTNISKO_PETLA_PRZEBIEGU_H_
 
 #include <lotnisko/parametry.h>
+#include <lotnisko/po_godzinach.h>
 #include <lotnisko/wynik_przebiegu.h>
 
 #include <atomic>
+
+#include "swiat/zapis_okresow.h"
 
 namespace lotnisko {
 
@@ -45,11 +48,17 @@ WynikPrzebiegu wynikPrzebiegu(const LicznikiRaportu& liczniki,
 // A day's horizon ends it too, complete, when the clock has reached it.
 // Stops early when the clock reaches the time limit, the engine can go on
 // no longer, or `stop` (if given) is set. The engine `s` has started its
-// run; it provides takt(), sprawny(), czas(), liczniki() and stan().
+// run; it provides takt(), sprawny(), czas(), liczniki() and stan(), and
+// oczekujacych() for `godziny`, which, if given, is filled by period. One
+// loop for both, so that the engine's tick has one call to be inlined in;
+// a run that counts nothing by period pays one branch a tick.
 template <class Silnik>
 WynikPrzebiegu przebiegSilnikiem(Silnik& s, const Parametry& p,
-                                 const std::atomic<bool>* stop) {
+                                 const std::atomic<bool>* stop,
+                                 PoGodzinach* godziny = nullptr) {
   Obciazenie obciazenie;
+  ZapisOkresow zapis(godziny, s.liczniki());
+  ZapisOkresow* okresy = godziny != nullptr ? &zapis : nullptr;
   int startow = 0;
   bool doKoncaDnia = false;
   while (startow < p.startowDoKonca && s.sprawny()) {
@@ -61,6 +70,8 @@ WynikPrzebiegu przebiegSilnikiem(Silnik& s, const Parametry& p,
     s.takt();
     StanLotniska po = s.stan();
     obciazenie.dodaj(po, static_cast<double>(po.czas - przed));
+    if (okresy != nullptr) [[unlikely]]
+      okresy->dodaj(przed, po, s.oczekujacych(), s.liczniki());
   }
   return wynikPrzebiegu(s.liczniki(), obciazenie, s.stan(),
                         doKoncaDnia || startow >= p.startowDoKonca);

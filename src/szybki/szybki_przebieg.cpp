@@ -23,11 +23,12 @@ constexpr std::uint32_t NIGDY_KOLEJNA =
 
 WynikPrzebiegu SzybkiPrzebieg::przebieg(const Parametry& ustawienia,
                                         std::uint32_t numer,
-                                        const std::atomic<bool>* stop) {
+                                        const std::atomic<bool>* stop,
+                                        PoGodzinach* godziny) {
   if (!bladParametrow(ustawienia).empty()) return WynikPrzebiegu{};
   losowania.zacznij(numer);
   zacznij(ustawienia);
-  WynikPrzebiegu w = przebiegSilnikiem(*this, p, stop);
+  WynikPrzebiegu w = przebiegSilnikiem(*this, p, stop, godziny);
   // The thread's generators are left on the wall clock, as after the model.
   Crand::przywrocZegar();
   return w;

@@ -2,6 +2,7 @@
 #define LOTNISKO_SZYBKI_PRZEBIEG_H_
 
 #include <lotnisko/parametry.h>
+#include <lotnisko/po_godzinach.h>
 #include <lotnisko/wynik_przebiegu.h>
 
 #include <atomic>
@@ -39,14 +40,17 @@ namespace lotnisko {
 class SzybkiPrzebieg {
  public:
   // Run number `numer` of the set-up `p`, as przebiegNumer without a trace.
+  // `godziny`, if given, is filled with the run's figures by period.
   WynikPrzebiegu przebieg(const Parametry& p, std::uint32_t numer,
-                          const std::atomic<bool>* stop = nullptr);
+                          const std::atomic<bool>* stop = nullptr,
+                          PoGodzinach* godziny = nullptr);
 
   // The engine as the run loop drives it.
   void takt();
   static constexpr bool sprawny() { return true; }
   float czas() const { return czasTeraz; }
   const LicznikiRaportu& liczniki() const { return licz; }
+  int oczekujacych() const { return static_cast<int>(wPowietrzu.size()); }
   StanLotniska stan() const {
     return {zajetePasy,       zajeteBramy, zajeteMiejsca,
             maksOczekujacych, naLiscie(),  czasTeraz};

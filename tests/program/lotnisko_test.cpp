@@ -523,6 +523,33 @@ TEST(LotniskoProgramTest, TooFewOpenFilesSaysTheCauseInWords) {
   EXPECT_GT(nieudane, 0);
 }
 
+// A day's page reads its axis from the day's start and has a row an hour
+// from it (and one more when the last tick's clock jumps past the day);
+// the page of a run without a day keeps its minutes and has no such table.
+TEST(LotniskoProgramTest, ADaysPageReadsTheClockAndItsHours) {
+  Katalog k;
+  Wynik l = lotnisko(
+      k, {"--przebieg", "3", "--bez-sladu", "--poczatek", "05:00", "--przyloty",
+          "06:00=16,08:00=5", "--przyloty-w-minucie", "wszystkie", "--koniec",
+          "12:00", "--strona", (k / "d.html")});
+  ASSERT_EQ(l.status, 0) << l.bledy;
+  std::string d = czytajPlik(k / "d.html");
+  EXPECT_NE(d.find(">05:00</text>"), std::string::npos);
+  EXPECT_NE(d.find(">godz.</text>"), std::string::npos);
+  std::size_t tabela = d.find("<table id=\"godziny\">");
+  ASSERT_NE(tabela, std::string::npos);
+  EXPECT_GE(zlicz(d.substr(tabela), "<tr><td>"), 7);
+  EXPECT_NE(d.find("<tr><td>05:00</td>", tabela), std::string::npos);
+  EXPECT_NE(d.find("<tr><td>11:00</td>", tabela), std::string::npos);
+  Wynik m = lotnisko(
+      k, {"--przebieg", "3", "--bez-sladu", "--strona", (k / "m.html")});
+  ASSERT_EQ(m.status, 0) << m.bledy;
+  std::string s = czytajPlik(k / "m.html");
+  EXPECT_EQ(s.find("<table id=\"godziny\">"), std::string::npos);
+  EXPECT_EQ(s.find(">godz.</text>"), std::string::npos);
+  EXPECT_NE(s.find(">min</text>"), std::string::npos);
+}
+
 // A real browser draws the page: a row for every aircraft, no script
 // error.
 TEST(LotniskoProgramTest, BrowserOpensThePage) {

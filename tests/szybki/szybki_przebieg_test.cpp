@@ -40,10 +40,11 @@ const std::uint32_t PRZEBIEGI_Z_PONOWNYM_SIEWEM[] = {
 
 // The model: the airport itself, seeded as przebiegNumer seeds it.
 WynikPrzebiegu wzorzec(const Parametry& p, std::uint32_t numer,
-                       const std::atomic<bool>* stop = nullptr) {
+                       const std::atomic<bool>* stop = nullptr,
+                       PoGodzinach* godziny = nullptr) {
   Crand::ustalZegar(numer);
   Lotnisko lotnisko(p);
-  WynikPrzebiegu w = przeprowadzPrzebieg(lotnisko, p, stop);
+  WynikPrzebiegu w = przeprowadzPrzebieg(lotnisko, p, stop, nullptr, godziny);
   Crand::przywrocZegar();
   return w;
 }
@@ -275,10 +276,17 @@ TEST_P(ZgodnoscZModelem, EveryFieldEqualsTheModel) {
     numery.push_back(numer);
   int bledow = 0;
   for (std::uint32_t numer : numery) {
-    WynikPrzebiegu model = wzorzec(p, numer);
+    // The model counts by period too, by hours or by odd periods whose
+    // ends fall between the hours; counting must change no figure.
+    PoGodzinach godzinyModelu(numer % 2 == 0 ? 60 : 17);
+    PoGodzinach godziny(godzinyModelu.okres);
+    WynikPrzebiegu model = wzorzec(p, numer, nullptr, &godzinyModelu);
     WynikPrzebiegu szybki = silnik.przebieg(p, numer);
     EXPECT_EQ(model, szybki) << "przebieg " << numer;
-    if (model != szybki && ++bledow == 5) break;
+    EXPECT_EQ(silnik.przebieg(p, numer, nullptr, &godziny), szybki)
+        << "przebieg " << numer;
+    EXPECT_EQ(godzinyModelu, godziny) << "przebieg " << numer;
+    if ((model != szybki || godzinyModelu != godziny) && ++bledow == 5) break;
   }
 }
 

@@ -50,7 +50,7 @@ TEST(SlownikTest, FiguresSectionsOfTheManPagesAsTheTable) {
       {"/program/lotnisko.h2m",
        {Plik::RAPORT, Plik::ZDARZENIA, Plik::SAMOLOTY, Plik::PRZYCZYNY}},
       {"/eksperyment/lotnisko-eksperyment.h2m",
-       {Plik::WYNIKI, Plik::PRZYCZYNY, Plik::PODSUMOWANIA}},
+       {Plik::WYNIKI, Plik::PRZYCZYNY, Plik::PODSUMOWANIA, Plik::GODZINY}},
   };
   for (const auto& [plik, pliki] : strony) {
     std::string oczekiwana = slownikRoff(pliki);

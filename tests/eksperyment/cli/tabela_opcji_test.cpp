@@ -45,6 +45,8 @@ const std::map<std::string, Slowa> PROBKI = {
     {"--json", {"--json", "j.json"}},
     {"--wykres", {"--wykres", "w.svg"}},
     {"--strona", {"--strona", "s.html"}},
+    {"--godziny", {"--godziny", "g.csv"}},
+    {"--okres", {"--okres", "30"}},
     {"--wykres-osie", {"--wykres-osie", "bramy"}},
     {"--miara", {"--miara", "starty"}},
     {"--ufnosc", {"--ufnosc", "0.9"}},
@@ -179,6 +181,7 @@ const std::map<unsigned, std::vector<std::vector<std::string>>> W_TRYBIE = {
      {{"--polacz", "--csv", "--json", "--wykres", "--strona", "--wykres-osie",
        "--miara", "--ufnosc", "--jednostronnie", "--kwantyle", "--wzgledem",
        "--bez-postepu", "--bez-sumy-kontrolnej"},
+      {"--polacz", "--godziny", "--okres"},
       {"--polacz", "--cel", "--przebiegi", "--koszt"},
       {"--polacz", "--najlepszy", "--strefa", "--przebiegi-wstepne"}}},
 };

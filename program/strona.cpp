@@ -515,8 +515,8 @@ std::string strona(const OpisPrzebiegu& opis,
              tr("Aircraft by arrival; hover over a row to see the "
                 "aircraft's times."),
              "</p>", os(sk), osCzasu(rysowane, sk, w), "\n<h2>", tr("In use"),
-             "</h2>\n", wykresy(samoloty, opis.parametry, sk), "\n", tabelaGodzin(opis),
-             LICZENIE_WIERSZY, "</body></html>\n"});
+             "</h2>\n", wykresy(samoloty, opis.parametry, sk), "\n",
+             tabelaGodzin(opis), LICZENIE_WIERSZY, "</body></html>\n"});
   return s;
 }
 

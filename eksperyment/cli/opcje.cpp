@@ -278,18 +278,21 @@ bool naStandardowe(std::string_view opcja, const std::string& plik) {
 // goes.
 void czytajGodziny(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   if (app.count("--okres") != 0 && app.count("--godziny") == 0)
-    throw BladWejscia("opcja --okres potrzebuje opcji --godziny");
+    throw BladWejscia(tr("option --period needs the option --hours"));
   if (app.count("--godziny") == 0) return;
-  sprawdzNazwe("--godziny", t.godziny);
+  sprawdzNazwe(nazwaOpcji("--godziny"), t.godziny);
   for (const char* opcja : {"--czesc", "--wznow", "--slurm", "--dokladnosc",
                             "--cel", "--najlepszy"})
     if (app.count(opcja) != 0)
-      throw BladWejscia(std::string("opcja --godziny nie dziala z ") + opcja +
-                        " (godziny liczy sie z calego planu przebiegow)");
+      throw BladWejscia(
+          wypelnij(tr("option --hours does not work with {0} (the hours are "
+                      "counted from the whole plan of runs)"),
+                   {nazwaOpcji(opcja)}));
   o.godziny = t.godziny;
   if (app.count("--okres") != 0)
-    o.okres = static_cast<int>(
-        liczbaOd("--okres", t.okres, 1, 1440, "dlugosc okresu w minutach"));
+    o.okres =
+        static_cast<int>(liczbaOd(nazwaOpcji("--okres"), t.okres, 1, 1440,
+                                  tr("the length of a period in minutes")));
 }
 
 void czytajWyniki(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {

@@ -504,7 +504,6 @@ std::optional<Opcje> czytajOpcje(int argc, const char* const* argv,
       "lotnisko-eksperyment");
   TekstyOpcji t;
   dodajOpcjeEksperymentu(app, t);
-  odrzucDwieNazwy(argc, argv);
   if (!czytajWiersz(app, argc, argv, wyjscie)) return {};
   if (t.wersja) {
     wyjscie << "lotnisko-eksperyment " << wersja() << '\n';

@@ -486,18 +486,6 @@ std::string nazwaWiersza(const CLI::Option& o) {
   return o.get_name();
 }
 
-// Whether `slowo` gives the long option `nazwa`: "--runs" or "--runs=5".
-bool nazywa(const std::string& slowo, const std::string& nazwa) {
-  return slowo.compare(0, nazwa.size(), nazwa) == 0 &&
-         (slowo.size() == nazwa.size() || slowo[nazwa.size()] == '=');
-}
-
-bool uzyta(int argc, const char* const* argv, const std::string& nazwa) {
-  for (int i = 1; i < argc; ++i)
-    if (nazywa(argv[i], nazwa)) return true;
-  return false;
-}
-
 }  // namespace
 
 unsigned rdzenie() { return procesoryProcesu(); }
@@ -529,17 +517,6 @@ void dodajOpcjeEksperymentu(CLI::App& app, TekstyOpcji& t) {
   app.get_formatter()->column_width(34);
   for (const OpisOpcji& w : tabelaOpcji()) dodajWiersz(app, w, t);
   app.footer(stopka());
-}
-
-void odrzucDwieNazwy(int argc, const char* const* argv) {
-  for (const OpisOpcji& w : tabelaOpcji()) {
-    if (w.angielska.empty()) continue;
-    const std::string polska = dlugaNazwa(w.nazwy);
-    if (uzyta(argc, argv, polska) && uzyta(argc, argv, w.angielska))
-      throw BladWejscia(wypelnij(
-          tr("options {0} and {1} are two names of one option; give one"),
-          {polska, w.angielska}));
-  }
 }
 
 std::vector<std::string> opcjeDla(const CLI::App& app,

@@ -134,10 +134,6 @@ const OpisOpcji* opisOpcji(const std::string& nazwa);
 // "--runs" for "--przebiegi" in English, for the messages that name it.
 std::string nazwaOpcji(const std::string& polska);
 
-// Refuses (BladWejscia) an option given under both its names in one
-// command: "--runs 5 --przebiegi 6" is no longer one value.
-void odrzucDwieNazwy(int argc, const char* const* argv);
-
 // Adds every row to `app` (its help text, sections and footer too), the
 // values kept in `t`, which must outlive the parse.
 void dodajOpcjeEksperymentu(CLI::App& app, TekstyOpcji& t);

@@ -108,14 +108,14 @@ TEST(JezykEksperymentuTest, EnglishNamesAreTheSameOptionsAndNotBothAtOnce) {
   };
   const std::vector<Dwie> dwie = {
       {{"--runs", "5", "--przebiegi", "6"},
-       "options --przebiegi and --runs are two names of one option",
-       "opcje --przebiegi i --runs to dwie nazwy jednej opcji"},
+       "options --runs and --przebiegi are one value under two names",
+       "opcje --runs i --przebiegi to jedna wartosc pod dwiema nazwami"},
       {{"--best=min:katastrofy", "--najlepszy", "min:starty"},
-       "options --najlepszy and --best are two names of one option",
-       "opcje --najlepszy i --best to dwie nazwy jednej opcji"},
+       "options --best and --najlepszy are one value under two names",
+       "opcje --best i --najlepszy to jedna wartosc pod dwiema nazwami"},
       {{"--no-progress", "--bez-postepu"},
-       "options --bez-postepu and --no-progress are two names",
-       "opcje --bez-postepu i --no-progress to dwie nazwy"},
+       "options --no-progress and --bez-postepu are one value under two",
+       "opcje --no-progress i --bez-postepu to jedna wartosc pod dwiema"},
   };
   for (const Dwie& d : dwie) {
     WynikProcesu en = uruchom(ANGIELSKI, d.opcje);

@@ -115,4 +115,20 @@ void przeprowadz(const Plan& plan, const Wykonanie& wykonanie,
                  pilnuj, stop);
 }
 
+bool przerwane(const Wykonanie& w) {
+  return w.stop != nullptr && w.stop->load();
+}
+
+Wykonawca::Postep postepPartii(const PostepDokladnosci& postep,
+                               const StanDokladnosci& przed,
+                               std::size_t aktywne) {
+  if (!postep) return {};
+  return [&postep, przed, aktywne](std::size_t n) {
+    StanDokladnosci stan = przed;
+    stan.przebiegi += n;
+    stan.wykonane += n * aktywne;
+    postep(stan);
+  };
+}
+
 }  // namespace lotnisko

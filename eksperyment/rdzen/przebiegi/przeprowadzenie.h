@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "plan/plan.h"
+#include "przebiegi/postep.h"
 #include "przebiegi/wykonawca.h"
 #include "wyniki/odbiorca.h"
 
@@ -48,6 +49,15 @@ struct Wykonanie {
 // how many run numbers are handed on: what an interrupt would keep.
 void przeprowadz(const Plan& plan, const Wykonanie& wykonanie,
                  const Wykonawca::Postep& postep = {});
+
+// Whether the experiment's stop flag is set: the batches end there.
+bool przerwane(const Wykonanie& w);
+
+// What the executor's count of run numbers done in a batch of `aktywne`
+// points means to a study that goes in batches: none without `postep`.
+Wykonawca::Postep postepPartii(const PostepDokladnosci& postep,
+                               const StanDokladnosci& przed,
+                               std::size_t aktywne);
 
 }  // namespace lotnisko
 

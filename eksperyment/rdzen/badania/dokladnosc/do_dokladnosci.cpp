@@ -51,19 +51,6 @@ std::size_t gotowe(const Dokladnosc& d, const Zestawienie& z) {
   return static_cast<std::size_t>(std::count(tak.begin(), tak.end(), true));
 }
 
-// What the executor's count of run numbers done in the batch `runda` means.
-Wykonawca::Postep postepPartii(const PostepDokladnosci& postep,
-                               const StanDokladnosci& przed,
-                               const Plan& runda) {
-  if (!postep) return {};
-  return [&postep, przed, &runda](std::size_t n) {
-    StanDokladnosci stan = przed;
-    stan.przebiegi += n;
-    stan.wykonane += n * runda.aktywne.size();
-    postep(stan);
-  };
-}
-
 }  // namespace
 
 std::vector<bool> przeprowadzDoDokladnosci(const Dokladnosc& d,
@@ -84,7 +71,8 @@ std::vector<bool> przeprowadzDoDokladnosci(const Dokladnosc& d,
                          gotowe(d, zestawienie),
                          plan.punkty.size(),
                          wszystkie};
-    przeprowadz(runda, wykonanie, postepPartii(postep, stan, runda));
+    przeprowadz(runda, wykonanie,
+                postepPartii(postep, stan, runda.aktywne.size()));
     zrobione += runda.przebiegi;
     wszystkie += runda.przebiegi * runda.aktywne.size();
     runda.aktywne = dalsze(d, zestawienie, runda.aktywne);

@@ -36,22 +36,6 @@ std::size_t gotowe(const NajlepszySpelniajacy& w) {
   return n;
 }
 
-Wykonawca::Postep postepPartii(const PostepDokladnosci& postep,
-                               const StanDokladnosci& przed,
-                               std::size_t aktywne) {
-  if (!postep) return {};
-  return [&postep, przed, aktywne](std::size_t n) {
-    StanDokladnosci stan = przed;
-    stan.przebiegi += n;
-    stan.wykonane += n * aktywne;
-    postep(stan);
-  };
-}
-
-bool przerwane(const Wykonanie& w) {
-  return w.stop != nullptr && w.stop->load();
-}
-
 }  // namespace
 
 void przeprowadzDoSpelniajacego(const NajlepszySpelniajacy& w, const Plan& plan,

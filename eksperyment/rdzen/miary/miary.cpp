@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/slownik.h"
 #include "wspolne/ustawienia/ustawienia.h"
@@ -37,7 +38,8 @@ Miara M(const char* klucz, double (*wartosc)(const WynikPrzebiegu&),
           dziedzina,
           zasob,
           brak,
-          h ? h->definicja : nic};
+          h ? h->definicja : nic,
+          h ? h->angielski : OpisHasla{nic, nic, nic}};
 }
 
 // Built on first use, from the glossary's constant table: other files'
@@ -202,6 +204,11 @@ std::string bladMiary(const Miara& m, double x, const Parametry& p) {
 }
 
 std::span<const Miara> miary() { return tabela(); }
+
+OpisHasla opisMiary(const Miara& m) {
+  if (poPolsku()) return {m.jednostka, m.opis, m.definicja};
+  return m.angielski;
+}
 
 const Miara* znajdzMiare(std::string_view klucz) {
   for (const Miara& m : tabela())

@@ -17,6 +17,7 @@ namespace {
 
 const std::vector<std::string> ANGIELSKI = {"LANG=C"};
 const std::vector<std::string> POLSKI = {"LANG=pl_PL.UTF-8"};
+const int KOLUMNA_UKONCZENIA = 23;  // "ukonczony", from 1
 
 class JezykPlikowTest : public TestWKatalogu {
  protected:
@@ -33,7 +34,7 @@ class JezykPlikowTest : public TestWKatalogu {
   }
 
   // a.csv: three runs without their checksum; zly.csv: one row too short;
-  // obcy.csv: no file of this program.
+  // obcy.csv: no file of this program; flaga.csv: a run "finished" 5 times.
   void SetUp() override {
     WynikProcesu w = uruchom(
         ANGIELSKI, {"-n", "3", "--bez-postepu", "--csv", sciezka("a.csv")});
@@ -41,6 +42,13 @@ class JezykPlikowTest : public TestWKatalogu {
     std::filesystem::remove(sciezka("a.csv.sha256"));
     std::ofstream(sciezka("zly.csv")) << czytaj("a.csv") << "1,2\n";
     std::ofstream(sciezka("obcy.csv")) << "a,b\n";
+    std::string tekst = czytaj("a.csv");
+    std::size_t wiersz = tekst.find('\n') + 1;
+    std::size_t pole = wiersz;
+    for (int i = 1; i < KOLUMNA_UKONCZENIA; ++i)
+      pole = tekst.find(',', pole) + 1;
+    tekst.replace(pole, tekst.find(',', pole) - pole, "5");
+    std::ofstream(sciezka("flaga.csv")) << tekst;
   }
 };
 
@@ -106,6 +114,26 @@ TEST_F(JezykPlikowTest, RefusalsAndWarningsSpeakTheLocalesLanguage) {
        {"--polacz", sciezka("obcy.csv"), bez},
        2,
        {"to nie jest plik CSV tego programu (zly naglowek)"}},
+      {"figure out of its domain, English",
+       ANGIELSKI,
+       {"--polacz", sciezka("flaga.csv"), bez},
+       2,
+       {"flaga.csv:2:23: ukonczony must be 0 or 1"}},
+      {"figure out of its domain, Polish",
+       POLSKI,
+       {"--polacz", sciezka("flaga.csv"), bez},
+       2,
+       {"flaga.csv:2:23: ukonczony musi byc 0 lub 1"}},
+      {"unknown figure, English",
+       ANGIELSKI,
+       {"-n", "3", "--miara", "nic"},
+       2,
+       {"an unknown figure 'nic' (there are: ukonczony, "}},
+      {"unknown figure, Polish",
+       POLSKI,
+       {"-n", "3", "--miara", "nic"},
+       2,
+       {"nieznana miara 'nic' (sa: ukonczony, "}},
       {"nothing to resume, English",
        ANGIELSKI,
        {"-n", "3", "--csv", sciezka("b.csv"), "--wznow"},

@@ -16,8 +16,8 @@
 #include <queue>
 #include <vector>
 
-#include "losowania_samolotow.h"
-#include "szybki_przebieg.h"
+#include "szybki/losowania_samolotow.h"
+#include "szybki/szybki_przebieg.h"
 
 namespace lotnisko {
 

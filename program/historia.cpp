@@ -135,7 +135,8 @@ const char* nazwaEtapu(Etap e) {
 }
 
 std::vector<HistoriaSamolotu> historie(std::span<const Zdarzenie> zdarzenia,
-                                       float czasKonca) {
+                                       float czasKonca,
+                                       std::span<const Lot> rozklad) {
   std::vector<HistoriaSamolotu> wynik;
   std::unordered_map<int, std::size_t> indeks;
   for (const Zdarzenie& z : zdarzenia) {
@@ -143,6 +144,8 @@ std::vector<HistoriaSamolotu> historie(std::span<const Zdarzenie> zdarzenia,
       indeks[z.samolot] = wynik.size();
       HistoriaSamolotu h;
       h.numer = z.samolot;
+      if (z.lot >= 0 && static_cast<std::size_t>(z.lot) < rozklad.size())
+        h.lot = rozklad[static_cast<std::size_t>(z.lot)].nazwa;
       h.przylot = z.czas;
       h.paliwo = z.paliwo;
       h.odcinki.push_back({Etap::OCZEKIWANIE, z.czas, z.czas});

@@ -2,9 +2,11 @@
 #define LOTNISKO_PROGRAM_HISTORIA_H_
 
 #include <lotnisko/obserwator.h>
+#include <lotnisko/parametry.h>
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace lotnisko {
@@ -38,6 +40,7 @@ struct Odcinek {
 // run's clock in minutes; a missing time is a step it never reached.
 struct HistoriaSamolotu {
   int numer = 0;
+  std::string lot;  // its flight's name in the schedule, if any
   float przylot = 0.0f;
   int paliwo = 0;  // on arrival
   std::optional<float> ladowanie;
@@ -56,9 +59,10 @@ struct HistoriaSamolotu {
 };
 
 // Every aircraft that arrived, in the order of arrival. `czasKonca` is the
-// clock when the run ended.
+// clock when the run ended; `rozklad`, the run's schedule, names the flights.
 std::vector<HistoriaSamolotu> historie(std::span<const Zdarzenie> zdarzenia,
-                                       float czasKonca);
+                                       float czasKonca,
+                                       std::span<const Lot> rozklad = {});
 
 }  // namespace lotnisko
 

@@ -99,16 +99,18 @@ Pliki otworzPliki(const OpcjeProgramu& o) {
 
 void przygotujTresci(Pliki& p, const OpcjeProgramu& o, const Dziennik& d,
                      const WynikPrzebiegu& w) {
-  p.zdarzenia.ustawTresc(zdarzeniaCsv(d.zdarzenia()));
+  const std::vector<Lot>& rozklad = o.parametry.rozklad;
+  p.zdarzenia.ustawTresc(zdarzeniaCsv(d.zdarzenia(), rozklad));
   if (!p.samoloty && !p.strona) return;
-  std::vector<HistoriaSamolotu> h = historie(d.zdarzenia(), w.czasKonca);
-  if (p.samoloty) p.samoloty.ustawTresc(samolotyCsv(h));
+  std::vector<HistoriaSamolotu> h =
+      historie(d.zdarzenia(), w.czasKonca, rozklad);
+  if (p.samoloty) p.samoloty.ustawTresc(samolotyCsv(h, !rozklad.empty()));
   if (p.strona) p.strona.ustawTresc(strona({o.parametry, o.przebieg, w}, h));
 }
 
 // The run stopped at the first line that could not be written.
 int bladWyjscia() {
-  std::cerr << PRZEDROSTEK << "nie mozna pisac na standardowe wyjscie";
+  std::cerr << PRZEDROSTEK << tr("cannot write to the standard output");
   if (errno != 0) std::cerr << ": " << opisBledu(errno);
   std::cerr << std::endl;
   return STATUS_BLEDU;
@@ -127,7 +129,7 @@ int dzialaj(int argc, const char* const* argv) {
   if (zadanePliki(*o)) {
     lapPrzerwania();
     opiszDrugiePrzerwanie(std::string(PRZEDROSTEK) +
-                          "przerwano ponownie; nie zapisano plikow");
+                          tr("interrupted again; no files were written"));
     stop = &przerwano();
   }
   Dziennik dziennik;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "wspolne/jezyk.h"
 #include "wspolne/ustawienia/opcje_ustawien.h"
 #include "wspolne/ustawienia/scenariusz.h"
 #include "wspolne/wersja.h"
@@ -28,29 +29,30 @@ struct Teksty {
 };
 
 void opcjePrzebiegu(CLI::App& app, Teksty& t) {
-  const std::string g = "Przebieg";
-  dodajOpcje(app, "--przebieg", t.przebieg, "N",
-             "przebieg numer N, jak wiersz N w pliku CSV lotnisko-eksperyment "
-             "z tymi samymi ustawieniami (domyslnie: z zegara)",
+  const std::string g = tr("The run");
+  dodajOpcje(app, nazwyOpcji("--przebieg", "--run"), t.przebieg, "N",
+             tr("run number N, as row N of a lotnisko-eksperyment CSV file "
+                "with the same set-up (default: from the clock)"),
              g);
-  app.add_flag("--bez-sladu", t.bezSladu,
-               "wypisz tylko naglowki i raport, bez sladu kazdego taktu")
+  app.add_flag(nazwyOpcji("--bez-sladu", "--no-trace"), t.bezSladu,
+               tr("print only the headers and the report, without the trace "
+                  "of each tick"))
       ->group(g);
 }
 
 void opcjePlikow(CLI::App& app, Teksty& t) {
-  const std::string g = "Pliki";
-  dodajOpcje(app, "--zdarzenia", t.zdarzenia, "PLIK.csv",
-             "zapisz dziennik zdarzen: wiersz na kazde zdarzenie (domyslnie: "
-             "nie)",
+  const std::string g = tr("Files of the run");
+  dodajOpcje(app, nazwyOpcji("--zdarzenia", "--events"), t.zdarzenia,
+             tr("FILE.csv"),
+             tr("write the log of events: a row for every event (default: "
+                "no)"),
              g);
-  dodajOpcje(app, "--samoloty", t.samoloty, "PLIK.csv",
-             "zapisz wiersz na kazdy samolot, ktory przylecial (domyslnie: "
-             "nie)",
-             g);
-  dodajOpcje(app, "--strona", t.strona, "PLIK.html",
-             "zapisz strone z osia czasu przebiegu, do otwarcia w "
-             "przegladarce bez sieci (domyslnie: nie)",
+  dodajOpcje(
+      app, nazwyOpcji("--samoloty", "--aircraft"), t.samoloty, tr("FILE.csv"),
+      tr("write a row for every aircraft that arrived (default: no)"), g);
+  dodajOpcje(app, nazwyOpcji("--strona", "--page"), t.strona, tr("FILE.html"),
+             tr("write a page with the run's timeline, to open in a browser "
+                "with no network (default: no)"),
              g);
 }
 
@@ -59,9 +61,10 @@ void przygotuj(CLI::App& app, Teksty& t) {
   opcjePrzebiegu(app, t);
   t.ustawienia.dodajDo(app);
   opcjePlikow(app, t);
-  app.set_help_flag("-h,--help", "pokaz te pomoc i zakoncz")->group("Inne");
-  app.add_flag("-V,--version", t.wersja, "pokaz wersje i zakoncz")
-      ->group("Inne");
+  const std::string inne = tr("Other");
+  app.set_help_flag("-h,--help", tr("show this help and exit"))->group(inne);
+  app.add_flag("-V,--version", t.wersja, tr("show the version and exit"))
+      ->group(inne);
 }
 
 OpcjeProgramu czytajWartosci(const CLI::App& app, const Teksty& t) {
@@ -69,13 +72,15 @@ OpcjeProgramu czytajWartosci(const CLI::App& app, const Teksty& t) {
   o.parametry = t.ustawienia.czytaj(app);
   t.ustawienia.sprawdz(o.parametry);
   if (app.count("--przebieg") != 0)
-    o.przebieg = static_cast<std::uint32_t>(liczbaOd(
-        "--przebieg", t.przebieg, 0, NAJWIEKSZY_NUMER, "numer przebiegu"));
+    o.przebieg = static_cast<std::uint32_t>(
+        liczbaOd(poPolsku() ? "--przebieg" : "--run", t.przebieg, 0,
+                 NAJWIEKSZY_NUMER, N_("the run's number")));
   o.bezSladu = t.bezSladu;
   for (auto [opcja, plik] : {std::pair{"--zdarzenia", &t.zdarzenia},
                              {"--samoloty", &t.samoloty},
                              {"--strona", &t.strona}})
-    if (app.count(opcja) != 0) sprawdzNazwe(opcja, *plik);
+    if (app.count(opcja) != 0)
+      sprawdzNazwe(app.get_option(opcja)->get_name(), *plik);
   o.zdarzenia = t.zdarzenia;
   o.samoloty = t.samoloty;
   o.strona = t.strona;
@@ -87,11 +92,10 @@ OpcjeProgramu czytajWartosci(const CLI::App& app, const Teksty& t) {
 std::optional<OpcjeProgramu> czytajOpcjeProgramu(int argc,
                                                  const char* const* argv,
                                                  std::ostream& wyjscie) {
-  CLI::App app(
-      "Jeden przebieg symulacji lotniska, minuta po minucie: slad kazdego "
-      "taktu i raport; na zyczenie dziennik zdarzen, samoloty i strona z "
-      "osia czasu.",
-      "lotnisko");
+  CLI::App app(tr("One run of the airport simulation, minute by minute: the "
+                  "trace of each tick and the report; on request a log of "
+                  "events, the aircraft and a page with a timeline."),
+               "lotnisko");
   Teksty t;
   przygotuj(app, t);
   if (!czytajWiersz(app, argc, argv, wyjscie)) return {};

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+
+#include "wspolne/jezyk.h"
 
 namespace lotnisko {
 
@@ -39,14 +42,18 @@ PostepPrzebiegu::~PostepPrzebiegu() {
 
 std::string PostepPrzebiegu::linia(double sekund, const Parametry& p,
                                    const StanPrzebiegu* s) {
-  std::string tekst = "lotnisko: przebieg trwa " + czas(sekund);
+  std::string tekst =
+      wypelnij(tr("lotnisko: the run has taken {0}"), {czas(sekund)});
   if (s == nullptr) return tekst;
-  char bufor[160];
-  std::snprintf(bufor, sizeof bufor, ", minuta %.0f z %.0f, startow %d z %d",
-                static_cast<double>(s->czas.load(std::memory_order_relaxed)),
-                p.limitCzasu, s->startow.load(std::memory_order_relaxed),
-                p.startowDoKonca);
-  return tekst + bufor;
+  char minuta[48], limit[48];
+  std::snprintf(minuta, sizeof minuta, "%.0f",
+                static_cast<double>(s->czas.load(std::memory_order_relaxed)));
+  std::snprintf(limit, sizeof limit, "%.0f", p.limitCzasu);
+  return tekst +
+         wypelnij(tr(", minute {0} of {1}, take-offs {2} of {3}"),
+                  {minuta, limit,
+                   std::to_string(s->startow.load(std::memory_order_relaxed)),
+                   std::to_string(p.startowDoKonca)});
 }
 
 void PostepPrzebiegu::pokazuj() {

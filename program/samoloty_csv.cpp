@@ -21,7 +21,7 @@ void pole(std::string& csv, long long x) {
   csv += ',';
 }
 
-void dopiszWiersz(std::string& csv, const HistoriaSamolotu& h) {
+void dopiszWiersz(std::string& csv, const HistoriaSamolotu& h, bool zLotami) {
   pole(csv, h.numer);
   pole(csv, std::optional<float>(h.przylot));
   pole(csv, h.paliwo);
@@ -39,14 +39,17 @@ void dopiszWiersz(std::string& csv, const HistoriaSamolotu& h) {
   csv += nazwaEtapu(h.koniec);
   csv += ',';
   if (h.katastrofa) csv += nazwaPrzyczyny(h.przyczyna);
+  if (zLotami) csv += ',' + h.lot;
   csv += '\n';
 }
 
 }  // namespace
 
-std::string samolotyCsv(std::span<const HistoriaSamolotu> samoloty) {
+std::string samolotyCsv(std::span<const HistoriaSamolotu> samoloty,
+                        bool zLotami) {
   std::string csv = NAGLOWEK;
-  for (const HistoriaSamolotu& h : samoloty) dopiszWiersz(csv, h);
+  if (zLotami) csv.insert(csv.size() - 1, ",lot");
+  for (const HistoriaSamolotu& h : samoloty) dopiszWiersz(csv, h, zLotami);
   return csv;
 }
 

@@ -12,8 +12,10 @@ namespace lotnisko {
 // arrival time and fuel, when its landing roll started and whether it was
 // urgent, its runway, minutes holding and on a stand, its time at a gate,
 // when its take-off roll started and when it left, whether it crashed, and
-// where it was when the run ended. A step never reached is left empty.
-std::string samolotyCsv(std::span<const HistoriaSamolotu> samoloty);
+// where it was when the run ended. A step never reached is left empty. A
+// run of a schedule has one more column, the flight's name.
+std::string samolotyCsv(std::span<const HistoriaSamolotu> samoloty,
+                        bool zLotami = false);
 
 }  // namespace lotnisko
 

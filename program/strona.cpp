@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/slownik.h"
 #include "wspolne/ustawienia/ustawienia.h"
@@ -23,10 +24,14 @@ constexpr int NAD_WYKRESEM = 22;  // a band above each chart for its title
 // The colours of the stages a row is drawn in, in the order of Etap.
 const char* const KOLORY[] = {"#6baed6", "#08519c", "#fd8d3c", "#e6c700",
                               "#41ab5d", "#9e9ac8", "#e377c2", "#54278f"};
-const char* const OPISY_ETAPOW[] = {
-    "oczekiwanie w powietrzu", "dobieg po ladowaniu", "obok pasa, bez miejsca",
-    "na placu postojowym",     "przy bramie",         "kolowanie",
-    "czeka na wolny pas",      "rozbieg do startu"};
+const char* const OPISY_ETAPOW[] = {N_("holding in the air"),
+                                    N_("roll-out after landing"),
+                                    N_("off the runway, no stand free"),
+                                    N_("on a parking stand"),
+                                    N_("at a gate"),
+                                    N_("taxiing"),
+                                    N_("waiting for a free runway"),
+                                    N_("take-off roll")};
 constexpr int RYSOWANYCH_ETAPOW = 8;
 
 std::string minuty(double t) {
@@ -119,11 +124,14 @@ std::string styl(int wiersz) {
 
 // Errors of the page's own script are written into the page, where a
 // reader (or a test) sees them.
-const char* const LAPANIE_BLEDOW =
-    "<script>window.onerror=function(m,z,l){var b=document.getElementById("
-    "'bledy');if(!b){b=document.createElement('pre');b.id='bledy';"
-    "document.documentElement.appendChild(b);}b.hidden=false;"
-    "b.textContent+='blad skryptu: '+m+' (wiersz '+l+')\\n';};</script>\n";
+std::string lapanieBledow() {
+  return "<script>window.onerror=function(m,z,l){var b=document."
+         "getElementById('bledy');if(!b){b=document.createElement('pre');"
+         "b.id='bledy';document.documentElement.appendChild(b);}b.hidden="
+         "false;b.textContent+=" +
+         wypelnij(tr("'script error: '+{0}+' (line '+{1}+')\\n'"), {"m", "l"}) +
+         ";};</script>\n";
+}
 
 // The page counts the rows the browser drew, so the count it shows is
 // what the reader sees.
@@ -132,8 +140,19 @@ const char* const LICZENIE_WIERSZY =
     "document.querySelectorAll('#samoloty g.s').length;</script>\n";
 
 std::string tytul(const OpisPrzebiegu& o) {
-  return o.numer ? "lotnisko: przebieg " + liczba(*o.numer)
-                 : std::string("lotnisko: przebieg z zegara");
+  return o.numer ? wypelnij(tr("lotnisko: run {0}"), {liczba(*o.numer)})
+                 : std::string(tr("lotnisko: a run from the clock"));
+}
+
+// A flight's name as the page's text: its own characters, never markup.
+std::string tekstHtml(std::string_view t) {
+  std::string s;
+  for (char z : t)
+    s += z == '<'   ? "&lt;"
+         : z == '>' ? "&gt;"
+         : z == '&' ? "&amp;"
+                    : std::string(1, z);
+  return s;
 }
 
 // --- Set-up and report ------------------------------------------------------
@@ -145,34 +164,46 @@ void wierszTabeli(std::string& s, std::string_view nazwa,
 }
 
 std::string tabelaUstawien(const OpisPrzebiegu& o) {
-  std::string s = "<table><caption>Ustawienia</caption>";
-  wierszTabeli(s, "numer przebiegu",
-               o.numer ? liczba(*o.numer) : std::string("z zegara"));
+  std::string s = wypelnij("<table><caption>{0}</caption>", {tr("Set-up")});
+  wierszTabeli(s, tr("the run's number"),
+               o.numer ? liczba(*o.numer) : std::string(tr("from the clock")));
   for (const Ustawienie& u : ustawienia())
-    wierszTabeli(s, std::string(u.opis) + " [" + u.jednostka + "]",
-                 czytelnie(u.odczytaj(o.parametry)));
+    wierszTabeli(
+        s, std::string(opisUstawienia(u)) + " [" + mianoUstawienia(u) + "]",
+        czytelnie(u.odczytaj(o.parametry)));
+  const Parametry& p = o.parametry;
+  if (!p.rozklad.empty())
+    wierszTabeli(
+        s, tr("flight schedule"),
+        tekstHtml(p.plikRozkladu) + " (" +
+            wypelnij(tr("{0} flights"),
+                     {liczba(static_cast<long long>(p.rozklad.size()))}) +
+            ")");
   return s + "</table>";
 }
 
 std::string tabelaRaportu(const WynikPrzebiegu& w, std::size_t samolotow) {
-  std::string s = "<table><caption>Raport przebiegu</caption>";
-  wierszTabeli(s, "samolotow przybylo", liczba(w.dodanoSamolotow));
-  wierszTabeli(s, "wyladowalo zwyczajnie", liczba(w.sumaWyladowanych));
-  wierszTabeli(s, "wyladowalo pilnie", liczba(w.sumaPilnych));
-  wierszTabeli(s, "wystartowalo", liczba(w.sumaStartow));
-  wierszTabeli(s, "katastrof", liczba(w.katastrofy));
+  std::string s =
+      wypelnij("<table><caption>{0}</caption>", {tr("Report of the run")});
+  wierszTabeli(s, tr("aircraft arrived"), liczba(w.dodanoSamolotow));
+  wierszTabeli(s, tr("landed normally"), liczba(w.sumaWyladowanych));
+  wierszTabeli(s, tr("landed urgently"), liczba(w.sumaPilnych));
+  wierszTabeli(s, tr("took off"), liczba(w.sumaStartow));
+  wierszTabeli(s, tr("crashes"), liczba(w.katastrofy));
   // Without a holding aircraft the figure is only its starting mark.
-  wierszTabeli(s, "minimalne paliwo [min]",
-               w.ktosCzekal ? liczba(w.minimalnePaliwo)
-                            : "brak (zaden samolot nie czekal w powietrzu)");
-  wierszTabeli(s, "najdluzsze oczekiwanie [min]", liczba(w.maksCzekania));
-  wierszTabeli(s, "suma oczekujacych minut", liczba(w.sumaCzekania));
-  wierszTabeli(s, "sredni czas oczekiwania [min]",
-               czytelnie(w.sredniCzasOczekiwania));
-  wierszTabeli(s, "najwiecej oczekujacych naraz", liczba(w.maksOczekujacych));
-  wierszTabeli(s, "koniec przebiegu [min]", minuty(w.czasKonca));
-  wierszTabeli(s, "ukonczony", w.ukonczony ? "tak" : "nie (limit czasu)");
-  wierszTabeli(s, "wierszy na osi czasu",
+  wierszTabeli(s, tr("lowest fuel [min]"),
+               w.ktosCzekal
+                   ? liczba(w.minimalnePaliwo)
+                   : std::string(tr("none (no aircraft held in the air)")));
+  wierszTabeli(s, tr("longest wait [min]"), liczba(w.maksCzekania));
+  wierszTabeli(s, tr("minutes waited in all"), liczba(w.sumaCzekania));
+  wierszTabeli(s, tr("mean wait [min]"), czytelnie(w.sredniCzasOczekiwania));
+  wierszTabeli(s, tr("most waiting at once"), liczba(w.maksOczekujacych));
+  wierszTabeli(s, tr("end of the run [min]"), minuty(w.czasKonca));
+  wierszTabeli(s, tr("completed"),
+               w.ukonczony ? tr("yes, the run was completed")
+                           : tr("no (the time limit)"));
+  wierszTabeli(s, tr("rows on the timeline"),
                "<span id=\"wiersze\">" +
                    liczba(static_cast<long long>(samolotow)) + "</span>");
   return s + "</table>";
@@ -185,9 +216,8 @@ std::string opisPrzyczyny(PrzyczynaKatastrofy p) {
 
 // Crashes by their reason, each row's hover text its definition.
 std::string tabelaPrzyczyn(const WynikPrzebiegu& w) {
-  std::string s =
-      "<table id=\"przyczyny\"><caption>Katastrofy wg przyczyny"
-      "</caption>";
+  std::string s = wypelnij("<table id=\"przyczyny\"><caption>{0}</caption>",
+                           {tr("Crashes by reason")});
   for (int i = 0; i < LICZBA_PRZYCZYN; ++i) {
     auto p = static_cast<PrzyczynaKatastrofy>(i);
     const Haslo* h = znajdzHaslo(Plik::PRZYCZYNY, nazwaPrzyczyny(p));
@@ -204,11 +234,13 @@ std::string legenda() {
   std::string s = "<div class=\"legenda\">";
   for (int i = 0; i < RYSOWANYCH_ETAPOW; ++i)
     dopisz(s, {"<span><i class=\"e", liczba(i), "\" style=\"background:",
-               KOLORY[i], "\"></i>", OPISY_ETAPOW[i], "</span>"});
-  s += "<span><svg width=\"12\" height=\"12\"><circle class=\"k\" cx=\"6\" "
-       "cy=\"6\" r=\"4.5\"/></svg> katastrofa</span>";
-  s += "<span><svg width=\"12\" height=\"12\"><path class=\"p\" "
-       "d=\"M6 2l4 8h-8z\"/></svg> ladowanie pilne</span>";
+               KOLORY[i], "\"></i>", tr(OPISY_ETAPOW[i]), "</span>"});
+  dopisz(s, {"<span><svg width=\"12\" height=\"12\"><circle class=\"k\" "
+             "cx=\"6\" cy=\"6\" r=\"4.5\"/></svg> ",
+             tr("a crash"), "</span>"});
+  dopisz(s, {"<span><svg width=\"12\" height=\"12\"><path class=\"p\" "
+             "d=\"M6 2l4 8h-8z\"/></svg> ",
+             tr("an urgent landing"), "</span>"});
   return s + "</div>";
 }
 
@@ -241,23 +273,27 @@ std::string os(const Skala& sk) {
 // --- The timeline -----------------------------------------------------------
 
 std::string opisSamolotu(const HistoriaSamolotu& h) {
-  std::string s = "Samolot " + liczba(h.numer) + ": przylot " +
-                  minuty(h.przylot) + ", paliwo " + liczba(h.paliwo) +
-                  " min, czekal " + liczba(h.minutOczekiwania) + " min";
+  std::string lot = h.lot.empty() ? "" : " (" + tekstHtml(h.lot) + ")";
+  std::string s =
+      wypelnij(tr("Aircraft {0}{1}: arrival {2}, fuel {3} min, held {4} min"),
+               {liczba(h.numer), lot, minuty(h.przylot), liczba(h.paliwo),
+                liczba(h.minutOczekiwania)});
   if (h.ladowanie)
-    dopisz(s, {h.pilne ? "; ladowanie pilne " : "; ladowanie ",
-               minuty(*h.ladowanie), " na pasie ", liczba(h.pas)});
+    s += wypelnij(h.pilne ? tr("; urgent landing {0} on runway {1}")
+                          : tr("; landing {0} on runway {1}"),
+                  {minuty(*h.ladowanie), liczba(h.pas)});
   if (h.katastrofa)
-    dopisz(s, {"; katastrofa ", minuty(*h.katastrofa), " (",
-               opisPrzyczyny(h.przyczyna), ")"});
+    s += wypelnij(tr("; crash {0} ({1})"),
+                  {minuty(*h.katastrofa), opisPrzyczyny(h.przyczyna)});
   if (h.minutNaPlacu > 0)
-    dopisz(s, {"; na placu ", liczba(h.minutNaPlacu), " min"});
-  if (h.bramaOd) dopisz(s, {"; brama od ", minuty(*h.bramaOd)});
-  if (h.bramaDo) dopisz(s, {" do ", minuty(*h.bramaDo)});
-  if (h.start) dopisz(s, {"; start ", minuty(*h.start)});
-  if (h.wystartowal) dopisz(s, {"; odlecial ", minuty(*h.wystartowal)});
+    s += wypelnij(tr("; on a stand {0} min"), {liczba(h.minutNaPlacu)});
+  if (h.bramaOd) s += wypelnij(tr("; gate from {0}"), {minuty(*h.bramaOd)});
+  if (h.bramaDo) s += wypelnij(tr(" to {0}"), {minuty(*h.bramaDo)});
+  if (h.start) s += wypelnij(tr("; take-off {0}"), {minuty(*h.start)});
+  if (h.wystartowal)
+    s += wypelnij(tr("; departed {0}"), {minuty(*h.wystartowal)});
   if (!h.wystartowal && !h.katastrofa)
-    dopisz(s, {"; na koncu: ", nazwaEtapu(h.koniec)});
+    s += wypelnij(tr("; at the end: {0}"), {nazwaEtapu(h.koniec)});
   return s;
 }
 
@@ -371,9 +407,10 @@ std::string wykres(const Seria& seria, const std::vector<int>& naj,
       dopisz(s, {"H", liczba(LEWY + static_cast<int>(k)), "V", y(naj[k])});
   dopisz(s, {"H", liczba(LEWY + SZEROKOSC), "\"/>"});
   std::string opis =
-      std::string(seria.nazwa) + " (najwiecej " + liczba(gora) +
-      (seria.pojemnosc > 0 ? ", jest " + liczba(seria.pojemnosc) + ")"
-                           : std::string(")"));
+      seria.pojemnosc > 0
+          ? wypelnij(tr("{0} (at most {1}, of {2})"),
+                     {tr(seria.nazwa), liczba(gora), liczba(seria.pojemnosc)})
+          : wypelnij(tr("{0} (at most {1})"), {tr(seria.nazwa), liczba(gora)});
   dopisz(s, {"<text x=\"", liczba(LEWY + 4), "\" y=\"14\">", opis,
              "</text><text x=\"", liczba(LEWY - 6), "\" y=\"", y(skala),
              "\" dy=\"4\" text-anchor=\"end\">", liczba(skala),
@@ -385,10 +422,13 @@ std::string wykres(const Seria& seria, const std::vector<int>& naj,
 std::string wykresy(std::span<const HistoriaSamolotu> samoloty,
                     const Parametry& p, const Skala& sk) {
   const Seria serie[] = {
-      {"samoloty oczekujace", "#1f77b4", {Etap::OCZEKIWANIE}, 0},
-      {"zajete pasy", "#54278f", {Etap::LADOWANIE, Etap::START}, p.liczbaPasow},
-      {"zajete bramy", "#238b45", {Etap::BRAMA}, p.liczbaBram},
-      {"zajete miejsca postojowe", "#b8860b", {Etap::PLAC}, p.liczbaMiejsc},
+      {N_("aircraft holding"), "#1f77b4", {Etap::OCZEKIWANIE}, 0},
+      {N_("runways in use"),
+       "#54278f",
+       {Etap::LADOWANIE, Etap::START},
+       p.liczbaPasow},
+      {N_("gates in use"), "#238b45", {Etap::BRAMA}, p.liczbaBram},
+      {N_("parking stands in use"), "#b8860b", {Etap::PLAC}, p.liczbaMiejsc},
   };
   std::string s = "<div id=\"zajetosc\">";
   for (const Seria& seria : serie)
@@ -404,26 +444,27 @@ std::string strona(const OpisPrzebiegu& opis,
   auto rysowane = samoloty.first(std::min(wszystkich, NAJWIECEJ_WIERSZY));
   Skala sk{std::max(1.0, static_cast<double>(opis.wynik.czasKonca))};
   int w = wysokoscWiersza(rysowane.size());
-  std::string s =
-      "<!DOCTYPE html>\n<html lang=\"pl\"><head><meta "
-      "charset=\"utf-8\"><title>" +
-      tytul(opis) + "</title>\n" + LAPANIE_BLEDOW + "<style>" + styl(w) +
-      "</style></head><body>\n";
+  std::string s = "<!DOCTYPE html>\n<html lang=\"" + std::string(tr("en")) +
+                  "\"><head><meta charset=\"utf-8\"><title>" + tytul(opis) +
+                  "</title>\n" + lapanieBledow() + "<style>" + styl(w) +
+                  "</style></head><body>\n";
   dopisz(s, {"<h1>", tytul(opis), "</h1><pre id=\"bledy\" hidden></pre>\n",
              "<div class=\"uklad\">", tabelaUstawien(opis),
              tabelaRaportu(opis.wynik, rysowane.size()),
              tabelaPrzyczyn(opis.wynik), "</div>\n"});
   if (rysowane.size() < wszystkich)
-    dopisz(s, {"<p>Pokazano pierwsze ",
-               liczba(static_cast<long long>(rysowane.size())), " z ",
-               liczba(static_cast<long long>(wszystkich)),
-               " samolotow; wykresy ponizej licza wszystkie.</p>"});
-  dopisz(s, {legenda(),
-             "<p>Samoloty wg przylotu; najedz na wiersz, by "
-             "zobaczyc czasy samolotu.</p>",
-             os(sk), osCzasu(rysowane, sk, w), "\n<h2>Zajetosc</h2>\n",
-             wykresy(samoloty, opis.parametry, sk), "\n", LICZENIE_WIERSZY,
-             "</body></html>\n"});
+    s += "<p>" +
+         wypelnij(tr("The first {0} of {1} aircraft are shown; the charts "
+                     "below count them all."),
+                  {liczba(static_cast<long long>(rysowane.size())),
+                   liczba(static_cast<long long>(wszystkich))}) +
+         "</p>";
+  dopisz(s, {legenda(), "<p>",
+             tr("Aircraft by arrival; hover over a row to see the "
+                "aircraft's times."),
+             "</p>", os(sk), osCzasu(rysowane, sk, w), "\n<h2>", tr("In use"),
+             "</h2>\n", wykresy(samoloty, opis.parametry, sk), "\n",
+             LICZENIE_WIERSZY, "</body></html>\n"});
   return s;
 }
 

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "przerywalnie.h"
 #include "samoloty_csv.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/przerwanie.h"
 #include "zdarzenia_csv.h"
 
@@ -130,4 +132,13 @@ PYBIND11_MODULE(_lotnisko, m) {
       "trwa", [] { return trwajace.load(); },
       "How many runs and experiments are under way in this process.");
   m.def("kolumny_csv", &typyKolumnCsv);
+  // The package chooses the language at import, from the environment as the
+  // programs do, with the catalogue it finds (None: the installed one).
+  m.def(
+      "ustaw_jezyk",
+      [](std::optional<std::string> katalog) {
+        ustawJezyk(katalog ? katalog->c_str() : nullptr);
+      },
+      py::arg("katalog"));
+  m.attr("KATALOG_JEZYKOW_BUDOWY") = KATALOG_JEZYKOW_BUDOWY;
 }

@@ -6,6 +6,7 @@
 
 #include "miary/miary.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/ustawienia/opcje_ustawien.h"
 #include "wspolne/ustawienia/ustawienia.h"
 #include "wspolne/wiersz_polecen.h"
@@ -40,16 +41,16 @@ Parametry parametryZOpcji(const std::vector<std::string>& opcje) {
   for (const std::string& o : opcje) argv.push_back(o.c_str());
   std::ostringstream pomoc;
   if (!czytajWiersz(app, static_cast<int>(argv.size()), argv.data(), pomoc))
-    throw BladWejscia("pomoc nie jest ustawieniem");
+    throw BladWejscia(tr("help is no setting"));
   Parametry p = ustawienia.czytaj(app);
   ustawienia.sprawdz(p);
   return p;
 }
 
 std::uint32_t numerPrzebiegu(const std::string& tekst) {
-  return static_cast<std::uint32_t>(
-      liczbaOd("--przebieg", tekst, 0,
-               std::numeric_limits<std::uint32_t>::max(), "numer przebiegu"));
+  return static_cast<std::uint32_t>(liczbaOd(
+      poPolsku() ? "--przebieg" : "--run", tekst, 0,
+      std::numeric_limits<std::uint32_t>::max(), N_("the run's number")));
 }
 
 py::dict slownikPrzebiegu(const Parametry& p, std::uint32_t numer,

@@ -50,6 +50,10 @@ std::int32_t Crand::ziarnoZZegara() {
   return ziarnoZOdczytu(siew.k++, m);
 }
 
+std::int32_t Crand::ziarnoOsobne(std::uint64_t k) {
+  return ziarnoZOdczytu(k, siew.ustalony ? siew.odczyt : milisekundaZegara());
+}
+
 double Crand::uniform(double a, double b) {
   double d = b - a;
   return a + rnd() * d;

@@ -9,11 +9,12 @@
 #include "model/licznik_faz.h"
 #include "model/pasy_startowe.h"
 #include "model/samolot.h"
-#include "okno_katastrof.h"
-#include "petla_przebiegu.h"
-#include "proces_przylotow.h"
-#include "stale.h"
-#include "zamkniecia_pasow.h"
+#include "swiat/okno_katastrof.h"
+#include "swiat/petla_przebiegu.h"
+#include "swiat/proces_przylotow.h"
+#include "swiat/rozklad_przylotow.h"
+#include "swiat/stale.h"
+#include "swiat/zamkniecia_pasow.h"
 
 namespace lotnisko {
 
@@ -23,6 +24,7 @@ Lotnisko::Lotnisko(const Parametry& p, std::ostream* wyjscie)
       okno(std::make_unique<OknoKatastrof>()),
       przyloty(std::make_unique<ProcesPrzylotow>()),
       zamkniecia(std::make_unique<ZamknieciaPasow>()),
+      rozklad(std::make_unique<RozkladPrzylotow>()),
       slad(wyjscie) {
   ustawParametry(p);
 }
@@ -32,6 +34,7 @@ Lotnisko::~Lotnisko() = default;
 void Lotnisko::ustawParametry(const Parametry& p) {
   liczbaPasow = p.liczbaPasow;
   liczbaBram = p.liczbaBram;
+  otwarteBramy = liczbaBram;
   zajeteBramy = 0;
   liczbaMiejsc = p.liczbaMiejsc;
   zajeteMiejsca = 0;
@@ -41,7 +44,11 @@ void Lotnisko::ustawParametry(const Parametry& p) {
   okno->zacznij(p);
   przyloty->zacznij(p);
   zamkniecia->zacznij(p);
-  nastepnyPrzylot(czasTeraz);
+  lotySamolotow.clear();
+  if (p.rozklad.empty()) return nastepnyPrzylot(czasTeraz);
+  // A schedule draws nothing of the airport's generator.
+  rozklad->zacznij(p, Crand::ziarnoOsobne(Crand::STRUMIEN_OPOZNIEN));
+  czasNowegoSamolotu = rozklad->nastepny();
 }
 
 // Arrivals are a Poisson stream drawn by the airport's generator.
@@ -51,7 +58,9 @@ void Lotnisko::nastepnyPrzylot(float od) {
 
 void Lotnisko::symulacja() {
   okno->nowyTakt();
-  pasy.zamknij(zamkniecia->pasow(czasTeraz));
+  ZamknieciaPasow::Zamkniete z = zamkniecia->w(czasTeraz);
+  pasy.zamknij(z.pasow);
+  if (zamkniecia->sa()) otwarteBramy = std::max(liczbaBram - z.bram, 0);
   zuzyjPaliwo();
   pilneLadowania();
   usunWystartowaneSamoloty();
@@ -253,7 +262,7 @@ void Lotnisko::rozladunekWbramie() {
 // Aircraft on the stands take freed gates in the order they arrived.
 void Lotnisko::przejscieDoBramy() {
   dlaFazyDopoki(
-      Samolot::NA_PLACU, [this] { return zajeteBramy < liczbaBram; },
+      Samolot::NA_PLACU, [this] { return zajeteBramy < otwarteBramy; },
       [this](Samolot* s) {
         przejdzDoBramy(s);
         --zajeteMiejsca;
@@ -266,7 +275,7 @@ void Lotnisko::przejscieDoBramyPoWyladowaniu() {
   dlaFazy(Samolot::PO_LADOWANIU, [this](Samolot* s) {
     if (obserwator != nullptr && pasy.numerPasa(s) != 0)
       zglosNaPasie(RodzajZdarzenia::ZJAZD_Z_PASA, s);
-    if (zajeteBramy < liczbaBram) {
+    if (zajeteBramy < otwarteBramy) {
       przejdzDoBramy(s);
       sprawzCzyNieCzekalWiecej(s);
     } else {
@@ -404,7 +413,9 @@ int Lotnisko::warunkiCzasowe() {
   przesunCzas();
   piszLinie("L(C): czas teraz ", czasTeraz);
   piszLinie("L(C): czasNowegoSamolotu ", czasNowegoSamolotu);
-  if (reguly.wszystkiePrzyloty) {
+  if (rozklad->jest()) {
+    przylotyZRozkladu();
+  } else if (reguly.wszystkiePrzyloty) {
     while (czasTeraz >= czasNowegoSamolotu) {
       czasNowegoSamolotu =
           przyloty->poPrzylocie(czasNowegoSamolotu, generator.rnd());
@@ -419,6 +430,21 @@ int Lotnisko::warunkiCzasowe() {
   zwolnijSerwisowane();
   czasTeraz = static_cast<float>(static_cast<double>(czasTeraz) + 1.0);
   return 0;
+}
+
+// Every flight due by now comes, in the order of its time; its aircraft
+// draws its fuel as any other, and a fuel the schedule gives replaces it.
+void Lotnisko::przylotyZRozkladu() {
+  while (czasTeraz >= czasNowegoSamolotu) {
+    RozkladPrzylotow::Przylot lot = rozklad->wez();
+    czasNowegoSamolotu = rozklad->nastepny();
+    auto s = std::make_unique<Samolot>(++liczniki.dodanoSamolotow, reguly);
+    if (lot.paliwo >= 0) s->ustaw_zmienne(lot.paliwo, s->getNumer());
+    lotySamolotow.resize(static_cast<std::size_t>(s->getNumer()), -1);
+    lotySamolotow.back() = lot.lot;
+    zglos(RodzajZdarzenia::PRZYLOT, s.get());
+    dodajSamolot(std::move(s));
+  }
 }
 
 // Overdue gate services end earliest first, one per pass. Each pass
@@ -450,6 +476,8 @@ void Lotnisko::powiadom(RodzajZdarzenia r, const Samolot* s, int pas,
   if (s != nullptr) {
     z.samolot = s->getNumer();
     z.paliwo = s->ileMinutZostalo();
+    auto i = static_cast<std::size_t>(z.samolot - 1);
+    if (i < lotySamolotow.size()) z.lot = lotySamolotow[i];
   }
   obserwator->zdarzenie(z);
 }

@@ -77,8 +77,30 @@ std::string bladZamkniecia(const Zamkniecie& z) {
   std::string ktore = "zamkniecie od minuty " + std::to_string(z.od);
   if (z.od < 0 || z.koniec <= z.od || z.koniec > NAJWIEKSZY_LIMIT_CZASU)
     return ktore + ": musi konczyc sie po poczatku, w [0, 16000000] minut";
-  if (z.pasy < 1 || z.pasy > 1'000'000)
-    return ktore + ": zamyka od 1 do 1000000 pasow";
+  if (z.pasy < 0 || z.pasy > 1'000'000 || z.bramy < 0 || z.bramy > 1'000'000)
+    return ktore + ": zamyka od 0 do 1000000 pasow i bram";
+  if (z.pasy == 0 && z.bramy == 0)
+    return ktore + ": zamyka co najmniej jeden pas albo brame";
+  return {};
+}
+
+// A flight's time and fuel in the bounds of any other minutes; a delay
+// that takes it beyond the clock's reach is a typo too.
+std::string bladRozkladu(const Parametry& p) {
+  if (!(std::fabs(p.opoznienieSrednia) <= NAJWIECEJ_MINUT))
+    return "srednia opoznienia musi byc w [-1000000, 1000000] minut, jest " +
+           tekst(p.opoznienieSrednia);
+  if (std::string b =
+          bladMinut("odchylenie opoznienia", p.opoznienieOdchylenie, 0.0);
+      !b.empty())
+    return b;
+  for (const Lot& l : p.rozklad) {
+    std::string ktory = "lot o minucie " + std::to_string(l.czas);
+    if (l.czas < 0 || l.czas > NAJWIEKSZY_LIMIT_CZASU)
+      return ktory + ": czas musi byc w [0, 16000000] minut";
+    if (l.paliwo < -1 || l.paliwo > NAJWIECEJ_MINUT)
+      return ktory + ": paliwo musi byc w [0, 1000000] minut";
+  }
   return {};
 }
 
@@ -100,7 +122,7 @@ std::string bladDnia(const Parametry& p) {
   }
   for (const Zamkniecie& z : p.zamkniecia)
     if (std::string blad = bladZamkniecia(z); !blad.empty()) return blad;
-  return {};
+  return bladRozkladu(p);
 }
 
 }  // namespace

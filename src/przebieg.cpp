@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "model/pasy_startowe.h"
-#include "petla_przebiegu.h"
-#include "szybki_przebieg.h"
+#include "swiat/petla_przebiegu.h"
+#include "szybki/szybki_przebieg.h"
 
 namespace lotnisko {
 

@@ -116,7 +116,28 @@ const Przypadek BLEDNE[] = {
      [](Parametry& p) {
        p.zamkniecia = {{100, 200, 0}};
      },
-     "od 1 do"},
+     "co najmniej jeden pas albo brame"},
+    {"zamkniecie ujemnej liczby bram",
+     [](Parametry& p) {
+       p.zamkniecia = {{100, 200, 1, -1}};
+     },
+     "od 0 do 1000000 pasow i bram"},
+    {"lot przed minuta 0",
+     [](Parametry& p) {
+       p.rozklad = {{-5, -1, "LO1"}};
+     },
+     "lot o minucie -5: czas"},
+    {"lot z ujemnym paliwem",
+     [](Parametry& p) {
+       p.rozklad = {{5, -2, "LO1"}};
+     },
+     "lot o minucie 5: paliwo"},
+    {"srednia opoznienia NaN",
+     [](Parametry& p) { p.opoznienieSrednia = NIE_LICZBA; },
+     "srednia opoznienia"},
+    {"odchylenie opoznienia ujemne",
+     [](Parametry& p) { p.opoznienieOdchylenie = -1.0; },
+     "odchylenie opoznienia"},
     {"paliwo od ujemne", [](Parametry& p) { p.paliwoOd = -1; }, "paliwo od"},
     {"paliwo do ponad milion", [](Parametry& p) { p.paliwoDo = 1'000'001; },
      "paliwo do"},

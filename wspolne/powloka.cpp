@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/przerwanie.h"
 
 namespace lotnisko {
@@ -38,13 +39,14 @@ int uruchomPowloke(std::string_view przedrostek, std::ostream& bledy,
   } catch (const BladWykonania& b) {
     return zgloszenie(b.what(), STATUS_BLEDU);
   } catch (const Przerwanie& p) {
-    return zgloszenie("przerwano; " + p.opis, STATUS_PRZERWANIA);
+    return zgloszenie(wypelnij(tr("interrupted; {0}"), {p.opis}),
+                      STATUS_PRZERWANIA);
   } catch (const std::bad_alloc&) {
-    return zgloszenie("za malo pamieci", STATUS_BLEDU);
+    return zgloszenie(tr("out of memory"), STATUS_BLEDU);
   } catch (const std::system_error& b) {
     return zgloszenie(opisBledu(b.code().value()), STATUS_BLEDU);
   } catch (const std::exception& b) {
-    return zgloszenie(std::string("nieoczekiwany blad: ") + b.what(),
+    return zgloszenie(wypelnij(tr("unexpected error: {0}"), {b.what()}),
                       STATUS_BLEDU);
   }
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "wspolne/jezyk.h"
+
 namespace lotnisko {
 
 // Ctrl-C (or SIGTERM, or SIGHUP from a closed terminal) during an experiment:
@@ -43,9 +45,9 @@ void przerwij();
 void wyczyscPrzerwanie();
 
 // What a program throws once it sees an interrupt: it ends with status 130
-// and "przerwano; " and `opis`, what the interrupt left.
+// and "interrupted; " and `opis`, what the interrupt left.
 struct Przerwanie {
-  std::string opis = "nie zapisano plikow";
+  std::string opis = tr("no files were written");
 };
 
 // Throws Przerwanie once an interrupt has come, unless the kept work is

@@ -504,6 +504,15 @@ const Haslo SLOWNIK[] = {
      {"min", "fuel at the event",
       "the minutes of fuel the aircraft had at the event; empty for a clock "
       "jump"}},
+    {Plik::ZDARZENIA,
+     "lot",
+     "",
+     "lot z rozkladu",
+     "nazwa lotu samolotu z rozkladu (--rozklad); kolumna tylko w przebiegu "
+     "z rozkladem, pusta dla skoku zegara",
+     {"", "flight of the timetable",
+      "the name of the aircraft's flight in the timetable (--rozklad); a "
+      "column only in a run with a timetable, empty for a clock jump"}},
 
     // --- The aircraft file of lotnisko (--samoloty) ------------------------
     {Plik::SAMOLOTY,
@@ -619,6 +628,15 @@ const Haslo SLOWNIK[] = {
      "dla rozbitego jedna z przyczyn ponizej; pusta dla innych",
      {"", "reason of the crash",
       "for a crashed one one of the reasons below; empty for others"}},
+    {Plik::SAMOLOTY,
+     "lot",
+     "",
+     "lot z rozkladu",
+     "nazwa lotu z rozkladu (--rozklad); kolumna tylko w przebiegu z "
+     "rozkladem",
+     {"", "flight of the timetable",
+      "the name of the flight in the timetable (--rozklad); a column only in "
+      "a run with a timetable"}},
 
     // --- Why an aircraft crashed ------------------------------------------
     // Its last minutes are the ticks in which it held with fuel at or below

@@ -54,6 +54,7 @@ std::string opisNajtanszego(const Opcje& o) {
 
 std::unique_ptr<Badanie> najtanszy(const Opcje& o, std::size_t punkty,
                                    std::uint32_t maks) {
+  if (!calosc(o)) return stale(o, punkty, maks);
   return std::make_unique<BadanieNajtanszego>(CelePunktow{
       o.cele, punkty, Harmonogram{o.pierwszaPartia, maks}, o.ufnosc});
 }

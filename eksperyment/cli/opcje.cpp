@@ -3,12 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string_view>
 
 #include "cli/opcje_najlepszego.h"
 #include "cli/tabela_opcji.h"
-#include "plan/odniesienia.h"
 #include "plan/slurm.h"
 #include "wspolne/bledy.h"
 #include "wspolne/jezyk.h"
@@ -197,12 +197,10 @@ void czytajNazwane(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
                tr("does not work together with --scenarios"));
   if (!s && !p) return;
   std::string opcja = nazwaOpcji(s ? "--scenariusze" : "--punkty");
-  // A merge finds its design in the set-up columns, which cannot tell
-  // named points from factors yet, and the plot's lines are factors.
-  for (const char* nie : {"--czesc", "--wznow", "--wykres"})
-    if (app.count(nie) != 0)
-      throw BladWejscia(wypelnij(tr("option {0} does not work with {1} yet"),
-                                 {opcja, nazwaOpcji(nie)}));
+  // The plot's lines are factors.
+  if (app.count("--wykres") != 0)
+    throw BladWejscia(wypelnij(tr("option {0} does not work with {1} yet"),
+                               {opcja, nazwaOpcji("--wykres")}));
   try {
     o.plan.nazwane = s ? czytajScenariusze(t.scenariusze, o.parametry)
                        : czytajPunkty(t.punkty, o.parametry);
@@ -215,16 +213,12 @@ void czytajNazwane(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
         wypelnij(tr("option {0}: too many points in the design"), {opcja}));
 }
 
-// The cost of the points. Its CSV column is not read back yet.
+// The cost of the points; a merge checks it against the files' column.
 void czytajKoszt(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   if (app.count("--koszt") == 0) return;
   o.koszt = czytajWartosc(
       nazwaOpcji("--koszt"), t.koszt,
       [](const std::string& x) { return lotnisko::czytajKoszt(x); });
-  for (const char* nie : {"--czesc", "--wznow"})
-    if (app.count(nie) != 0)
-      throw BladWejscia(wypelnij(tr("option {0} does not work with {1} yet"),
-                                 {nazwaOpcji("--koszt"), nazwaOpcji(nie)}));
 }
 
 // A value a named point sets cannot also be swept.
@@ -255,6 +249,14 @@ void czytajOpcjePrzegladu(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
     }
   }
   sprawdzKlucze(o);
+}
+
+// Without -j, a thread more than the experiment has runs would only wait.
+void bezNadmiaruWatkow(const CLI::App& app, Opcje& o) {
+  if (app.count("--watki") != 0) return;
+  std::uint64_t przebiegi = std::uint64_t{o.przebiegi} *
+                            std::max<std::size_t>(1, o.plan.liczbaPunktow());
+  o.watki = static_cast<unsigned>(std::min<std::uint64_t>(o.watki, przebiegi));
 }
 
 // Values checked alone may still not agree: each point that will run is
@@ -376,11 +378,9 @@ void sprawdzPolaczenie(const CLI::App& app, Opcje& o, const TekstyOpcji& t) {
   o.polacz = t.polacz;
   if (app.count("--polacz") == 0) return;
   std::vector<std::string> przebiegowe = {
-      "--przebiegi",       "--baza",
-      "--watki",           "--przeglad",
-      "--scenariusze",     "--punkty",
-      "--koszt",           "--czesc",
-      "--dokladnosc",      "--dokladnosc-bezwzgledna",
+      "--przebiegi",       "--baza",        "--watki",
+      "--przeglad",        "--scenariusze", "--punkty",
+      "--czesc",           "--dokladnosc",  "--dokladnosc-bezwzgledna",
       "--maks-przebiegow", "--wznow"};
   for (const std::string& opcja : t.ustawienia.podane(app))
     przebiegowe.push_back(opcja);
@@ -394,6 +394,20 @@ void sprawdzPolaczenie(const CLI::App& app, Opcje& o, const TekstyOpcji& t) {
                    {nazwaOpcji(opcja)}));
 }
 
+// A task reads the named points' files where it runs, which need not be
+// the folder they were named from (sbatch --chdir): their paths go
+// absolute.
+std::vector<std::string> plikiBezwzgledne(std::vector<std::string> opcje) {
+  for (std::string& o : opcje)
+    for (std::string_view nazwa : {"--scenariusze=", "--punkty="})
+      if (o.starts_with(nazwa))
+        o = std::string(nazwa) +
+            std::filesystem::absolute(o.substr(nazwa.size()))
+                .lexically_normal()
+                .string();
+  return opcje;
+}
+
 // Submitted to Slurm, the tasks make the slices and the merge the files.
 // The options refused here are the rows without SLURM among their modes;
 // what each job receives is read from the rows.
@@ -405,8 +419,7 @@ void czytajSlurma(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
                                  {nazwaOpcji(opcja)}));
   if (!slurm) return;
   for (const char* opcja :
-       {"--czesc", "--polacz", "--dokladnosc", "--wznow", "--csv", "--json",
-        "--scenariusze", "--punkty", "--koszt"})
+       {"--czesc", "--polacz", "--dokladnosc", "--wznow", "--csv", "--json"})
     if (app.count(opcja) != 0)
       throw BladWejscia(
           wypelnij(tr("option {0} does not concern --slurm (the slices and "
@@ -421,7 +434,7 @@ void czytajSlurma(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   o.katalog = t.katalog;
   o.sbatch = slowa(t.sbatch);
   o.sbatchPolacz = slowa(t.sbatchPolacz);
-  o.opcjeZadan = opcjeDla(app, tabela::ZADANIE);
+  o.opcjeZadan = plikiBezwzgledne(opcjeDla(app, tabela::ZADANIE));
   o.opcjePolaczenia = opcjeDla(app, tabela::POLACZENIE);
 }
 
@@ -445,6 +458,7 @@ Opcje czytajKroki(const CLI::App& app, const TekstyOpcji& t) {
   czytajDokladnosc(app, t, o);
   czytajPrzebiegi(app, t, o);
   czytajOpcjePrzegladu(app, t, o);
+  bezNadmiaruWatkow(app, o);
   czytajKoszt(app, t, o);
   sprawdzPunkty(t, o);
   czytajWyniki(app, t, o);
@@ -490,16 +504,6 @@ void sprawdzOsie(const std::string& wykres, const std::string& osie,
     throw BladWejscia(wypelnij(
         tr("option {0}: {1}"),
         {nazwaOpcji(osie.empty() ? "--wykres" : "--wykres-osie"), b.what()}));
-  }
-}
-
-std::vector<std::size_t> odniesienia(const std::string& wzgledem,
-                                     const PlanCzynnikowy& plan) {
-  if (wzgledem.empty()) return {};
-  try {
-    return punktyOdniesienia(plan, wzgledem);
-  } catch (const BladWejscia& b) {
-    zlaWartosc(nazwaOpcji("--wzgledem"), wzgledem, b.what());
   }
 }
 

@@ -87,11 +87,6 @@ std::optional<Opcje> czytajOpcje(int argc, const char* const* argv,
 // --wykres-osie: ...").
 void sprawdzOsie(const std::string& wykres, const std::string& osie,
                  const PlanCzynnikowy& plan);
-// The baseline of each point of the design that --wzgledem names (none
-// when `wzgledem` is empty): the factors it leaves out keep the point's
-// own values. Throws BladWejscia when it names no point of the design.
-std::vector<std::size_t> odniesienia(const std::string& wzgledem,
-                                     const PlanCzynnikowy& plan);
 
 }  // namespace lotnisko
 

@@ -5,7 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "cli/opcje.h"
+#include "badania/roznice/wzgledem.h"
+#include "cli/sekcje_wspolne.h"
 #include "cli/zebrane.h"
 #include "wspolne/bledy.h"
 #include "wspolne/jezyk.h"
@@ -42,7 +43,8 @@ void zapisz(PlikiEksperymentu& pliki, const Zamowienie& z, const Wyniki& w,
   if (!pliki.wszystkie.zapisz(&przerwano())) throw Przerwanie{};
 }
 
-// The summaries of every point, then what the study hands the outputs.
+// The summaries of every point, then what the sections every experiment
+// has and the study hand the outputs.
 Podsumowanie podsumowanie(Badanie& badanie, const Wyniki& w,
                           Zestawienie& zestawienie, const Zamowienie& z,
                           const std::vector<bool>& dokladne) {
@@ -51,8 +53,10 @@ Podsumowanie podsumowanie(Badanie& badanie, const Wyniki& w,
   Podsumowanie p = podsumuj(zestawienie, u, dokladne);
   if (!u.bazowy && !zestawienie.odniesienia().empty()) p.wzgledem = z.wzgledem;
   badanie.podsumuj(w);
-  Sekcje sekcje;
-  badanie.oddaj(w, p, sekcje);
+  Sekcje sekcje = sekcjeWspolne(w, p);
+  Sekcje wlasne;
+  badanie.oddaj(w, p, wlasne);
+  dolacz(sekcje, std::move(wlasne));
   p.sekcje = std::move(sekcje);
   return p;
 }
@@ -74,7 +78,7 @@ void przeprowadzPotok(Zrodlo& zrodlo, Badanie& badanie,
                       const Zamowienie& zamowienie, PlikiEksperymentu& pliki,
                       std::ostream& wyjscie) {
   const Wyniki& w = zrodlo.eksperyment();
-  Zebrane zebrane(w, odniesienia(zamowienie.wzgledem, w.plan),
+  Zebrane zebrane(w, odniesieniaWzgledem(zamowienie.wzgledem, w.plan),
                   pliki.csv.naBiezaco());
   zebrane.poNumerze = [&] {
     zrodlo.poNumerze(zebrane.csv(), zebrane.oddane());

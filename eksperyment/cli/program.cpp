@@ -44,10 +44,11 @@ Zamowienie zamowienie(const Opcje& o, Manifest m) {
   m.wzgledem = o.wzgledem;
   UstawieniaWykresu wykres{formatWykresu(o.wykres).value_or(FormatWykresu::SVG),
                            o.miara, o.osie};
-  return {{o.ufnosc, o.kwantyle, {}, miara, o.jednostronnie, o.pokazane},
-          o.wzgledem,
-          std::move(m),
-          std::move(wykres)};
+  return {
+      {o.ufnosc, o.kwantyle, {}, miara, o.jednostronnie, o.pokazane, o.watki},
+      o.wzgledem,
+      std::move(m),
+      std::move(wykres)};
 }
 
 // Standard output written to its end, the help and the version too: a full

@@ -10,6 +10,7 @@
 #include "miary/pokazane_miary.h"
 #include "wspolne/bledy.h"
 #include "wspolne/jezyk.h"
+#include "wspolne/procesory.h"
 #include "wspolne/wiersz_polecen.h"
 
 namespace lotnisko {
@@ -56,6 +57,12 @@ const char* przyklady() {
       "    lotnisko-eksperyment --points layouts.toml --arrivals-per-hour 10 "
       "-b 1 --target 'katastrofy<0.2' --cost '80*pasy+12*bramy+2*miejsca' "
       "--best min:koszt\n"
+      "  The same layouts in two slices (the rows carry the points' names "
+      "and costs; the merge takes the same option --cost):\n"
+      "    lotnisko-eksperyment --points layouts.toml -n 4000 -b 1 --cost "
+      "'80*pasy+12*bramy+2*miejsca' --slice 1/2 --csv a.csv\n"
+      "    lotnisko-eksperyment --merge a.csv b.csv --cost "
+      "'80*pasy+12*bramy+2*miejsca' --json layouts.json\n"
       "  At what traffic do 3 runways and 8 gates finish 100 take-offs "
       "soonest, when there must be fewer than 0.2 crashes a run on average? "
       "The best of those meeting the target, a difference below 20 minutes "
@@ -113,7 +120,8 @@ std::vector<OpisOpcji> wierszePrzebiegow(const Grupy& g) {
        wypelnij(tr("the number of threads, at most 1024; at most as many "
                    "work at once as there are processors, and fewer when "
                    "runs to the time limit would not fit in memory "
-                   "(default: all cores, here {0}; in a Slurm task "
+                   "(default: the processors the process may use, here {0}, "
+                   "no more than the runs; in a Slurm task "
                    "SLURM_CPUS_PER_TASK)"),
                 {std::to_string(rdzenie())}),
        g.przebiegi, Rodzaj::Wartosc, &TekstyOpcji::watki, TUTAJ | SLURM},
@@ -128,16 +136,17 @@ std::vector<OpisOpcji> wierszePrzebiegow(const Grupy& g) {
           "by the file's name), over the set-up of the options and "
           "--scenario; with --sweep every point times the sweep (default: "
           "none)"),
-       g.przebiegi, Rodzaj::Pliki, &TekstyOpcji::scenariusze, TUTAJ},
+       g.przebiegi, Rodzaj::Pliki, &TekstyOpcji::scenariusze, TUTAJ | SLURM},
       {"--punkty", "--points", tr("FILE.toml"),
        tr("named points from one file of [[punkt]] tables, each with a key "
           "nazwa and scenario keys, as --scenarios (default: none)"),
-       g.przebiegi, Rodzaj::Wartosc, &TekstyOpcji::punkty, TUTAJ},
+       g.przebiegi, Rodzaj::Wartosc, &TekstyOpcji::punkty, TUTAJ | SLURM},
       {"--koszt", "--cost", tr("A*SETTING+..."),
        tr("the cost of a point, a sum of numbers times set-up values, e.g. "
           "'80*pasy + 12*bramy + 2*miejsca': the figure koszt of each point "
           "in the table, CSV, JSON and page (default: none)"),
-       g.przebiegi, Rodzaj::Wartosc, &TekstyOpcji::koszt, TUTAJ},
+       g.przebiegi, Rodzaj::Wartosc, &TekstyOpcji::koszt, KAZDY, WSZYSTKIE,
+       ZADANIE | POLACZENIE},
       {"--wznow", "--resume", "",
        tr("finish an experiment stopped by Ctrl-C: read the finished rows "
           "from FILE.csv.przerwany (which an interrupt leaves with --csv "
@@ -351,7 +360,8 @@ std::vector<OpisOpcji> wierszeMaszyn(const Grupy& g) {
        g.maszyn, Rodzaj::Wartosc, &TekstyOpcji::czesc, TUTAJ},
       {"--polacz", "--merge", tr("FILE..."),
        tr("make no runs, only merge CSV files (e.g. slices from many "
-          "machines) and summarise them as one experiment"),
+          "machines) and summarise them as one experiment; named points are "
+          "in the rows, the cost comes from the same option --cost"),
        g.maszyn, Rodzaj::Pliki, &TekstyOpcji::polacz, POLACZ},
       {"--slurm", "", "N",
        tr("make no runs, only submit the experiment to Slurm: an array of N "
@@ -476,7 +486,7 @@ bool uzyta(int argc, const char* const* argv, const std::string& nazwa) {
 
 }  // namespace
 
-unsigned rdzenie() { return std::max(1u, std::thread::hardware_concurrency()); }
+unsigned rdzenie() { return procesoryProcesu(); }
 
 const std::vector<OpisOpcji>& tabelaOpcji() {
   static const std::vector<OpisOpcji> tabela = zlozTabele();

@@ -117,7 +117,8 @@ struct OpisOpcji {
   unsigned odbiorcy = tabela::ZADANIE;
 };
 
-// The cores of this machine: the threads when -j is not given.
+// The processors this process may use (its CPU affinity and cgroup
+// quota): the threads when -j is not given, at most one a run.
 unsigned rdzenie();
 
 // Every option, in the order of --help.

@@ -138,8 +138,7 @@ WybraneZrodlo zPrzebiegow(const Opcje& o, const PlikiWyjscia::Plik& csv,
   Przebiegi p = przebiegi(wPamieci, m);
   std::unique_ptr<Badanie> badanie = wybraneBadanie(o, false).utworz(
       o, p.plan.punkty.size(), o.maksPrzebiegow);
-  const Wyniki& w = p.eksperyment;
-  wznowienie.oczekuj(w.punkty, w.baza, w.wszystkie);
+  wznowienie.oczekuj(p.eksperyment);
   return {std::make_unique<ZrodloPrzebiegow>(
               std::move(p), std::move(wznowienie), wyjscie, bledy),
           std::move(badanie), std::move(m)};
@@ -148,6 +147,7 @@ WybraneZrodlo zPrzebiegow(const Opcje& o, const PlikiWyjscia::Plik& csv,
 WybraneZrodlo zPlikow(const Opcje& o, std::vector<std::string> polecenie,
                       std::ostream& wyjscie) {
   auto zrodlo = std::make_unique<ZrodloPlikow>(o.polacz, o.bezSumyKontrolnej);
+  zrodlo->wycen(o.koszt);
   const Wyniki& w = zrodlo->eksperyment();
   sprawdzOsie(o.wykres, o.osie, w.plan);
   std::unique_ptr<Badanie> badanie =

@@ -86,6 +86,20 @@ Json dokladnosc(const Manifest& m, const Podsumowanie& p) {
           {"punkty", punkty}};
 }
 
+// Runs made to a verdict, a choice or a precision: each point's own, and
+// the most any could have taken named as such. None for runs fixed by -n.
+void przebiegiPunktow(Json& j, const Manifest& m, const Podsumowanie& p) {
+  Json zrobione = Json::array();
+  std::size_t najwiecej = 0;
+  for (const PodsumowaniePunktu& punkt : p.punkty) {
+    zrobione.push_back(punkt.przebiegi);
+    najwiecej = std::max(najwiecej, punkt.przebiegi);
+  }
+  j["przebiegi"] = najwiecej;
+  j["przebiegi_punktow"] = zrobione;
+  j["maks_przebiegow"] = m.przebiegi;
+}
+
 Json manifest(const Manifest& m, const Wyniki& w, const Podsumowanie& p) {
   Json j;
   j["program"] = "lotnisko-eksperyment";
@@ -99,6 +113,7 @@ Json manifest(const Manifest& m, const Wyniki& w, const Podsumowanie& p) {
   if (!w.koszty.empty()) j["koszt"] = w.koszt;
   j["baza"] = m.baza;
   j["przebiegi"] = m.przebiegi;
+  if (przebiegiWlasne(m, p)) przebiegiPunktow(j, m, p);
   j["watki"] = m.watki ? Json(*m.watki) : Json(nullptr);
   j["czesc"] = m.czesc.cale()
                    ? Json(nullptr)
@@ -193,24 +208,6 @@ Json statystyka(const Statystyka& s, const Podsumowanie& p) {
           {"kwantyle_przedzialy", przedzialyKwantyli(s, p.kwantyle)}};
 }
 
-// `n`: the pairs of runs where both have a value.
-Json roznica(const Statystyka& s, double zmiana, const Podsumowanie& p) {
-  return {{"n", s.n},
-          {"srednia", liczba(s.srednia)},
-          {"odchylenie", liczba(s.odchylenie)},
-          {kluczGranic(p), {liczba(s.dolna), liczba(s.gorna)}},
-          {"zmiana_wzgledna", liczba(zmiana)}};
-}
-
-// Paired against the baseline; null at the baseline and without one.
-Json roznice(const PodsumowaniePunktu& p, const Podsumowanie& podsumowanie) {
-  if (p.roznice.empty()) return nullptr;
-  Json j = Json::object();
-  for (std::size_t k : podsumowanie.pokazane.indeksy())
-    j[miary()[k].klucz] = roznica(p.roznice[k], p.zmiany[k], podsumowanie);
-  return j;
-}
-
 Json miaryPunktu(const PodsumowaniePunktu& p,
                  const Podsumowanie& podsumowanie) {
   Json m = Json::object();
@@ -226,6 +223,11 @@ Json miaryPunktu(const PodsumowaniePunktu& p,
   return m;
 }
 
+void dopisz(Json& j, const std::vector<Json>& dodane, std::size_t i) {
+  if (i < dodane.size())
+    for (const auto& [klucz, wartosc] : dodane[i].items()) j[klucz] = wartosc;
+}
+
 Json punkt(const Wyniki& w, std::size_t i, const Podsumowanie& podsumowanie) {
   const PodsumowaniePunktu& p = podsumowanie.punkty[i];
   Json j;
@@ -236,21 +238,22 @@ Json punkt(const Wyniki& w, std::size_t i, const Podsumowanie& podsumowanie) {
   j["przebiegi"] = p.przebiegi;
   j["nieukonczone"] = p.nieukonczone;
   if (p.dokladny) j["dokladnosc_osiagnieta"] = *p.dokladny;
-  bool wzgledem = podsumowanie.bazowy || !podsumowanie.wzgledem.empty();
-  if (wzgledem) j["punkt_odniesienia"] = !p.odniesienie;
-  // Each point its own baseline: which one, as a point of the table.
-  if (!podsumowanie.bazowy && p.odniesienie)
-    j["odniesienie"] = opisPunktu(w.plan, *p.odniesienie);
+  // What the sections and the study add to each point, before its
+  // summaries and after them.
+  dopisz(j, podsumowanie.sekcje.jsonPunktowPrzed, i);
   j["miary"] = miaryPunktu(p, podsumowanie);
-  if (wzgledem) j["roznice"] = roznice(p, podsumowanie);
-  // What the study adds to each point, after its summaries.
-  const std::vector<Json>& dodane = podsumowanie.sekcje.jsonPunktow;
-  if (i < dodane.size())
-    for (const auto& [klucz, wartosc] : dodane[i].items()) j[klucz] = wartosc;
+  dopisz(j, podsumowanie.sekcje.jsonPunktow, i);
   return j;
 }
 
 }  // namespace
+
+bool przebiegiWlasne(const Manifest& m, const Podsumowanie& p) {
+  return m.czesc.cale() && std::any_of(p.punkty.begin(), p.punkty.end(),
+                                       [&](const PodsumowaniePunktu& punkt) {
+                                         return punkt.przebiegi != m.przebiegi;
+                                       });
+}
 
 std::string raportJson(const Manifest& m, const Wyniki& wyniki,
                        const Podsumowanie& podsumowanie) {

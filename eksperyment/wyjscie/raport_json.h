@@ -35,6 +35,11 @@ struct Manifest {
   std::optional<Dokladnosc> dokladnosc;  // when runs went to a precision
 };
 
+// Whether the points took runs of their own (to a verdict, a choice, a
+// precision), not the runs of -n that every point of a whole run takes:
+// then the manifest gives each point's and names the most as the most.
+bool przebiegiWlasne(const Manifest& m, const Podsumowanie& p);
+
 // The report: the manifest (with the factors of the design and their values),
 // the figures with their units, and the summary of every point in the
 // design's order, each with its factors' values and its whole set-up.

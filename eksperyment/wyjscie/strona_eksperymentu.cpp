@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "wspolne/liczby.h"
@@ -38,7 +39,10 @@ const char* const STYL =
     "tr.nierozstrzygniety td{background:#fff6d5}"
     "td.spelnia{background:#c9ebc9}td.nie-spelnia{background:#f6c8c8}"
     "td.nierozstrzygniety{background:#fbeab0}"
-    "tr.najlepszy td{font-weight:bold}";
+    "tr.najlepszy td{font-weight:bold}"
+    "table.miary-punktow{margin-bottom:14px}"
+    "@media print{body{font-size:10px;margin:0}td,th{padding:1px 4px}"
+    ".przewijanie{overflow:visible}table.miary-punktow{break-inside:avoid}}";
 
 std::string komorka(const std::string& t, bool liczba = false) {
   return (liczba ? "<td class=\"l\">" : "<td>") + t + "</td>";
@@ -93,12 +97,28 @@ std::string ustawieniaBazy(const Manifest& m, const PlanCzynnikowy& plan) {
   std::string s;
   for (const Ustawienie& u : ustawienia())
     if (!jestCzynnikiem(plan, u))
-      s += wiersz(std::string(u.opis) + " [" + u.jednostka + "]",
-                  html(tekstLiczby(u.odczytaj(m.parametry))));
+      s += wiersz(
+          std::string(opisUstawienia(u)) + " [" + mianoUstawienia(u) + "]",
+          html(tekstLiczby(u.odczytaj(m.parametry))));
   return s;
 }
 
-std::string przebiegi(const Manifest& m) {
+// "1000..4000 na punkt (najwyzej 1000000)" when the points took runs of
+// their own.
+std::string wlasnePrzebiegi(const Manifest& m, const Podsumowanie& p) {
+  auto [mn, mx] = std::minmax_element(
+      p.punkty.begin(), p.punkty.end(),
+      [](const PodsumowaniePunktu& a, const PodsumowaniePunktu& b) {
+        return a.przebiegi < b.przebiegi;
+      });
+  std::string od = std::to_string(mn->przebiegi);
+  std::string po = std::to_string(mx->przebiegi);
+  return (od == po ? od : od + ".." + po) + " na punkt (najwyzej " +
+         std::to_string(m.przebiegi) + ")";
+}
+
+std::string przebiegi(const Manifest& m, const Podsumowanie& p) {
+  if (!m.dokladnosc && przebiegiWlasne(m, p)) return wlasnePrzebiegi(m, p);
   if (!m.dokladnosc) return std::to_string(m.przebiegi);
   return "do dokladnosci " + html(tekstLiczby(m.dokladnosc->e)) +
          (m.dokladnosc->bezwzgledna ? " (bezwzglednej)" : " (wzglednej)") +
@@ -106,7 +126,8 @@ std::string przebiegi(const Manifest& m) {
          std::to_string(m.dokladnosc->maks);
 }
 
-std::string opisEksperymentu(const Manifest& m, const Wyniki& w) {
+std::string opisEksperymentu(const Manifest& m, const Wyniki& w,
+                             const Podsumowanie& p) {
   std::string kw;
   for (double q : m.kwantyle) kw += (kw.empty() ? "" : ", ") + tekstLiczby(q);
   std::string s = "<h2>Eksperyment</h2><pre id=\"polecenie\">" +
@@ -115,7 +136,7 @@ std::string opisEksperymentu(const Manifest& m, const Wyniki& w) {
   s += wiersz("wersja", html(m.wersja + " (" + m.kompilacja + ")"));
   s += wiersz("commit", m.commit.empty() ? "-" : html(m.commit));
   s += wiersz("baza", std::to_string(m.baza));
-  s += wiersz("przebiegi", przebiegi(m));
+  s += wiersz("przebiegi", przebiegi(m, p));
   s += wiersz("watki", m.watki ? std::to_string(*m.watki) : "z plikow");
   if (!m.czesc.cale())
     s += wiersz("czesc", std::to_string(m.czesc.numer) + "/" +
@@ -136,11 +157,7 @@ std::string naglowekPunktow(const Wyniki& w, const Podsumowanie& p) {
   for (const Przeglad& c : w.plan.czynniki)
     s += "<th>" + html(nazwaPrzegladu(c)) + "</th>";
   s += "<th>przebiegi</th><th>nieukonczone</th>";
-  s += p.sekcje.kolumnyStrony;
-  for (const Miara& m : miary())
-    s += "<th>" + html(m.klucz) + "<br><small>" + html(m.jednostka) +
-         "</small></th>";
-  return s + "</tr>";
+  return s + p.sekcje.kolumnyStrony + "</tr>";
 }
 
 // The study's part of a point's row, when it has one.
@@ -160,7 +177,7 @@ std::string etykieta(const Wyniki& w, std::size_t i) {
 
 std::string numerPunktu(const Podsumowanie& p, std::size_t i) {
   std::string n = std::to_string(i + 1) + czescPunktu(p.sekcje.znakiStrony, i);
-  if (p.bazowy == i) n += " <small>(odniesienie)</small>";
+  n += czescPunktu(p.sekcje.dopiskiStrony, i);
   return n;
 }
 
@@ -175,22 +192,59 @@ std::string wierszPunktu(const Wyniki& w, const Podsumowanie& p,
     s += komorka(html(tekstLiczby(c.ustawienie->odczytaj(w.punkty[i]))), true);
   s += komorka(std::to_string(punkt.przebiegi), true) +
        komorka(std::to_string(punkt.nieukonczone), true);
-  s += czescPunktu(p.sekcje.komorkiStrony, i);
-  for (const Statystyka& st : punkt.miary)
+  return s + czescPunktu(p.sekcje.komorkiStrony, i) + "</tr>";
+}
+
+// The figures of the points, a few at a time: one table of all of them
+// is wider than a screen or a printed page, and one cut off hides some.
+constexpr std::size_t MIAR_W_TABELI = 5;
+
+std::string naglowekGrupy(const Wyniki& w, std::size_t od, std::size_t po) {
+  std::string s = "<tr><th>punkt</th>";
+  if (!w.plan.nazwane.empty()) s += "<th>nazwa</th>";
+  for (const Przeglad& c : w.plan.czynniki)
+    s += "<th>" + html(nazwaPrzegladu(c)) + "</th>";
+  for (std::size_t m = od; m < po; ++m)
+    s += "<th>" + html(miary()[m].klucz) + "<br><small>" +
+         html(miary()[m].jednostka) + "</small></th>";
+  return s + "</tr>";
+}
+
+std::string wierszGrupy(const Wyniki& w, const Podsumowanie& p, std::size_t i,
+                        std::size_t od, std::size_t po) {
+  // The study's colour of the row, not its class of a point's row.
+  std::string s = "<tr class=\"miary" + czescPunktu(p.sekcje.klasyStrony, i) +
+                  "\">" + komorka(std::to_string(i + 1));
+  if (!w.plan.nazwane.empty()) s += komorka(html(w.plan.nazwaPunktu(i)));
+  for (const Przeglad& c : w.plan.czynniki)
+    s += komorka(html(tekstLiczby(c.ustawienie->odczytaj(w.punkty[i]))), true);
+  for (std::size_t m = od; m < po; ++m) {
+    const Statystyka& st = p.punkty[i].miary[m];
     s += komorka(
         doCzytania(st.srednia) + "<br><small>" + przedzial(st) + "</small>",
         true);
+  }
   return s + "</tr>";
+}
+
+std::string grupaMiar(const Wyniki& w, const Podsumowanie& p, std::size_t od) {
+  std::size_t po = std::min(od + MIAR_W_TABELI, miary().size());
+  std::string s = "<table class=\"miary-punktow\">" + naglowekGrupy(w, od, po);
+  for (std::size_t i = 0; i < p.punkty.size(); ++i)
+    s += wierszGrupy(w, p, i, od, po);
+  return s + "</table>";
 }
 
 std::string tabelaPunktow(const Wyniki& w, const Podsumowanie& p) {
   std::string s = "<h2>Punkty (" + std::to_string(p.punkty.size()) +
-                  ")</h2><p>Srednia, pod nia przedzial ufnosci " +
-                  tekstProcentu(p.ufnosc) +
-                  "%.</p><div class=\"przewijanie\"><table id=\"punkty\">" +
+                  ")</h2><div class=\"przewijanie\"><table id=\"punkty\">" +
                   naglowekPunktow(w, p);
   for (std::size_t i = 0; i < p.punkty.size(); ++i) s += wierszPunktu(w, p, i);
-  return s + "</table></div>";
+  s += "</table></div><p>Srednia, pod nia przedzial ufnosci " +
+       tekstProcentu(p.ufnosc) + "%.</p><div class=\"przewijanie\">";
+  for (std::size_t od = 0; od < miary().size(); od += MIAR_W_TABELI)
+    s += grupaMiar(w, p, od);
+  return s + "</div>";
 }
 
 // --- Each figure in full
@@ -201,19 +255,7 @@ std::string naglowekMiary(const Podsumowanie& p) {
       "<tr><th>punkt</th><th>n</th><th>srednia</th><th>odch. std.</th>"
       "<th>przedzial</th><th>min</th><th>max</th>";
   for (double q : p.kwantyle) s += "<th>p" + tekstProcentu(q) + "</th>";
-  if (p.bazowy)
-    s += "<th>roznica</th><th>przedzial roznicy</th><th>zmiana</th>";
-  return s + "</tr>";
-}
-
-std::string roznica(const PodsumowaniePunktu& punkt, std::size_t m) {
-  if (punkt.roznice.empty()) return komorka("-") + komorka("-") + komorka("-");
-  const Statystyka& r = punkt.roznice[m];
-  std::string z = std::isnan(punkt.zmiany[m])
-                      ? "-"
-                      : doCzytania(punkt.zmiany[m] * 100) + "%";
-  return komorka(doCzytania(r.srednia), true) + komorka(przedzial(r), true) +
-         komorka(z, true);
+  return s + p.sekcje.kolumnyMiar + "</tr>";
 }
 
 // A percentile with its interval from the ranks of the runs under it; "-"
@@ -236,7 +278,9 @@ std::string wierszMiary(const Wyniki& w, const Podsumowanie& p, std::size_t i,
       komorka(doCzytania(st.min), true) + komorka(doCzytania(st.max), true);
   for (std::size_t k = 0; k < st.kwantyle.size(); ++k)
     s += komorka(kwantyl(st, k), true);
-  if (p.bazowy) s += roznica(p.punkty[i], m);
+  // What the sections and the study show of the figure at the point.
+  const std::vector<std::vector<std::string>>& dodane = p.sekcje.komorkiMiar;
+  if (m < dodane.size()) s += czescPunktu(dodane[m], i);
   return s + "</tr>";
 }
 
@@ -282,11 +326,30 @@ bool otwartaMiara(const Podsumowanie& p, std::size_t m) {
   return std::find(otwarte.begin(), otwarte.end(), m) != otwarte.end();
 }
 
+// The figure the question is about (the best point's, the first
+// target's), if the study asks one: the page opens on its chart, before
+// the table of every point.
+std::optional<std::size_t> miaraPytania(const Podsumowanie& p) {
+  const std::vector<std::size_t>& otwarte = p.sekcje.otwarteMiary;
+  if (otwarte.empty()) return std::nullopt;
+  return otwarte.front();
+}
+
+std::string sekcjaPytania(const Wyniki& w, const Podsumowanie& p) {
+  std::optional<std::size_t> m = miaraPytania(p);
+  if (!m) return "";
+  return "<h2 id=\"pytanie\">Miara pytania</h2>" + sekcjaMiary(w, p, *m, true) +
+         "\n";
+}
+
 std::string sekcjeMiar(const Wyniki& w, const Podsumowanie& p) {
-  std::string s = "<h2>Miary</h2>" + sekcjaMiary(w, p, p.miara, true);
+  std::optional<std::size_t> pytanie = miaraPytania(p);
+  std::string s = "<h2>Miary</h2>";
+  if (pytanie != p.miara) s += sekcjaMiary(w, p, p.miara, true);
   bool otwarte = p.punkty.size() <= ROZWINIETE_DO;
   for (std::size_t m = 0; m < miary().size(); ++m)
-    if (m != p.miara) s += sekcjaMiary(w, p, m, otwarte || otwartaMiara(p, m));
+    if (m != p.miara && m != pytanie)
+      s += sekcjaMiary(w, p, m, otwarte || otwartaMiara(p, m));
   return s;
 }
 
@@ -348,8 +411,10 @@ std::string stronaEksperymentu(const Manifest& m, const Wyniki& w,
       "charset=\"utf-8\"><title>" +
       html(tytul(w)) + "</title><style>" + STYL +
       "</style></head><body>\n<h1>" + html(tytul(w)) + "</h1>\n";
-  s += opisEksperymentu(m, w) + "\n";
-  s += p.sekcje.sekcjaStrony + "\n";
+  // A question's answer and its chart come first, the set-up after.
+  std::string badanie = p.sekcje.sekcjaStrony + "\n" + sekcjaPytania(w, p);
+  std::string eksperyment = opisEksperymentu(m, w, p) + "\n";
+  s += miaraPytania(p) ? badanie + eksperyment : eksperyment + badanie;
   s += tabelaPunktow(w, p) + "\n" + sekcjeMiar(w, p) + "\n";
   return s + sekcjaSkrajnych(w, p) + "\n</body></html>\n";
 }

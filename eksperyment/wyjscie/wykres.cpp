@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <numeric>
+#include <optional>
 #include <sstream>
 
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
 #include "wspolne/proces.h"
+#include "wspolne/ustawienia/ustawienia.h"
 
 namespace lotnisko {
 
@@ -28,7 +30,8 @@ void poczatek(std::ostream& s, FormatWykresu format) {
   else
     s << "set terminal pngcairo size 900,560 font 'sans,11' background "
          "'white'\n";
-  s << "set grid\nset key top left box opaque\n";
+  // The key beside the plot hides no point of it.
+  s << "set grid\nset key outside right top box\n";
 }
 
 void etykiety(std::ostream& s, const std::string& x, const std::string& y,
@@ -107,15 +110,48 @@ const Statystyka& pokazane(const Podsumowanie& p, std::size_t i,
   return jestOdniesieniem(p, i) ? zero : p.punkty[i].roznice[m];
 }
 
+// The targets of figure m, drawn over its means (not over differences).
+std::vector<ProgSekcji> progiMiary(const Podsumowanie& p, std::size_t m) {
+  std::vector<ProgSekcji> progi;
+  if (roznicowy(p)) return progi;
+  for (const ProgSekcji& prog : p.sekcje.progi)
+    if (prog.miara == m) progi.push_back(prog);
+  return progi;
+}
+
+// Means of more than two decades are drawn on a log axis, as the page
+// draws them; its floor is the decade under the smallest positive mean or
+// target, and what lies below it (a 0, a band's end) is drawn on it. None
+// for a linear axis.
+std::optional<double> podlogaLog(const Podsumowanie& p, std::size_t m) {
+  if (roznicowy(p)) return std::nullopt;
+  double mn = 0.0, mx = 0.0;
+  for (const PodsumowaniePunktu& punkt : p.punkty)
+    if (double x = punkt.miary[m].srednia; x > 0) {
+      mn = mn == 0.0 ? x : std::min(mn, x);
+      mx = std::max(mx, x);
+    }
+  if (mn == 0.0 || mx / mn <= 100.0) return std::nullopt;
+  for (const ProgSekcji& prog : progiMiary(p, m))
+    if (prog.wartosc > 0) mn = std::min(mn, prog.wartosc);
+  return std::pow(10.0, std::floor(std::log10(mn)));
+}
+
+double naOsi(double x, std::optional<double> podloga) {
+  return podloga && !std::isnan(x) ? std::max(x, *podloga) : x;
+}
+
 void daneLinii(std::ostream& s, const std::string& blok, const Wyniki& w,
                const Podsumowanie& p, std::size_t m,
                const std::vector<std::size_t>& punkty, const OsieWykresu& o) {
+  std::optional<double> podloga = podlogaLog(p, m);
   s << blok << " << EOD\n";
   for (std::size_t i : punkty) {
     const Statystyka& st = pokazane(p, i, m);
-    s << tekstLiczby(wartoscX(w, o, i)) << ' ' << tekstLiczby(st.srednia) << ' '
-      << tekstLiczby(alboSrednia(st.dolna, st.srednia)) << ' '
-      << tekstLiczby(alboSrednia(st.gorna, st.srednia)) << '\n';
+    s << tekstLiczby(wartoscX(w, o, i)) << ' '
+      << tekstLiczby(naOsi(st.srednia, podloga)) << ' '
+      << tekstLiczby(naOsi(alboSrednia(st.dolna, st.srednia), podloga)) << ' '
+      << tekstLiczby(naOsi(alboSrednia(st.gorna, st.srednia), podloga)) << '\n';
   }
   s << "EOD\n";
 }
@@ -185,6 +221,30 @@ std::string coPokazane(const Podsumowanie& p) {
   return roznicowy(p) ? "roznica parami" : "srednia";
 }
 
+// A text in gnuplot's single quotes, where '' is a quote.
+std::string cytat(const std::string& t) {
+  std::string wynik;
+  for (char z : t) wynik += z == '\'' ? std::string("''") : std::string(1, z);
+  return wynik;
+}
+
+// The set-up the points share, where it is not the default: "pasy = 4,
+// na-godzine = 10: ", the factors left out (the axes and the title's end
+// give them).
+std::string ustawieniaWTytule(const Wyniki& w) {
+  const Parametry domyslne;
+  std::string t;
+  for (const Ustawienie& u : ustawienia()) {
+    bool czynnik = std::any_of(
+        w.plan.czynniki.begin(), w.plan.czynniki.end(),
+        [&](const Przeglad& c) { return c.ustawienie->klucz == u.klucz; });
+    if (czynnik || u.odczytaj(w.punkty[0]) == u.odczytaj(domyslne)) continue;
+    t += (t.empty() ? "" : ", ") + opcjaUstawienia(u).substr(2) + " = " +
+         tekstLiczby(u.odczytaj(w.punkty[0]));
+  }
+  return t.empty() ? "ustawienia domyslne: " : t + ": ";
+}
+
 void opisPrzegladu(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
                    const OsieWykresu& o, const Miara& miara) {
   const Przeglad& x = w.plan.czynniki[*o.x];
@@ -195,9 +255,19 @@ void opisPrzegladu(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
     wzgledem =
         " wzgledem " + (p.bazowy ? opisPunktu(w.plan, *p.bazowy) : p.wzgledem);
   }
-  etykiety(s, tytulOsi(x.ustawienie->opis, x.ustawienie->jednostka), os,
-           coPokazane(p) + wzgledem + " z " + liczbaPrzebiegow(p) +
-               " przebiegow na punkt, " + poziom(p) + stale(w.plan, o));
+  etykiety(
+      s,
+      tytulOsi(opisUstawienia(*x.ustawienie), mianoUstawienia(*x.ustawienie)),
+      os,
+      ustawieniaWTytule(w) + coPokazane(p) + wzgledem + " z " +
+          liczbaPrzebiegow(p) + " przebiegow na punkt, " + poziom(p) +
+          stale(w.plan, o));
+  std::size_t m = static_cast<std::size_t>(&miara - miary().data());
+  if (std::optional<double> podloga = podlogaLog(p, m))
+    s << "set logscale y\nset yrange [" << tekstLiczby(*podloga) << ":*]\n";
+  for (const ProgSekcji& prog : progiMiary(p, m))
+    s << "set label '" << cytat(prog.opis) << "' at graph 0.99, first "
+      << tekstLiczby(prog.wartosc) << " right offset 0,0.7 front noenhanced\n";
   std::string braki =
       zWartoscia(p, static_cast<std::size_t>(&miara - miary().data()));
   if (!braki.empty())
@@ -237,11 +307,17 @@ void pustyPrzeglad(std::ostream& s, const Wyniki& w, const OsieWykresu& o,
   pustaRamka(s, miara, *od, *po);
 }
 
-// With a baseline, the line of no difference.
-std::string liniaZera(const Podsumowanie& p) {
-  return roznicowy(p) ? ", \\\n     0 with lines lw 1 dt 2 lc rgb 'black' "
-                        "title 'zero'"
-                      : "";
+// With a baseline, the line of no difference; without, each target of
+// the figure at its value.
+std::string liniaZera(const Podsumowanie& p, std::size_t m) {
+  if (roznicowy(p))
+    return ", \\\n     0 with lines lw 1 dt 2 lc rgb 'black' title 'zero'";
+  std::string t;
+  for (const ProgSekcji& prog : progiMiary(p, m))
+    t += ", \\\n     " + tekstLiczby(prog.wartosc) +
+         " with lines lw 1.5 dt 2 lc rgb 'black' title '" + cytat(prog.opis) +
+         "' noenhanced";
+  return t;
 }
 
 void jednaLinia(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
@@ -257,7 +333,7 @@ void jednaLinia(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
     << "', \\\n"
        "     $dane using 1:2 with points pt 7 ps 0.8 lc rgb '#08519c' "
        "notitle"
-    << liniaZera(p) << "\n";
+    << liniaZera(p, m) << "\n";
 }
 
 // One line with its band per value of the lines' factor, named in the key.
@@ -278,7 +354,7 @@ void wieleLinii(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
       << "' title '" << nazwa(linie) << " = " << tekstLiczby(linie.wartosci[j])
       << "' noenhanced";
   }
-  s << liniaZera(p) << "\n";
+  s << liniaZera(p, m) << "\n";
 }
 
 void wykresPrzegladu(std::ostream& s, const Wyniki& w, const Podsumowanie& p,

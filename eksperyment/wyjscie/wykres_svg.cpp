@@ -109,7 +109,9 @@ Skala skalaY(const WykresSvg& w) {
   if (v.empty()) return liniowa(0.0, 1.0);
   auto [mn, mx] = std::minmax_element(v.begin(), v.end());
   if (!skalaLogarytmiczna(w)) return liniowa(*mn, *mx);
+  // A target below every mean is drawn at its value, not on the floor.
   std::vector<double> m = srednie(w);
+  for (const ProgSvg& p : w.progi) m.push_back(p.y);
   double dodatnia = *mx;
   for (double x : m)
     if (x > 0) dodatnia = std::min(dodatnia, x);
@@ -221,9 +223,13 @@ std::string progi(const Rysunek& r, const WykresSvg& w) {
   if (w.zero)
     s += linia(LEWY, r.Y(0), LEWY + SZER, r.Y(0),
                "class=\"zero\" stroke=\"#000\" stroke-width=\"1.2\"");
+  // Each target is named on its line too, where a print without colours
+  // or a legend far away still tells which it is.
   for (const ProgSvg& p : w.progi)
     s += linia(LEWY, r.Y(p.y), LEWY + SZER, r.Y(p.y),
-               "class=\"prog\" stroke=\"#000\" stroke-dasharray=\"6 3\"");
+               "class=\"prog\" stroke=\"#000\" stroke-dasharray=\"6 3\"") +
+         tekst(LEWY + SZER - 4, r.Y(p.y) - 4, p.nazwa,
+               "class=\"opis-progu\" text-anchor=\"end\" font-size=\"11\"");
   return s;
 }
 

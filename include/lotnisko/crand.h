@@ -92,6 +92,12 @@ class Crand {
   // The state that the next clock seeding on this thread would give, for
   // the reading m: 1 + splitmix64(k * 2^32 + m) mod (2^31 - 2).
   static std::int32_t ziarnoZOdczytu(std::uint64_t k, std::uint32_t m);
+  // The seeding k of this thread's reading (the fixed one, else the clock's),
+  // without counting it: a stream of its own for k beyond any count a run
+  // reaches.
+  static std::int32_t ziarnoOsobne(std::uint64_t k);
+  // The k of the stream of a schedule's delays.
+  static constexpr std::uint64_t STRUMIEN_OPOZNIEN = 0xFFFFFFFFu;
 
  private:
   static std::int32_t ziarnoZZegara();

@@ -11,6 +11,7 @@
 #include <list>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace lotnisko {
 
@@ -20,6 +21,7 @@ class LicznikFaz;
 class OknoKatastrof;
 class PasyStartowe;
 class ProcesPrzylotow;
+class RozkladPrzylotow;
 class Samolot;
 class ZamknieciaPasow;
 
@@ -113,6 +115,7 @@ class Lotnisko {
 
   void ustawParametry(const Parametry& p);
   void nastepnyPrzylot(float od);
+  void przylotyZRozkladu();
   void przejdzDoBramy(Samolot* s);
   void przejdzDoPlacuPostojowego(Samolot* s);
   void sprawzCzyNieCzekalWiecej(const Samolot* s);
@@ -202,6 +205,10 @@ class Lotnisko {
   std::unique_ptr<OknoKatastrof> okno;
   std::unique_ptr<ProcesPrzylotow> przyloty;
   std::unique_ptr<ZamknieciaPasow> zamkniecia;
+  std::unique_ptr<RozkladPrzylotow> rozklad;
+  int otwarteBramy = 0;  // gates not closed in the tick in progress
+  // The flight of each aircraft of a schedule, by its number from 1.
+  std::vector<int> lotySamolotow;
   float czasTeraz = 0.0f;
   float czasNowegoSamolotu = 0.0f;
   std::ostream* slad;

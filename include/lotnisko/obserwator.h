@@ -29,7 +29,8 @@ const char* nazwaZdarzenia(RodzajZdarzenia r);
 
 // One event: the clock when it happened (for a jump, the clock after it),
 // the aircraft's number and fuel left (0 and -1 for the clock), and the
-// runway it concerns, numbered from 1 (0 when none). An aircraft takes the
+// runway it concerns, numbered from 1 (0 when none), and its flight of the
+// schedule, if any. An aircraft takes the
 // lowest runway number free at that moment. A crash also says why.
 struct Zdarzenie {
   RodzajZdarzenia rodzaj = RodzajZdarzenia::PRZYLOT;
@@ -37,6 +38,8 @@ struct Zdarzenie {
   int samolot = 0;
   int pas = 0;
   int paliwo = -1;
+  // The aircraft's flight, its place in the set-up's schedule; -1: none.
+  int lot = -1;
   // For a crash, why it happened.
   PrzyczynaKatastrofy przyczyna = PrzyczynaKatastrofy::PASY;
 

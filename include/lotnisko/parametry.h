@@ -15,15 +15,27 @@ struct OkresPrzylotow {
   bool operator==(const OkresPrzylotow&) const = default;
 };
 
-// Runways closed for works from minute `od` until minute `koniec` (not
-// included): that many fewer can be given; one already taken is left to end
-// its roll.
+// Runways and gates closed for works from minute `od` until minute `koniec`
+// (not included): that many fewer can be given; a runway already taken is
+// left to end its roll, an aircraft at a gate to end its service.
 struct Zamkniecie {
   int od = 0;
   int koniec = 0;
   int pasy = 0;
+  int bramy = 0;
 
   bool operator==(const Zamkniecie&) const = default;
+};
+
+// One flight of a schedule: due at minute `czas` of the run, with `paliwo`
+// minutes of fuel on arrival (-1: drawn as for any aircraft), named `nazwa`
+// in the outputs (the runs never read it).
+struct Lot {
+  int czas = 0;
+  int paliwo = -1;
+  std::string nazwa;
+
+  bool operator==(const Lot&) const = default;
 };
 
 // The airport's set-up, the rules of its traffic and the rule that ends a
@@ -76,6 +88,16 @@ struct Parametry {
   double obslugaStala = 5.0;
   // The countdown of the taxi from the gate to the runway.
   int kolowanie = 5;
+  // A schedule, by time, in place of the random arrivals: each flight comes
+  // in the first tick at or after its time plus a normal delay drawn from a
+  // stream of the run number alone, so a run's delays are the same in every
+  // set-up. `plikRozkladu` and `skrotRozkladu` (the file and a digest of its
+  // bytes) name it in files of runs; the runs read only the flights.
+  std::vector<Lot> rozklad;
+  std::string plikRozkladu;
+  std::string skrotRozkladu;
+  double opoznienieSrednia = 0.0;
+  double opoznienieOdchylenie = 0.0;
 
   bool operator==(const Parametry&) const = default;
 };

@@ -35,6 +35,23 @@ import pandas as pd
 from . import _lotnisko
 from ._lotnisko import BladWejscia, BladWykonania
 
+
+def _katalog_jezykow():
+    """The catalogues of the messages: beside the installed package
+    (PREFIX/share/locale, four folders up from lib/python3/dist-packages/
+    lotnisko), else those of the build tree the package was built in."""
+    tu = os.path.dirname(os.path.abspath(_lotnisko.__file__))
+    for katalog in (os.path.join(tu, "..", "..", "..", "..", "share", "locale"),
+                    _lotnisko.KATALOG_JEZYKOW_BUDOWY):
+        if os.path.isfile(os.path.join(katalog, "pl", "LC_MESSAGES",
+                                       "lotnisko.mo")):
+            return os.path.normpath(katalog)
+    return None
+
+
+# Polish under a Polish locale, English under any other, as the programs.
+_lotnisko.ustaw_jezyk(_katalog_jezykow())
+
 __all__ = ["przebieg", "eksperyment", "zdarzenia", "samoloty", "Eksperyment",
            "BladWejscia", "BladWykonania"]
 

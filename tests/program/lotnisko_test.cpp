@@ -16,6 +16,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -46,10 +47,26 @@ struct Katalog : KatalogTestu {
   Katalog() : KatalogTestu("lotnisko_program") {}
 };
 
+// The tests' environment with the variables of the language replaced by
+// `jezyk` ("LANG=C"): the program then chooses as a user's shell has it.
+std::vector<std::string> srodowisko(const std::vector<std::string>& jezyk) {
+  std::vector<std::string> s;
+  for (char** e = environ; *e != nullptr; ++e) {
+    std::string_view z = *e;
+    bool jezyka = false;
+    for (const char* n : {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG="})
+      jezyka = jezyka || z.starts_with(n);
+    if (!jezyka) s.emplace_back(z);
+  }
+  s.insert(s.end(), jezyk.begin(), jezyk.end());
+  return s;
+}
+
 // Runs a program to its end (killed after 120 s), its output and errors
-// caught in files of `k`.
+// caught in files of `k`; in the tests' environment, or in `env`.
 Wynik wykonaj(const Katalog& k, const std::string& program,
-              std::vector<std::string> argumenty) {
+              std::vector<std::string> argumenty,
+              std::vector<std::string>* env = nullptr) {
   fs::path out = k.sciezka() / ".wyjscie", err = k.sciezka() / ".bledy";
   posix_spawn_file_actions_t akcje;
   posix_spawn_file_actions_init(&akcje);
@@ -62,10 +79,14 @@ Wynik wykonaj(const Katalog& k, const std::string& program,
   std::vector<char*> argv;
   for (std::string& a : argumenty) argv.push_back(a.data());
   argv.push_back(nullptr);
+  std::vector<char*> zmienne;
+  if (env != nullptr)
+    for (std::string& z : *env) zmienne.push_back(z.data());
+  zmienne.push_back(nullptr);
   pid_t pid = -1;
   Wynik w;
   if (posix_spawn(&pid, program.c_str(), &akcje, nullptr, argv.data(),
-                  environ) != 0)
+                  env != nullptr ? zmienne.data() : environ) != 0)
     return w;
   posix_spawn_file_actions_destroy(&akcje);
   int status = 0;
@@ -85,8 +106,9 @@ Wynik wykonaj(const Katalog& k, const std::string& program,
   return w;
 }
 
-Wynik lotnisko(const Katalog& k, std::vector<std::string> a) {
-  return wykonaj(k, PROGRAM_LOTNISKO, std::move(a));
+Wynik lotnisko(const Katalog& k, std::vector<std::string> a,
+               std::vector<std::string>* env = nullptr) {
+  return wykonaj(k, PROGRAM_LOTNISKO, std::move(a), env);
 }
 
 // "L: katastrof 3" -> {"katastrof", 3}: the report's figures by text.
@@ -181,6 +203,136 @@ TEST(LotniskoProgramTest, NumberedRunPrintsTheSavedRun) {
   }
 }
 
+// The trace, banners and report are an output format, not messages: the
+// same bytes in every language.
+TEST(LotniskoProgramTest, TheSavedRunIsTheSameInEveryLanguage) {
+  Katalog k;
+  std::string zapisany = bezWskaznikow(
+      czytajPlik(std::string(DANE_TESTOWE) + "/przebieg-250.txt"));
+  const std::vector<std::string> jezyki[] = {
+      {"LANG=C"},
+      {},
+      {"LC_ALL=C.UTF-8", "LANGUAGE=pl"},
+      {"LANG=pl_PL.UTF-8"},
+      {"LANG=en_US.UTF-8"},
+  };
+  for (const std::vector<std::string>& jezyk : jezyki) {
+    std::vector<std::string> env = srodowisko(jezyk);
+    Wynik l = lotnisko(k, {"--przebieg", "250"}, &env);
+    std::string opis = jezyk.empty() ? "bez zmiennych" : jezyk.front();
+    ASSERT_EQ(l.status, 0) << opis << ": " << l.bledy;
+    EXPECT_TRUE(bezWskaznikow(l.wyjscie) == zapisany) << opis;
+    EXPECT_EQ(l.bledy, "") << opis;
+  }
+}
+
+// The help and the refusals speak the language of the locale: Polish under
+// a Polish one, English under any other, C and none included.
+TEST(LotniskoProgramTest, HelpAndRefusalsInTheLanguageOfTheLocale) {
+  const std::vector<std::string> ANGIELSKI = {"LANG=C"}, BEZ = {},
+                                 EN = {"LANG=en_US.UTF-8"},
+                                 PL = {"LC_ALL=C.UTF-8", "LANGUAGE=pl"},
+                                 PL_PL = {"LANG=pl_PL.UTF-8"};
+  struct Przypadek {
+    const std::vector<std::string>* jezyk;
+    std::vector<std::string> argumenty;
+    int status;
+    std::vector<std::string> wyjscie;  // each a part of what is printed
+  } const przypadki[] = {
+      {&ANGIELSKI,
+       {"--help"},
+       0,
+       {"Usage: lotnisko [OPTIONS]", "One run of the airport simulation",
+        "Airport:\n", "--runways,--pasy X",
+        "number of runways [runways] (default 2)", "--run,--przebieg N",
+        "--show-scenario,--pokaz-scenariusz", "-h,--help", "Other:\n"}},
+      {&BEZ, {"--help"}, 0, {"Usage: lotnisko [OPTIONS]", "--runways,--pasy"}},
+      {&PL,
+       {"--help"},
+       0,
+       {"Uzycie: lotnisko [OPCJE]", "Jeden przebieg symulacji lotniska",
+        "Lotnisko:\n", "--pasy,--runways X",
+        "liczba pasow startowych [pasy] (domyslnie 2)", "--przebieg,--run N",
+        "--pokaz-scenariusz,--show-scenario", "Inne:\n"}},
+      {&PL_PL, {"--help"}, 0, {"Uzycie: lotnisko [OPCJE]", "--pasy,--runways"}},
+      {&ANGIELSKI,
+       {"--pasy", "dwa"},
+       2,
+       {"lotnisko: option --runways: bad value 'dwa': not a number\n"}},
+      {&EN,
+       {"--runways", "2", "--pasy", "3"},
+       2,
+       {"lotnisko: options --runways and --pasy are one value under two "
+        "names; give it once\n"}},
+      {&PL,
+       {"--runways", "dwa"},
+       2,
+       {"lotnisko: opcja --pasy: zla wartosc 'dwa': to nie jest liczba\n"}},
+      {&PL_PL,
+       {"--no-trace", "--bez-sladu"},
+       2,
+       {"lotnisko: opcje --no-trace i --bez-sladu to jedna wartosc pod "
+        "dwiema nazwami; podaj ja raz\n"}},
+      {&ANGIELSKI,
+       {"--runways", "3", "--show-scenario"},
+       0,
+       {"# An airport scenario", "\nrunways = 3  # number of runways"}},
+      {&PL,
+       {"--runways", "3", "--show-scenario"},
+       0,
+       {"# Scenariusz lotniska", "\npasy = 3  # liczba pasow startowych"}},
+  };
+  Katalog k;
+  for (const Przypadek& p : przypadki) {
+    std::vector<std::string> env = srodowisko(*p.jezyk);
+    Wynik l = lotnisko(k, p.argumenty, &env);
+    std::string opis =
+        (p.jezyk->empty() ? "" : p.jezyk->front()) + " " + p.argumenty.front();
+    EXPECT_EQ(l.status, p.status) << opis << ": " << l.bledy;
+    const std::string& tekst = p.status == 0 ? l.wyjscie : l.bledy;
+    for (const std::string& czesc : p.wyjscie)
+      EXPECT_NE(tekst.find(czesc), std::string::npos)
+          << opis << ": " << czesc << "\n"
+          << tekst;
+  }
+}
+
+// The run page carries the language it is written in and reads in it; the
+// figures of the report are the same in both.
+TEST(LotniskoProgramTest, ThePageInTheLanguageOfTheLocale) {
+  const struct {
+    std::vector<std::string> jezyk;
+    std::vector<std::string> czesci;
+  } przypadki[] = {
+      {{"LANG=C"},
+       {"<html lang=\"en\">", "<title>lotnisko: run 7</title>",
+        "<caption>Report of the run</caption>",
+        "<th>number of runways [runways]",
+        "<title>Aircraft 1: arrival 3, fuel 73 min, held 1 min; landing 4 on "
+        "runway 1;",
+        "<h2>In use</h2>", "'script error: '+m+' (line '+l+')\\n'"}},
+      {{"LC_ALL=C.UTF-8", "LANGUAGE=pl"},
+       {"<html lang=\"pl\">", "<title>lotnisko: przebieg 7</title>",
+        "<caption>Raport przebiegu</caption>",
+        "<th>liczba pasow startowych [pasy]",
+        "<title>Samolot 1: przylot 3, paliwo 73 min, czekal 1 min; ladowanie 4 "
+        "na pasie 1;",
+        "<h2>Zajetosc</h2>", "'blad skryptu: '+m+' (wiersz '+l+')\\n'"}},
+  };
+  Katalog k;
+  for (const auto& p : przypadki) {
+    std::vector<std::string> env = srodowisko(p.jezyk);
+    Wynik l = lotnisko(
+        k, {"--przebieg", "7", "--bez-sladu", "--strona", (k / "p.html")},
+        &env);
+    ASSERT_EQ(l.status, 0) << p.jezyk.front() << ": " << l.bledy;
+    std::string strona = czytajPlik(k / "p.html");
+    for (const std::string& czesc : p.czesci)
+      EXPECT_NE(strona.find(czesc), std::string::npos)
+          << p.jezyk.front() << ": " << czesc;
+  }
+}
+
 TEST(LotniskoProgramTest, BadOptionRunsAndWritesNothing) {
   const std::vector<std::string> przypadki[] = {
       {"--nieznana"},
@@ -237,6 +389,61 @@ TEST(LotniskoProgramTest, LogFilesAndTheReportAgree) {
   }
   EXPECT_EQ(std::to_string(czekania), r["suma oczekujacych minut"]);
   EXPECT_EQ(std::to_string(samolotow), r["dodano samolotow"]);
+}
+
+// A run of a schedule: each flight arrives at its minute with its fuel
+// (drawn where it gives none), named in the event log, the aircraft CSV
+// and the page; replayed by its number, it is the same run.
+TEST(LotniskoProgramTest, AScheduledRunNamesItsFlights) {
+  Katalog k;
+  std::ofstream(k / "r.csv") << "lot,czas,paliwo\nLO2,06:20,40\n"
+                                "W6<1,06:05,\nLO1,06:05,3\n";
+  const std::vector<std::string> dzien = {
+      "--poczatek",  "06:00",       "--rozklad",   (k / "r.csv"),
+      "--koniec",    "180",         "--przebieg",  "5",
+      "--bez-sladu", "--zdarzenia", (k / "z.csv"), "--samoloty",
+      (k / "s.csv"), "--strona",    (k / "p.html")};
+  ASSERT_EQ(lotnisko(k, dzien).status, 0);
+  std::istringstream z(czytajPlik(k / "z.csv"));
+  std::string wiersz;
+  std::getline(z, wiersz);
+  EXPECT_EQ(wiersz, "czas,samolot,zdarzenie,pas,paliwo,lot");
+  std::vector<std::vector<std::string>> przyloty;
+  while (std::getline(z, wiersz))
+    if (pola(wiersz).at(2) == "przylot") przyloty.push_back(pola(wiersz));
+  ASSERT_EQ(przyloty.size(), 3u);
+  EXPECT_EQ(przyloty[0], (std::vector<std::string>{"5", "1", "przylot", "",
+                                                   przyloty[0][4], "W6<1"}));
+  EXPECT_EQ(przyloty[1],
+            (std::vector<std::string>{"5", "2", "przylot", "", "3", "LO1"}));
+  EXPECT_EQ(przyloty[2],
+            (std::vector<std::string>{"20", "3", "przylot", "", "40", "LO2"}));
+  std::string samoloty = czytajPlik(k / "s.csv");
+  EXPECT_NE(samoloty.find("przyczyna_katastrofy,lot\n1,5,"), std::string::npos)
+      << samoloty;
+  EXPECT_NE(samoloty.find(",LO2\n"), std::string::npos) << samoloty;
+  std::string strona = czytajPlik(k / "p.html");
+  EXPECT_NE(strona.find("Samolot 1 (W6&lt;1): przylot 5"), std::string::npos);
+  std::string pierwszy = czytajPlik(k / "z.csv");
+  ASSERT_EQ(lotnisko(k, dzien).status, 0);
+  EXPECT_EQ(czytajPlik(k / "z.csv"), pierwszy);
+}
+
+// A malformed schedule is refused naming the file, line and column, before
+// anything is written.
+TEST(LotniskoProgramTest, AMalformedScheduleRunsAndWritesNothing) {
+  Katalog k;
+  fs::create_directory(k / "wy");
+  std::ofstream(k / "r.csv") << "czas,paliwo\n10,5\n20,-1\n";
+  Wynik l =
+      lotnisko(k, {"--rozklad", (k / "r.csv"), "--zdarzenia",
+                   (k / "wy" / "z.csv"), "--strona", (k / "wy" / "p.html")});
+  EXPECT_EQ(l.status, 2);
+  EXPECT_EQ(l.wyjscie, "");
+  EXPECT_NE(l.bledy.find((k / "r.csv").string() + ":3:4: paliwo: '-1'"),
+            std::string::npos)
+      << l.bledy;
+  EXPECT_TRUE(fs::is_empty(k / "wy"));
 }
 
 int zlicz(const std::string& tekst, const std::string& co) {

@@ -36,9 +36,12 @@ std::set<std::string> hasla(Plik plik) {
   return s;
 }
 
+// The files of a run of a schedule, which have every column.
 TEST(SlownikProgramuTest, EveryColumnIsDefined) {
+  const std::vector<Lot> rozklad = {{0, -1, "LO1"}};
   const std::pair<Plik, std::string> pliki[] = {
-      {Plik::SAMOLOTY, samolotyCsv({})}, {Plik::ZDARZENIA, zdarzeniaCsv({})}};
+      {Plik::SAMOLOTY, samolotyCsv({}, true)},
+      {Plik::ZDARZENIA, zdarzeniaCsv({}, rozklad)}};
   for (const auto& [plik, csv] : pliki) {
     std::vector<std::string> k = kolumny(csv);
     for (const std::string& kolumna : k)

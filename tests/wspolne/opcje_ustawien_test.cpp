@@ -54,19 +54,21 @@ TEST(OpcjeUstawienTest, NoOptionsGiveTheDefaults) {
   EXPECT_TRUE(o.podane.empty());
 }
 
-// Every value of the set-up is an option of its own: one more than its
-// default lands in that value and nowhere else.
+// Every value of the set-up is an option of its own, under its Polish and
+// its English name: one more than its default lands in that value and
+// nowhere else, and is reported under the Polish name.
 TEST(OpcjeUstawienTest, EveryValueIsAnOptionOfItsName) {
   for (const Ustawienie& u : ustawienia()) {
     double x = u.odczytaj(Parametry{}) + 1.0;
-    std::string opcja = opcjaUstawienia(u);
-    Odczyt o = odczytaj({opcja, tekstLiczby(x)});
-    ASSERT_EQ(o.blad, "") << opcja;
-    EXPECT_EQ(u.odczytaj(o.parametry), x) << opcja;
-    Parametry oczekiwane;
-    u.ustaw(oczekiwane, x);
-    EXPECT_TRUE(o.parametry == oczekiwane) << opcja;
-    EXPECT_EQ(o.podane, std::vector<std::string>{opcja});
+    for (const std::string& opcja : {opcjaUstawienia(u), opcjaAngielska(u)}) {
+      Odczyt o = odczytaj({opcja, tekstLiczby(x)});
+      ASSERT_EQ(o.blad, "") << opcja;
+      EXPECT_EQ(u.odczytaj(o.parametry), x) << opcja;
+      Parametry oczekiwane;
+      u.ustaw(oczekiwane, x);
+      EXPECT_TRUE(o.parametry == oczekiwane) << opcja;
+      EXPECT_EQ(o.podane, std::vector<std::string>{opcjaUstawienia(u)});
+    }
   }
 }
 
@@ -91,6 +93,27 @@ TEST(OpcjeUstawienTest, BadValuesAreRefusedNamingTheOptionAndTheValue) {
       {{"--obsluga-stala", "-5"}, "stala czesc obslugi"},
       {{"--kolowanie", "0"}, "opcja --kolowanie: zla wartosc '0': czas kol"},
       {{"--kolowanie"}, "opcja --kolowanie: brak wartosci"},
+      // The English names are refused as the Polish ones are.
+      {{"--runways", "0"}, "opcja --pasy: zla wartosc '0': liczba pasow"},
+      {{"--per-hour", "8,4"},
+       "opcja --na-godzine: zla wartosc '8,4': to nie jest liczba (ulamek "
+       "dziesietny pisz z kropka: 8.4)"},
+      {{"--taxi"}, "opcja --kolowanie: brak wartosci"},
+      {{"--start", "5"}, "opcja --poczatek: zla wartosc '5': poczatek dnia"},
+      {{"--closure", "10-20"}, "opcja --zamkniecie: zla wartosc '10-20'"},
+      {{"--scenario", "/nie/ma/s.toml"},
+       "opcja --scenariusz: nie mozna odczytac scenariusza '/nie/ma/s.toml'"},
+      {{"--fuel-from", "200"}, "zle ustawienia: zakres paliwa jest pusty"},
+      // One value under both its names, whichever comes first.
+      {{"--pasy", "2", "--runways", "3"},
+       "opcje --pasy i --runways to jedna wartosc pod dwiema nazwami; podaj "
+       "ja raz"},
+      {{"--arrivals=06:00=3", "--przyloty", "06:00=4"},
+       "opcje --arrivals i --przyloty to jedna wartosc pod dwiema nazwami"},
+      {{"--show-scenario", "--pokaz-scenariusz"},
+       "opcje --show-scenario i --pokaz-scenariusz to jedna wartosc"},
+      {{"--pasy", "2", "--pasy", "3", "--runways", "4"},
+       "opcje --pasy i --runways to jedna wartosc"},
       // Each end alone is fine; together they are an empty range.
       {{"--paliwo-od", "200"},
        "zle ustawienia: zakres paliwa jest pusty: paliwo od (200) musi byc "

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -11,7 +12,9 @@
 
 #include "katalog_testu.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
+#include "wspolne/ustawienia/ustawienia.h"
 
 namespace lotnisko {
 
@@ -96,6 +99,12 @@ TEST(ScenariuszTest, ThePrintedSetUpReadsBackToTheSameSetUp) {
          p.przyloty = {{0, 2.0}, {95, 4.0}, {3000, 6.0}};
          p.zamkniecia = {{10, 100, 1}, {50, 2000, 3}};
        }},
+      {"bramy zamkniete, opoznienia",
+       [](Parametry& p) {
+         p.zamkniecia = {{10, 100, 0, 4}, {50, 2000, 3, 1}};
+         p.opoznienieSrednia = -2.5;
+         p.opoznienieOdchylenie = 1.0 / 3.0;
+       }},
   };
   for (const Przypadek& c : przypadki) {
     Parametry p;
@@ -119,6 +128,64 @@ TEST(ScenariuszTest, EdgeRatesReadBackToTheSameSetUp) {
     p.limitCzasu = std::nextafter(16'000'000.0, 0.0);
     sprawdzOdczytZPowrotem(p, tekstLiczby(tempo));
   }
+}
+
+// English for one test, as under LANG=C; Polish again at its end, as the
+// tests' main chose it.
+class PoAngielsku {
+ public:
+  PoAngielsku() { ustaw(nullptr, "C"); }
+  ~PoAngielsku() { ustaw("pl", "C.UTF-8"); }
+  PoAngielsku(const PoAngielsku&) = delete;
+  PoAngielsku& operator=(const PoAngielsku&) = delete;
+
+ private:
+  static void ustaw(const char* language, const char* lcAll) {
+    if (language == nullptr)
+      unsetenv("LANGUAGE");
+    else
+      setenv("LANGUAGE", language, 1);
+    setenv("LC_ALL", lcAll, 1);
+    ustawJezyk(KATALOG_JEZYKOW_BUDOWY);
+  }
+};
+
+// --pokaz-scenariusz writes the keys of the language in force; the file of
+// either language reads back, in either, to the same set-up.
+TEST(ScenariuszTest, EitherLanguagesScenarioReadsBackToTheSameSetUp) {
+  Parametry p;
+  p.liczbaPasow = 3;
+  p.samolotowNaGodzine = 8.4f;
+  p.poczatekDnia = 5 * 60;
+  p.koniecDnia = 1080;
+  p.startowDoKonca = BEZ_LIMITU_STARTOW;
+  p.skalaPrzylotow = 1.1;
+  p.wszystkiePrzyloty = true;
+  p.przyloty = {{60, 16.0}, {180, 5.5}};
+  p.zamkniecia = {{10, 100, 1}};
+  std::string polski = tekstScenariusza(p), angielski;
+  {
+    PoAngielsku en;
+    angielski = tekstScenariusza(p);
+    Parametry z;
+    EXPECT_EQ(odmowa(polski, z), "") << polski;
+    EXPECT_TRUE(z == p) << polski;
+  }
+  Parametry z;
+  EXPECT_EQ(odmowa(angielski, z), "") << angielski;
+  EXPECT_TRUE(z == p) << angielski;
+  for (const char* klucz :
+       {"\nrunways = 3  # number of runways [runways]\n", "\nper-hour = 8.4",
+        "\nstart = \"05:00\"  # clock time", "\narrival-scale = 1.1",
+        "\narrivals-per-minute = \"wszystkie\"",
+        "[[arrivals]]\nfrom = \"06:00\"\nper-hour = 16\n",
+        "[[closure]]\nfrom = \"05:10\"\nto = \"06:40\"\nrunways = 1\n"})
+    EXPECT_NE(angielski.find(klucz), std::string::npos) << klucz << angielski;
+  for (const char* klucz : {"\npasy = 3  # liczba pasow startowych [pasy]\n",
+                            "\npoczatek = \"05:00\"", "[[przyloty]]\nod = ",
+                            "[[zamkniecie]]\nod = \"05:10\"\ndo = "})
+    EXPECT_NE(polski.find(klucz), std::string::npos) << klucz << polski;
+  EXPECT_EQ(angielski.find("pasy"), std::string::npos) << angielski;
 }
 
 TEST(ScenariuszTest, FloatsArePrintedAsPeopleWriteThem) {
@@ -282,13 +349,42 @@ TEST(ScenariuszTest, BadFilesAreRefusedWithTheirLine) {
       {"[[zamkniecie]]\nod = \"14:00\"\ndo = \"13:00\"\npasy = 1\n",
        "s.toml:1: zamkniecie: zamkniecie od minuty 840: musi konczyc"},
       {"[[zamkniecie]]\nod = 10\ndo = 20\npasy = 1.5\n",
-       "s.toml:1: zamkniecie: zamkniecie '10-20=1.5': pasy to liczba"},
+       "s.toml:1: zamkniecie: zamkniecie '10-20=1.5/0': pasy i bramy to "
+       "liczby"},
       {"[[zamkniecie]]\nod = 10\ndo = 20\n",
-       "s.toml:1: zamkniecie: brak klucza 'pasy'"},
-      {"[[zamkniecie]]\nod = 10\ndo = 20\npasy = 1\nbramy = 2\n",
-       "s.toml:5: zamkniecie: nieznany klucz 'bramy'"},
+       "s.toml:1: zamkniecie: zamkniecie '10-20=0/0': zamyka co najmniej"},
+      {"[[zamkniecie]]\nod = 10\ndo = 20\nbramy = -2\n",
+       "s.toml:1: zamkniecie: zamkniecie '10-20=0/-2': pasy i bramy to"},
+      {"[[zamkniecie]]\nod = 10\ndo = 20\npasy = 1\nwieze = 2\n",
+       "s.toml:5: zamkniecie: nieznany klucz 'wieze'"},
+      {"opoznienie-odchylenie = -4\n",
+       "s.toml:1: opoznienie-odchylenie: odchylenie opoznienia"},
+      {"rozklad = \"brak-takiego.csv\"\n",
+       "s.toml:1: rozklad: nie mozna odczytac rozkladu 'brak-takiego.csv'"},
       {"[[przyloty]]\nod = 60\nna-godzine = -3\n",
        "s.toml:1: przyloty: okres przylotow od minuty 60: przyloty na godzine"},
+      // The English keys are refused as the Polish ones are, by the key
+      // the file writes; one value under both its names at the later one.
+      {"runways = 0\n", "s.toml:1: runways: liczba pasow musi byc co najmniej"},
+      {"gates = 2.5\n", "s.toml:1: gates: zly typ: oczekiwano liczby calk"},
+      {"per_hour = 3.0\n", "s.toml:1: nieznany klucz 'per_hour'"},
+      {"start = \"25:00\"\n", "s.toml:1: start: poczatek dnia musi"},
+      {"[[arrivals]]\nfrom = 60\n",
+       "s.toml:1: arrivals: brak klucza 'na-godzine'"},
+      {"[[closure]]\nfrom = 10\nto = 20\nrunways = 1\nstands = 2\n",
+       "s.toml:5: closure: nieznany klucz 'stands'"},
+      {"[[closure]]\nfrom = 10\nto = 20\nbramy = 1\ngates = 2\n",
+       "s.toml:5: klucze bramy i gates to jedna wartosc pod dwiema nazwami"},
+      {"pasy = 2\nbramy = 3\nrunways = 3\n",
+       "s.toml:3: klucze pasy i runways to jedna wartosc pod dwiema nazwami; "
+       "podaj ja raz"},
+      {"taxi = 2\nkolowanie = 3\n", "s.toml:2: klucze taxi i kolowanie"},
+      {"start = \"05:00\"\npoczatek = \"06:00\"\n",
+       "s.toml:2: klucze start i poczatek"},
+      {"przyloty = \"06:00=3\"\n[[arrivals]]\nfrom = 60\nper-hour = 2\n",
+       "s.toml:2: klucze przyloty i arrivals"},
+      {"[[przyloty]]\nod = 60\nna-godzine = 3\nper-hour = 4\n",
+       "s.toml:4: klucze na-godzine i per-hour"},
   };
   for (const Przypadek& c : przypadki) {
     Parametry p;

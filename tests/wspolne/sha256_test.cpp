@@ -7,7 +7,7 @@
 namespace lotnisko {
 namespace {
 
-// The standard vectors of FIPS 180-4's examples.
+// The standard vectors of FIPS 180-4's examples and NIST's two-block one.
 TEST(Sha256, StandardTestVectors) {
   struct Przypadek {
     std::string tekst;
@@ -19,6 +19,9 @@ TEST(Sha256, StandardTestVectors) {
       {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
       {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
        "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+      {"abcdefghbcdefghicdefghijdefghijkefghijklfghijklmghijklmnhijklmnoijklmno"
+       "pjklmnopqklmnopqrlmnopqrsmnopqrstnopqrstu",
+       "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1"},
       {std::string(1000000, 'a'),
        "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
   };

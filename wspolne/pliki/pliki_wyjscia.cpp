@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 
 namespace lotnisko {
 
@@ -13,8 +14,8 @@ std::unique_ptr<ZapisPliku> otworz(const char* opcja,
   try {
     return std::make_unique<ZapisPliku>(sciezka);
   } catch (const BladWejscia& b) {
-    throw BladWejscia(std::string("opcja ") + opcja + ": nie mozna zapisac '" +
-                      sciezka + "': " + b.what());
+    throw BladWejscia(wypelnij(tr("option {0}: cannot write '{1}': {2}"),
+                               {opcja, sciezka, b.what()}));
   }
 }
 
@@ -44,8 +45,9 @@ void PlikiWyjscia::sprawdzPare(const Wyjscie& stare, const Wyjscie& nowe) {
   const std::filesystem::path& s = stare.plik->sciezka();
   const std::filesystem::path& n = nowe.plik->sciezka();
   if (s == n)
-    throw BladWejscia("opcje " + stare.opcja + " i " + nowe.opcja +
-                      " wskazuja ten sam plik '" + n.string() + "'");
+    throw BladWejscia(
+        wypelnij(tr("options {0} and {1} name the same file '{2}'"),
+                 {stare.opcja, nowe.opcja, n.string()}));
   if (kladzie(stare.obok, n)) throw obokSwojego(stare, nowe, stare, n);
   if (kladzie(nowe.obok, s)) throw obokSwojego(stare, nowe, nowe, s);
 }
@@ -53,9 +55,10 @@ void PlikiWyjscia::sprawdzPare(const Wyjscie& stare, const Wyjscie& nowe) {
 BladWejscia PlikiWyjscia::obokSwojego(const Wyjscie& stare, const Wyjscie& nowe,
                                       const Wyjscie& kladace,
                                       const std::filesystem::path& miejsce) {
-  return BladWejscia("opcje " + stare.opcja + " i " + nowe.opcja + ": '" +
-                     miejsce.string() + "' to plik, ktory opcja " +
-                     kladace.opcja + " zostawia obok swojego");
+  return BladWejscia(
+      wypelnij(tr("options {0} and {1}: '{2}' is a file that option {3} "
+                  "leaves beside its own"),
+               {stare.opcja, nowe.opcja, miejsce.string(), kladace.opcja}));
 }
 
 bool PlikiWyjscia::zapisz(const std::atomic<bool>* stop) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/przerwanie.h"
 
 namespace lotnisko {
@@ -62,11 +63,11 @@ std::string osemkowo(mode_t tryb) {
 // needs.
 void sprawdzStary(const fs::path& p, const struct stat& s) {
   if (S_ISDIR(s.st_mode)) throw BladWejscia(opisBledu(EISDIR));
-  if (!S_ISREG(s.st_mode)) throw BladWejscia("nie jest zwyklym plikiem");
+  if (!S_ISREG(s.st_mode)) throw BladWejscia(tr("not a regular file"));
   if ((s.st_mode & 0222) == 0)
-    throw BladWejscia("plik tylko do odczytu (tryb " +
-                      osemkowo(s.st_mode & 07777) +
-                      "); zmien jego tryb albo go usun");
+    throw BladWejscia(wypelnij(tr("a read-only file (mode {0}); change its "
+                                  "mode or remove it"),
+                               {osemkowo(s.st_mode & 07777)}));
   if (faccessat(AT_FDCWD, p.c_str(), W_OK, AT_EACCESS) != 0)
     throw BladWejscia(opisBledu(errno));
 }
@@ -188,7 +189,7 @@ ZapisPliku::ZapisPliku(const std::string& sciezka) {
     return;
   }
   if (sciezka.empty() || sciezka.back() == '/')
-    throw BladWejscia("brak nazwy pliku");
+    throw BladWejscia(tr("no file name"));
   struct stat teraz {};
   if (stat(sciezka.c_str(), &teraz) == 0 && doPisaniaWMiejscu(teraz)) {
     przygotujWMiejscu(sciezka, teraz);
@@ -209,10 +210,10 @@ ZapisPliku::ZapisPliku(const std::string& sciezka) {
   usunTymczasowy();
   if (doStarego) return;
   if (blad == EPERM && stary)
-    throw BladWejscia("plik innego wlasciciela (uzytkownik " +
-                      std::to_string(stary->st_uid) + ", grupa " +
-                      std::to_string(stary->st_gid) +
-                      "): zastapiony, nie zachowalby go");
+    throw BladWejscia(wypelnij(
+        tr("a file of another owner (user {0}, group "
+           "{1}): a replacement would not keep it"),
+        {std::to_string(stary->st_uid), std::to_string(stary->st_gid)}));
   if (blad != 0) throw BladWejscia(opisBledu(blad));
   bezNazwy = probaBezNazwy();
 }
@@ -407,13 +408,16 @@ void ZapisPliku::zatwierdz() {
 
 void ZapisPliku::zatwierdzJako(const fs::path& inna) {
   if (umieszczony)
-    throw BladWykonania(cel.string() + ": juz zapisany na swoim miejscu");
+    throw BladWykonania(
+        wypelnij(tr("{0}: already written in its place"), {cel.string()}));
   if (niepelny)
-    throw BladWykonania(cel.string() + ": nie zapisano go w calosci");
+    throw BladWykonania(
+        wypelnij(tr("{0}: it was not written whole"), {cel.string()}));
   if (pisany) zamknij();
   if (wMiejscu)
-    throw BladWykonania(cel.string() +
-                        ": pisany w miejscu, nie ma czego zachowac obok");
+    throw BladWykonania(wypelnij(
+        tr("{0}: written in place, there is nothing to keep beside it"),
+        {cel.string()}));
   umiesc(inna);
 }
 

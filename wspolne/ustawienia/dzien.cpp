@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 
 namespace lotnisko {
@@ -62,15 +63,17 @@ std::string czytajOkres(std::string_view tekst, int poczatekDnia,
                         OkresPrzylotow& okres) {
   std::size_t rowna = tekst.find('=');
   if (rowna == std::string_view::npos)
-    return "okres '" + std::string(tekst) + "' nie ma postaci PORA=NA_GODZINE";
+    return wypelnij(tr("period '{0}' is not of the form TIME=PER_HOUR"),
+                    {std::string(tekst)});
   auto od = czytajPore(tekst.substr(0, rowna), poczatekDnia);
   if (!od)
-    return "okres '" + std::string(tekst) +
-           "': pora musi byc GG:MM albo liczba minut";
+    return wypelnij(
+        tr("period '{0}': the time must be HH:MM or a number of minutes"),
+        {std::string(tekst)});
   auto naGodzine = czytajRzeczywista(tekst.substr(rowna + 1));
   if (!naGodzine)
-    return "okres '" + std::string(tekst) +
-           "': przyloty na godzine to nie liczba";
+    return wypelnij(tr("period '{0}': the arrivals per hour are no number"),
+                    {std::string(tekst)});
   okres = {*od, *naGodzine};
   return {};
 }
@@ -103,20 +106,46 @@ std::string czytajProfil(std::string_view tekst, int poczatekDnia,
   });
 }
 
+namespace {
+
+// "PASY" or "PASY/BRAMY", each a whole number from 0 to a million.
+bool czytajZamykane(std::string_view t, Zamkniecie& z) {
+  std::size_t ukosnik = std::min(t.find('/'), t.size());
+  auto pasy = czytajCalkowita(t.substr(0, ukosnik));
+  auto bramy = ukosnik == t.size() ? std::optional<long long>(0)
+                                   : czytajCalkowita(t.substr(ukosnik + 1));
+  auto dobra = [](auto x) { return x && *x >= 0 && *x <= 1'000'000; };
+  if (!dobra(pasy) || !dobra(bramy)) return false;
+  z.pasy = static_cast<int>(*pasy);
+  z.bramy = static_cast<int>(*bramy);
+  return true;
+}
+
+}  // namespace
+
 std::string czytajZamkniecie(std::string_view tekst, int poczatekDnia,
                              Zamkniecie& z) {
-  std::string cale = "zamkniecie '" + std::string(tekst) + "'";
+  std::string cale(tekst);
   std::size_t rowna = tekst.find('='), minus = tekst.find('-');
   if (rowna == std::string_view::npos || minus > rowna)
-    return cale + " nie ma postaci OD-DO=PASY";
+    return wypelnij(
+        tr("closure '{0}' is not of the form FROM-TO=RUNWAYS[/GATES]"), {cale});
   auto od = czytajPore(tekst.substr(0, minus), poczatekDnia);
   auto koniec =
       czytajPore(tekst.substr(minus + 1, rowna - minus - 1), poczatekDnia);
-  auto pasy = czytajCalkowita(tekst.substr(rowna + 1));
-  if (!od || !koniec) return cale + ": pora musi byc GG:MM albo liczba minut";
-  if (!pasy || *pasy < 1 || *pasy > 1'000'000)
-    return cale + ": pasy to liczba calkowita od 1 do 1000000";
-  z = {*od, *koniec, static_cast<int>(*pasy)};
+  if (!od || !koniec)
+    return wypelnij(
+        tr("closure '{0}': the time must be HH:MM or a number of minutes"),
+        {cale});
+  Zamkniecie nowe{*od, *koniec, 0, 0};
+  if (!czytajZamykane(tekst.substr(rowna + 1), nowe))
+    return wypelnij(tr("closure '{0}': the runways and gates are whole "
+                       "numbers from 0 to 1000000"),
+                    {cale});
+  if (nowe.pasy == 0 && nowe.bramy == 0)
+    return wypelnij(tr("closure '{0}': closes at least one runway or gate"),
+                    {cale});
+  z = nowe;
   return {};
 }
 
@@ -132,7 +161,8 @@ std::string tekstZamkniec(const std::vector<Zamkniecie>& zamkniecia,
   std::string t;
   for (const Zamkniecie& z : zamkniecia)
     t += (t.empty() ? "" : ",") + tekstZegara(poczatekDnia + z.od) + "-" +
-         tekstZegara(poczatekDnia + z.koniec) + "=" + std::to_string(z.pasy);
+         tekstZegara(poczatekDnia + z.koniec) + "=" + std::to_string(z.pasy) +
+         (z.bramy == 0 ? "" : "/" + std::to_string(z.bramy));
   return t;
 }
 

@@ -37,8 +37,9 @@ std::string czytajProfil(std::string_view tekst, int poczatekDnia,
 std::string tekstProfilu(const std::vector<OkresPrzylotow>& okresy,
                          int poczatekDnia);
 
-// Runways closed "OD-DO=PASY" ("14:00-15:30=1"; DO not included), or why
-// not; in a list, separated by commas, in place of `zamkniecia`.
+// Runways closed "OD-DO=PASY" ("14:00-15:30=1"; DO not included), and gates
+// "OD-DO=PASY/BRAMY" ("14:00-15:30=0/5"), or why not; in a list, separated
+// by commas, in place of `zamkniecia`.
 std::string czytajZamkniecie(std::string_view tekst, int poczatekDnia,
                              Zamkniecie& z);
 std::string czytajZamkniecia(std::string_view tekst, int poczatekDnia,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/ustawienia/scenariusz.h"
 #include "wspolne/ustawienia/ustawienia.h"
@@ -10,28 +11,47 @@
 
 namespace lotnisko {
 
+namespace {
+
+// "--poczatek,--start", the language's first.
+std::string opcjeDnia(const UstawienieDnia& u) {
+  return nazwyOpcji(std::string("--") + u.klucz,
+                    std::string("--") + u.angielski);
+}
+
+// The option as the language in force names it, for a refusal.
+std::string opcjaDniaWJezyku(const UstawienieDnia& u) {
+  return "--" + kluczDnia(u);
+}
+
+std::string opcjaScenariusza() {
+  return poPolsku() ? "--scenariusz" : "--scenario";
+}
+
+}  // namespace
+
 void OpcjeUstawien::dodajDo(CLI::App& app, const std::string& grupa) {
   teksty.resize(ustawienia().size());
   for (std::size_t i = 0; i < ustawienia().size(); ++i) {
     const Ustawienie& u = ustawienia()[i];
     std::string domyslnie = tekstLiczby(u.odczytaj(Parametry{}));
-    dodajOpcje(app, opcjaUstawienia(u), teksty[i], "X",
-               std::string(u.opis) + " [" + u.jednostka + "] (domyslnie " +
-                   domyslnie + ")",
+    dodajOpcje(app, nazwyOpcjiUstawienia(u), teksty[i], "X",
+               wypelnij(tr("{0} [{1}] (default {2})"),
+                        {tr(u.opis), tr(u.miano), domyslnie}),
                grupa);
   }
   tekstyDnia.resize(ustawieniaDnia().size());
   for (std::size_t i = 0; i < ustawieniaDnia().size(); ++i) {
     const UstawienieDnia& u = ustawieniaDnia()[i];
-    dodajOpcje(app, std::string("--") + u.klucz, tekstyDnia[i], u.wzor, u.opis,
-               grupa);
+    dodajOpcje(app, opcjeDnia(u), tekstyDnia[i], tr(u.wzor), tr(u.opis), grupa);
   }
-  dodajOpcje(app, "--scenariusz", scenariusz, "PLIK.toml",
-             "ustawienia z pliku TOML o kluczach jak te opcje (pasy = 3); "
-             "opcje w wierszu polecen maja pierwszenstwo",
+  dodajOpcje(app, nazwyOpcji("--scenariusz", "--scenario"), scenariusz,
+             tr("FILE.toml"),
+             tr("the set-up from a TOML file whose keys are as these options "
+                "(runways = 3); options on the command line take precedence"),
              grupa);
-  app.add_flag("--pokaz-scenariusz", pokaz,
-               "wypisz cale ustawienia jako plik scenariusza i zakoncz")
+  app.add_flag(nazwyOpcji("--pokaz-scenariusz", "--show-scenario"), pokaz,
+               tr("print the whole set-up as a scenario file and exit"))
       ->group(grupa);
 }
 
@@ -42,7 +62,8 @@ Parametry zeScenariusza(const std::string& sciezka, LinieKluczy& linie) {
   try {
     czytajPlikScenariusza(sciezka, p, &linie);
   } catch (const BladWejscia& b) {
-    throw BladWejscia(std::string("opcja --scenariusz: ") + b.what());
+    throw BladWejscia(
+        wypelnij(tr("option {0}: {1}"), {opcjaScenariusza(), b.what()}));
   }
   return p;
 }
@@ -70,8 +91,8 @@ Parametry OpcjeUstawien::czytaj(const CLI::App& app) const {
   liniaPaliwa = ostatniaLinia(app, linie);
   for (std::size_t i = 0; i < teksty.size(); ++i) {
     const Ustawienie& u = ustawienia()[i];
-    std::string opcja = opcjaUstawienia(u);
-    if (app.count(opcja) == 0) continue;
+    if (app.count(opcjaUstawienia(u)) == 0) continue;
+    std::string opcja = opcjaWJezyku(u);
     auto x = czytajRzeczywista(teksty[i]);
     if (!x) zlaWartosc(opcja, teksty[i], nieLiczba(teksty[i]));
     std::string blad = bladUstawienia(u, *x);
@@ -88,10 +109,9 @@ void OpcjeUstawien::czytajDzien(const CLI::App& app, Parametry& p,
                                 bool startowZPliku) const {
   for (std::size_t i = 0; i < tekstyDnia.size(); ++i) {
     const UstawienieDnia& u = ustawieniaDnia()[i];
-    std::string opcja = std::string("--") + u.klucz;
-    if (app.count(opcja) == 0) continue;
+    if (app.count(std::string("--") + u.klucz) == 0) continue;
     std::string blad = u.ustaw(p, tekstyDnia[i]);
-    if (!blad.empty()) zlaWartosc(opcja, tekstyDnia[i], blad);
+    if (!blad.empty()) zlaWartosc(opcjaDniaWJezyku(u), tekstyDnia[i], blad);
   }
   if (app.count("--koniec") != 0 && app.count("--startow") == 0 &&
       !startowZPliku)
@@ -118,14 +138,16 @@ std::vector<std::string> opcjeUstawien() {
 void OpcjeUstawien::sprawdz(const Parametry& p) const {
   std::string blad = bladParametrow(p);
   if (!blad.empty() && liniaPaliwa > 0 && bladWartosci(p).empty())
-    throw BladWejscia("opcja --scenariusz: " + scenariusz + ":" +
-                      std::to_string(liniaPaliwa) + ": " + blad);
+    throw BladWejscia(wypelnij(
+        tr("option {0}: {1}"),
+        {opcjaScenariusza(),
+         scenariusz + ":" + std::to_string(liniaPaliwa) + ": " + blad}));
   sprawdzParametry(p);
 }
 
 void sprawdzParametry(const Parametry& p) {
   std::string blad = bladParametrow(p);
-  if (!blad.empty()) throw BladWejscia("zle ustawienia: " + blad);
+  if (!blad.empty()) throw BladWejscia(wypelnij(tr("bad set-up: {0}"), {blad}));
 }
 
 }  // namespace lotnisko

@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "wspolne/jezyk.h"
+
 namespace lotnisko {
 
 // The set-up options that both programs take: one option per value of
 // ustawienia(), named as its key with '-' ("--pasy", "--na-godzine",
 // "--paliwo-od", ...), one per value of the day (ustawieniaDnia():
 // "--poczatek", "--koniec", "--przyloty", ...), the scenario file "--scenariusz
-// PLIK.toml" whose values the options override, and "--pokaz-scenariusz". Use,
+// PLIK.toml" whose values the options override, and "--pokaz-scenariusz".
+// Each has its English name too ("--runways", "--scenario"). Use,
 // with wiersz_polecen.h and scenariusz.h:
 //
 //   CLI::App app("opis", "nazwa");
@@ -36,16 +39,17 @@ class OpcjeUstawien {
   OpcjeUstawien& operator=(const OpcjeUstawien&) = delete;
 
   // Adds the options to `app`, in the help group `grupa`.
-  void dodajDo(CLI::App& app, const std::string& grupa = "Lotnisko");
+  void dodajDo(CLI::App& app, const std::string& grupa = tr("Airport"));
 
   // After the parse: the defaults, then the values of the scenario file,
-  // then every value the command line gave. Throws BladWejscia ("opcja
-  // --pasy: zla wartosc '0': ...", "opcja --scenariusz: s.toml:3: ...") at
+  // then every value the command line gave. Throws BladWejscia ("option
+  // --runways: bad value '0': ...", "option --scenario: s.toml:3: ...") at
   // the first value that is no number or that the set-up cannot take alone.
   Parametry czytaj(const CLI::App& app) const;
 
-  // The options of this layer that the command line gave, in table order,
-  // then --scenariusz and --pokaz-scenariusz.
+  // The options of this layer that the command line gave, by their Polish
+  // names whichever was written, in table order, then --scenariusz and
+  // --pokaz-scenariusz.
   std::vector<std::string> podane(const CLI::App& app) const;
 
   // --pokaz-scenariusz was given: print the set-up and run nothing.
@@ -53,7 +57,7 @@ class OpcjeUstawien {
 
   // After czytaj(), as sprawdzParametry, but an empty fuel range with an end
   // from the scenario file names the file and the line of that end:
-  // "opcja --scenariusz: s.toml:4: zakres paliwa jest pusty: ...".
+  // "option --scenario: s.toml:4: the fuel range is empty: ...".
   void sprawdz(const Parametry& p) const;
 
  private:
@@ -68,11 +72,12 @@ class OpcjeUstawien {
   mutable int liniaPaliwa = 0;
 };
 
-// The long name of every option of this layer, in table order, the day's
-// values, then --scenariusz and --pokaz-scenariusz.
+// The long Polish name of every option of this layer, in table order, the
+// day's values, then --scenariusz and --pokaz-scenariusz; CLI11 finds each
+// option by it (app.count) whichever of its names was given.
 std::vector<std::string> opcjeUstawien();
 
-// Throws BladWejscia ("zle ustawienia: ...") when the values do not agree
+// Throws BladWejscia ("bad set-up: ...") when the values do not agree
 // with each other (an empty fuel range). Check each set-up that will run:
 // with a sweep, its points rather than the base.
 void sprawdzParametry(const Parametry& p);

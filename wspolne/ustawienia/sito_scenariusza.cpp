@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 
 namespace lotnisko {
 
@@ -112,11 +113,13 @@ void SitoScenariusza::znak(char z) {
     return;
   }
   if (!dozwolony(z))
-    odmowa("bajt " + szesnastkowo(z) +
-           " poza napisem i komentarzem (klucze i liczby scenariusza pisze "
-           "sie w ASCII)");
+    odmowa(wypelnij(tr("byte {0} outside a string and a comment (a "
+                       "scenario's keys and numbers are written in ASCII)"),
+                    {szesnastkowo(z)}));
   if (!poczatekKlucza(z) && SKLADNIA.find(z) == std::string_view::npos)
-    odmowa(std::string("znak '") + z + "' poza napisem (TOML go tam nie zna)");
+    odmowa(wypelnij(tr("character '{0}' outside a string (TOML does not know "
+                       "it there)"),
+                    {std::string(1, z)}));
   if (z == '[' && poprzedni_ == '\n' && otwarte_ == 0) naglowek();
   if (z == '}' && (ostatni_ == '[' || ostatni_ == ',')) bezWartosci();
   if (z == '-' || z == ':') data(z);
@@ -127,8 +130,8 @@ void SitoScenariusza::znak(char z) {
   otwarte_ = std::max(otwarte_, 0);
   if (kropki_ > NAJWIECEJ_POZIOMOW || otwarte_ > NAJWIECEJ_POZIOMOW)
     odmowa(
-        "za duzo poziomow kluczy lub nawiasow (scenariusz ma jeden poziom "
-        "kluczy)");
+        tr("too many levels of keys or brackets (a scenario has one "
+           "level of keys)"));
 }
 
 // A table's name starts right after its brackets; anything else there
@@ -137,13 +140,13 @@ void SitoScenariusza::naglowek() {
   std::size_t j = i_ + (tekst_.substr(i_, 1) == "[");
   while (j < tekst_.size() && (tekst_[j] == ' ' || tekst_[j] == '\t')) ++j;
   if (j < tekst_.size() && !poczatekKlucza(tekst_[j]))
-    odmowa("naglowek tabeli bez nazwy");
+    odmowa(tr("a table header with no name"));
 }
 
 // A '}' where an array's value or a key must come the parser takes for
 // that value, against its own assertion.
 void SitoScenariusza::bezWartosci() {
-  odmowa(std::string("'}' zaraz po '") + ostatni_ + "'");
+  odmowa(wypelnij(tr("'}' right after '{0}'"), {std::string(1, ostatni_)}));
 }
 
 // Follows where values are due: after '=', at the start of an array and
@@ -187,9 +190,9 @@ void SitoScenariusza::sprawdzWartosc() {
   if (ksztaltWartosci(w)) return;
   linia_ = wartoscLinia_;
   std::string pokaz(w.substr(0, 24));
-  odmowa("wartosc '" + pokaz + (w.size() > 24 ? "...'" : "'") +
-         " to nie liczba, true ani false (napis, tablica i tabela zaczynaja "
-         "sie od \", ', [ i {)");
+  odmowa(wypelnij(tr("value '{0}' is no number, true or false (a string, "
+                     "an array and a table begin with \", ', [ and {)"),
+                  {pokaz + (w.size() > 24 ? "..." : "")}));
 }
 
 // A date or a time is no value of a scenario, and the parser reads their
@@ -198,7 +201,7 @@ void SitoScenariusza::sprawdzWartosc() {
 void SitoScenariusza::data(char z) {
   bool poCyfrze = i_ >= 2 && cyfra(tekst_[i_ - 2]);
   if (z == ':' || poCyfrze)
-    odmowa("data lub godzina (scenariusz ma same liczby)");
+    odmowa(tr("a date or a time (a scenario has numbers only)"));
 }
 
 // Up to the end of the line, which is read as any other.
@@ -244,9 +247,9 @@ void SitoScenariusza::znakNapisu(char cudzyslow, bool wieloliniowy) {
   if (ucieczka) z = tekst_[i_++];
   if (z == '\n') ++linia_;
   if (z != '\n' && !dozwolony(z))
-    odmowa("bajt " + szesnastkowo(z) +
-           " w napisie (scenariusz ma klucze i liczby w ASCII; inne litery "
-           "tylko w komentarzach)");
+    odmowa(wypelnij(tr("byte {0} in a string (a scenario has its keys and "
+                       "numbers in ASCII; other letters only in comments)"),
+                    {szesnastkowo(z)}));
 }
 
 void SitoScenariusza::odmowa(const std::string& powod) const {

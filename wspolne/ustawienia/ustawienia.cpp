@@ -4,8 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/ustawienia/dzien.h"
+#include "wspolne/ustawienia/rozklad_csv.h"
+#include "wspolne/wiersz_polecen.h"
 
 namespace lotnisko {
 
@@ -16,86 +19,148 @@ int calkowita(double x) { return static_cast<int>(x); }
 // The set-up's columns, then the day's numbers a design may sweep: one array,
 // so that a factor points into both tables alike.
 const Ustawienie USTAWIENIA[] = {
-    {"pasy", "pasy", "liczba pasow startowych", true,
+    {"pasy", "runways", "pasy", N_("runways"), N_("number of runways"), true,
      [](const Parametry& p) { return static_cast<double>(p.liczbaPasow); },
      [](Parametry& p, double x) { p.liczbaPasow = calkowita(x); }},
-    {"bramy", "bramy", "liczba bram", true,
+    {"bramy", "gates", "bramy", N_("gates"), N_("number of gates"), true,
      [](const Parametry& p) { return static_cast<double>(p.liczbaBram); },
      [](Parametry& p, double x) { p.liczbaBram = calkowita(x); }},
-    {"miejsca", "miejsca", "liczba miejsc postojowych", true,
+    {"miejsca", "stands", "miejsca", N_("stands"),
+     N_("number of parking stands"), true,
      [](const Parametry& p) { return static_cast<double>(p.liczbaMiejsc); },
      [](Parametry& p, double x) { p.liczbaMiejsc = calkowita(x); }},
-    {"na_godzine", "1/h", "przyloty na godzine", false,
+    {"na_godzine", "per_hour", "1/h", "1/h", N_("arrivals per hour"), false,
      [](const Parametry& p) { return dziesietnie(p.samolotowNaGodzine); },
      [](Parametry& p, double x) {
        p.samolotowNaGodzine = static_cast<float>(x);
      }},
-    {"startow", "samoloty", "startow do konca przebiegu", true,
+    {"startow", "takeoffs", "samoloty", N_("aircraft"),
+     N_("take-offs until the run ends"), true,
      [](const Parametry& p) { return static_cast<double>(p.startowDoKonca); },
      [](Parametry& p, double x) { p.startowDoKonca = calkowita(x); }},
-    {"limit_czasu", "min", "limit czasu przebiegu", false,
-     [](const Parametry& p) { return p.limitCzasu; },
+    {"limit_czasu", "time_limit", "min", "min", N_("time limit of a run"),
+     false, [](const Parametry& p) { return p.limitCzasu; },
      [](Parametry& p, double x) { p.limitCzasu = x; }},
-    {"paliwo_od", "min", "paliwo na przylocie: od (wlacznie)", true,
+    {"paliwo_od", "fuel_from", "min", "min",
+     N_("fuel on arrival: from (inclusive)"), true,
      [](const Parametry& p) { return static_cast<double>(p.paliwoOd); },
      [](Parametry& p, double x) { p.paliwoOd = calkowita(x); }},
-    {"paliwo_do", "min", "paliwo na przylocie: do (bez)", true,
+    {"paliwo_do", "fuel_to", "min", "min",
+     N_("fuel on arrival: to (exclusive)"), true,
      [](const Parametry& p) { return static_cast<double>(p.paliwoDo); },
      [](Parametry& p, double x) { p.paliwoDo = calkowita(x); }},
-    {"prog_pilny", "min", "prog paliwa pilnego ladowania", true,
+    {"prog_pilny", "urgent_fuel", "min", "min",
+     N_("fuel at which a landing is urgent"), true,
      [](const Parametry& p) { return static_cast<double>(p.progPilny); },
      [](Parametry& p, double x) { p.progPilny = calkowita(x); }},
-    {"rozbieg_srednia", "min", "srednia rozbiegu na pasie", false,
+    {"rozbieg_srednia", "roll_mean", "min", "min",
+     N_("mean take-off roll on the runway"), false,
      [](const Parametry& p) { return p.rozbiegSrednia; },
      [](Parametry& p, double x) { p.rozbiegSrednia = x; }},
-    {"rozbieg_odchylenie", "min", "odchylenie standardowe rozbiegu", false,
+    {"rozbieg_odchylenie", "roll_stddev", "min", "min",
+     N_("standard deviation of the take-off roll"), false,
      [](const Parametry& p) { return p.rozbiegOdchylenie; },
      [](Parametry& p, double x) { p.rozbiegOdchylenie = x; }},
-    {"rozbieg_min", "min", "najkrotszy rozbieg", true,
-     [](const Parametry& p) { return static_cast<double>(p.rozbiegMin); },
+    {"rozbieg_min", "roll_min", "min", "min", N_("shortest take-off roll"),
+     true, [](const Parametry& p) { return static_cast<double>(p.rozbiegMin); },
      [](Parametry& p, double x) { p.rozbiegMin = calkowita(x); }},
-    {"obsluga_srednia", "min", "srednia kazdej z dwoch porcji obslugi", false,
+    {"obsluga_srednia", "service_mean", "min", "min",
+     N_("mean of each of the two parts of service"), false,
      [](const Parametry& p) { return p.obslugaSrednia; },
      [](Parametry& p, double x) { p.obslugaSrednia = x; }},
-    {"obsluga_odchylenie", "min", "odchylenie standardowe porcji obslugi",
-     false, [](const Parametry& p) { return p.obslugaOdchylenie; },
+    {"obsluga_odchylenie", "service_stddev", "min", "min",
+     N_("standard deviation of a part of service"), false,
+     [](const Parametry& p) { return p.obslugaOdchylenie; },
      [](Parametry& p, double x) { p.obslugaOdchylenie = x; }},
-    {"obsluga_min", "min", "najkrotsza porcja obslugi", true,
-     [](const Parametry& p) { return static_cast<double>(p.obslugaMin); },
+    {"obsluga_min", "service_min", "min", "min", N_("shortest part of service"),
+     true, [](const Parametry& p) { return static_cast<double>(p.obslugaMin); },
      [](Parametry& p, double x) { p.obslugaMin = calkowita(x); }},
-    {"obsluga_stala", "min", "stala czesc obslugi w bramie", false,
+    {"obsluga_stala", "service_fixed", "min", "min",
+     N_("fixed part of service at the gate"), false,
      [](const Parametry& p) { return p.obslugaStala; },
      [](Parametry& p, double x) { p.obslugaStala = x; }},
-    {"kolowanie", "min", "czas kolowania z bramy do pasa", true,
+    {"kolowanie", "taxi", "min", "min",
+     N_("taxi time from the gate to the runway"), true,
      [](const Parametry& p) { return static_cast<double>(p.kolowanie); },
      [](Parametry& p, double x) { p.kolowanie = calkowita(x); }},
-    {"skala_przylotow", "x", "mnoznik kazdego tempa przylotow", false,
+    {"skala_przylotow", "arrival_scale", "x", "x",
+     N_("multiplier of every arrival rate"), false,
      [](const Parametry& p) { return p.skalaPrzylotow; },
      [](Parametry& p, double x) { p.skalaPrzylotow = x; }},
+    {"opoznienie_srednia", "delay_mean", "min", "min",
+     N_("mean delay of a scheduled flight"), false,
+     [](const Parametry& p) { return p.opoznienieSrednia; },
+     [](Parametry& p, double x) { p.opoznienieSrednia = x; }},
+    {"opoznienie_odchylenie", "delay_stddev", "min", "min",
+     N_("standard deviation of a scheduled flight's delay"), false,
+     [](const Parametry& p) { return p.opoznienieOdchylenie; },
+     [](Parametry& p, double x) { p.opoznienieOdchylenie = x; }},
 };
 
 // The day's numbers at the end of USTAWIENIA are no columns of their own.
-constexpr std::size_t CZYNNIKOW_DNIA = 1;
+constexpr std::size_t CZYNNIKOW_DNIA = 3;
 constexpr std::size_t KOLUMN = std::size(USTAWIENIA) - CZYNNIKOW_DNIA;
 
 std::string ustawPoczatek(Parametry& p, std::string_view t) {
   auto m = czytajZegar(t);
-  if (!m) return "poczatek dnia musi byc GG:MM, od 00:00 do 23:59";
+  if (!m) return tr("the start of the day must be HH:MM, from 00:00 to 23:59");
   p.poczatekDnia = *m;
   return {};
 }
 
 std::string ustawKoniec(Parametry& p, std::string_view t) {
   auto m = czytajPore(t, p.poczatekDnia);
-  if (!m || *m < 1) return "koniec dnia musi byc GG:MM albo liczba minut od 1";
+  if (!m || *m < 1)
+    return tr("the end of the day must be HH:MM or a number of minutes from 1");
   p.koniecDnia = *m;
   return bladWartosci(p);
 }
 
 std::string ustawSkale(Parametry& p, std::string_view t) {
   auto x = czytajRzeczywista(t);
-  if (!x) return "skala przylotow musi byc liczba";
+  if (!x) return tr("the arrival scale must be a number");
   p.skalaPrzylotow = *x;
+  return bladWartosci(p);
+}
+
+std::string ustawOpoznienie(double Parametry::*pole, Parametry& p,
+                            std::string_view t) {
+  auto x = czytajRzeczywista(t);
+  if (!x) return tr("a delay must be a number of minutes");
+  p.*pole = *x;
+  return bladWartosci(p);
+}
+
+// "PLIK" or, as a file of runs keeps it, "PLIK@skrot:SKROT": then the file
+// must still be the one the runs were made of. Such a text is read once: a
+// file of runs gives it in every row.
+std::string ustawRozklad(Parametry& p, std::string_view t) {
+  constexpr std::string_view ZNAK = "@skrot:";
+  constexpr std::size_t CYFR = 16;
+  std::string plik(t), skrot;
+  std::size_t at = t.size() >= ZNAK.size() + CYFR
+                       ? t.size() - ZNAK.size() - CYFR
+                       : std::string_view::npos;
+  if (at != std::string_view::npos && t.substr(at, ZNAK.size()) == ZNAK) {
+    plik = std::string(t.substr(0, at));
+    skrot = std::string(t.substr(at + ZNAK.size()));
+  }
+  if (plik.empty()) return tr("give the schedule's file");
+  thread_local std::string ostatni;
+  thread_local Parametry zapamietany;
+  if (!skrot.empty() && ostatni == std::string(t) &&
+      zapamietany.poczatekDnia == p.poczatekDnia) {
+    p.rozklad = zapamietany.rozklad;
+    p.plikRozkladu = zapamietany.plikRozkladu;
+    p.skrotRozkladu = zapamietany.skrotRozkladu;
+    return {};
+  }
+  std::string blad = czytajPlikRozkladu(plik, skrot, p);
+  if (!blad.empty()) return blad;
+  if (!skrot.empty()) {
+    ostatni = std::string(t);
+    zapamietany = p;
+  }
   return bladWartosci(p);
 }
 
@@ -105,7 +170,8 @@ std::string ustawProfil(Parametry& p, std::string_view t) {
 }
 
 std::string ustawPrzylotyWMinucie(Parametry& p, std::string_view t) {
-  if (t != "jeden" && t != "wszystkie") return "musi byc jeden albo wszystkie";
+  if (t != "jeden" && t != "wszystkie")
+    return tr("must be jeden (one) or wszystkie (all)");
   p.wszystkiePrzyloty = t == "wszystkie";
   return {};
 }
@@ -116,42 +182,74 @@ std::string ustawZamkniecia(Parametry& p, std::string_view t) {
 }
 
 const UstawienieDnia USTAWIENIA_DNIA[] = {
-    {"poczatek", "GG:MM", "godzina minuty 0 przebiegu", RodzajUstawienia::PORA,
-     ustawPoczatek,
+    {"poczatek", "start", N_("HH:MM"), N_("clock time of minute 0 of the run"),
+     RodzajUstawienia::PORA, ustawPoczatek,
      [](const Parametry& p) {
        return p.poczatekDnia == 0 ? std::string() : tekstZegara(p.poczatekDnia);
      }},
-    {"koniec", "GG:MM|MIN",
-     "koniec dnia (od minuty 0): przebieg konczy sie tu ukonczony",
+    {"koniec", "end", N_("HH:MM|MIN"),
+     N_("end of the day (from minute 0): the run ends here, completed"),
      RodzajUstawienia::PORA, ustawKoniec,
      [](const Parametry& p) {
        return p.koniecDnia == 0 ? std::string() : std::to_string(p.koniecDnia);
      }},
-    {"skala-przylotow", "X", "mnoznik kazdego tempa przylotow",
-     RodzajUstawienia::LICZBA, ustawSkale,
+    {"skala-przylotow", "arrival-scale", "X",
+     N_("multiplier of every arrival rate"), RodzajUstawienia::LICZBA,
+     ustawSkale,
      [](const Parametry& p) {
        return p.skalaPrzylotow == 1.0 ? std::string()
                                       : tekstLiczby(p.skalaPrzylotow);
      }},
-    {"przyloty-w-minucie", "jeden|wszystkie",
-     "jeden: najwyzej jeden przylot na takt (domyslnie); wszystkie: kazdy "
-     "przylot, ktory przypada do konca taktu",
+    {"przyloty-w-minucie", "arrivals-per-minute", "jeden|wszystkie",
+     N_("jeden: at most one arrival a tick (the default); wszystkie: every "
+        "arrival that falls before the tick ends"),
      RodzajUstawienia::WYBOR, ustawPrzylotyWMinucie,
      [](const Parametry& p) {
        return p.wszystkiePrzyloty ? std::string("wszystkie") : std::string();
      }},
-    {"przyloty", "GG:MM=X,...",
-     "przyloty na godzine od danej pory do nastepnej (przed pierwsza: "
-     "na-godzine)",
+    {"przyloty", "arrivals", N_("HH:MM=X,..."),
+     N_("arrivals per hour from the given time to the next (before the "
+        "first: per-hour)"),
      RodzajUstawienia::PROFIL, ustawProfil,
      [](const Parametry& p) {
        return tekstProfilu(p.przyloty, p.poczatekDnia);
      }},
-    {"zamkniecie", "OD-DO=PASY,...",
-     "pasy zamkniete od pory do pory (bez niej): tylu mniej mozna dac",
+    {"zamkniecie", "closure", N_("FROM-TO=RUNWAYS[/GATES],..."),
+     N_("runways (and gates after /) closed from a time to a time (not "
+        "included): this many fewer can be given"),
      RodzajUstawienia::ZAMKNIECIA, ustawZamkniecia,
      [](const Parametry& p) {
        return tekstZamkniec(p.zamkniecia, p.poczatekDnia);
+     }},
+    {"rozklad", "schedule", N_("FILE.csv"),
+     N_("a flight schedule in CSV (columns czas, paliwo, lot) instead of "
+        "random arrivals"),
+     RodzajUstawienia::PLIK, ustawRozklad,
+     [](const Parametry& p) {
+       return p.plikRozkladu.empty()
+                  ? std::string()
+                  : p.plikRozkladu + "@skrot:" + p.skrotRozkladu;
+     }},
+    {"opoznienie-srednia", "delay-mean", "MIN",
+     N_("mean delay of a scheduled flight (normal, default 0)"),
+     RodzajUstawienia::LICZBA,
+     [](Parametry& p, std::string_view t) {
+       return ustawOpoznienie(&Parametry::opoznienieSrednia, p, t);
+     },
+     [](const Parametry& p) {
+       return p.opoznienieSrednia == 0.0 ? std::string()
+                                         : tekstLiczby(p.opoznienieSrednia);
+     }},
+    {"opoznienie-odchylenie", "delay-stddev", "MIN",
+     N_("standard deviation of a scheduled flight's delay (default 0)"),
+     RodzajUstawienia::LICZBA,
+     [](Parametry& p, std::string_view t) {
+       return ustawOpoznienie(&Parametry::opoznienieOdchylenie, p, t);
+     },
+     [](const Parametry& p) {
+       return p.opoznienieOdchylenie == 0.0
+                  ? std::string()
+                  : tekstLiczby(p.opoznienieOdchylenie);
      }},
 };
 
@@ -168,49 +266,80 @@ std::span<const Ustawienie> ustawienia() {
 
 std::span<const Ustawienie> ustawieniaCzynnikow() { return USTAWIENIA; }
 
-const Ustawienie* znajdzCzynnik(std::string_view nazwa) {
+namespace {
+
+// A key or option name as the tables spell it: '_' for '-'.
+std::string podkreslenia(std::string_view nazwa) {
   std::string klucz(nazwa);
   std::replace(klucz.begin(), klucz.end(), '-', '_');
-  for (const Ustawienie& u : USTAWIENIA)
-    if (klucz == u.klucz) return &u;
+  return klucz;
+}
+
+const Ustawienie* znajdzW(std::span<const Ustawienie> tabela,
+                          std::string_view nazwa) {
+  std::string klucz = podkreslenia(nazwa);
+  for (const Ustawienie& u : tabela)
+    if (klucz == u.klucz || klucz == u.angielski) return &u;
   return nullptr;
+}
+
+std::string opcja(const char* klucz) {
+  std::string opcja = std::string("--") + klucz;
+  std::replace(opcja.begin(), opcja.end(), '_', '-');
+  return opcja;
+}
+
+}  // namespace
+
+const Ustawienie* znajdzCzynnik(std::string_view nazwa) {
+  return znajdzW(USTAWIENIA, nazwa);
 }
 
 std::span<const UstawienieDnia> ustawieniaDnia() { return USTAWIENIA_DNIA; }
 
 const UstawienieDnia* znajdzUstawienieDnia(std::string_view klucz) {
   for (const UstawienieDnia& u : USTAWIENIA_DNIA)
-    if (klucz == u.klucz) return &u;
+    if (klucz == u.klucz || klucz == u.angielski) return &u;
   return nullptr;
 }
 
+std::string kluczDnia(const UstawienieDnia& u) {
+  return poPolsku() ? u.klucz : u.angielski;
+}
+
 const Ustawienie* znajdzUstawienie(std::string_view nazwa) {
-  std::string klucz(nazwa);
-  std::replace(klucz.begin(), klucz.end(), '-', '_');
-  for (const Ustawienie& u : ustawienia())
-    if (klucz == u.klucz) return &u;
-  return nullptr;
+  return znajdzW(ustawienia(), nazwa);
 }
 
 std::string nazwyUstawien() {
   std::string nazwy;
   for (const Ustawienie& u : ustawienia())
-    nazwy += (nazwy.empty() ? "" : ", ") + opcjaUstawienia(u).substr(2);
+    nazwy += (nazwy.empty() ? "" : ", ") + opcjaWJezyku(u).substr(2);
   return nazwy;
 }
 
-std::string opcjaUstawienia(const Ustawienie& u) {
-  std::string opcja = std::string("--") + u.klucz;
-  std::replace(opcja.begin(), opcja.end(), '_', '-');
-  return opcja;
+const char* opisUstawienia(const Ustawienie& u) { return tr(u.opis); }
+
+const char* mianoUstawienia(const Ustawienie& u) { return tr(u.miano); }
+
+std::string opcjaUstawienia(const Ustawienie& u) { return opcja(u.klucz); }
+
+std::string opcjaAngielska(const Ustawienie& u) { return opcja(u.angielski); }
+
+std::string opcjaWJezyku(const Ustawienie& u) {
+  return poPolsku() ? opcjaUstawienia(u) : opcjaAngielska(u);
+}
+
+std::string nazwyOpcjiUstawienia(const Ustawienie& u) {
+  return nazwyOpcji(opcjaUstawienia(u), opcjaAngielska(u));
 }
 
 std::string bladUstawienia(const Ustawienie& u, double x) {
   if (u.calkowite && (x != std::floor(x) || !wZakresieInt(x)))
-    return std::string(u.opis) + " musi byc liczba calkowita";
+    return wypelnij(tr("{0} must be a whole number"), {tr(u.opis)});
   if (!u.calkowite &&
       std::fabs(x) > static_cast<double>(std::numeric_limits<float>::max()))
-    return std::string(u.opis) + " jest poza zakresem";
+    return wypelnij(tr("{0} is out of range"), {tr(u.opis)});
   Parametry p;
   u.ustaw(p, x);
   return bladWartosci(p);
@@ -222,10 +351,12 @@ std::string ostrzezenieUstawien(const Parametry& p) {
   for (const OkresPrzylotow& o : p.przyloty)
     naGodzine = std::max(naGodzine, o.naGodzine);
   if (p.skalaPrzylotow != 1.0) naGodzine *= p.skalaPrzylotow;
-  if (naGodzine <= NAJWIECEJ_NA_GODZINE || p.wszystkiePrzyloty) return {};
-  return "przyloty na godzine " + tekstLiczby(naGodzine) +
-         " to ponad 60: lotnisko przyjmuje najwyzej jeden przylot na "
-         "minute, wiec bedzie ich 60 na godzine";
+  if (naGodzine <= NAJWIECEJ_NA_GODZINE || p.wszystkiePrzyloty ||
+      !p.rozklad.empty())
+    return {};
+  return wypelnij(tr("arrivals per hour {0} is over 60: the airport takes at "
+                     "most one arrival a minute, so there will be 60 an hour"),
+                  {tekstLiczby(naGodzine)});
 }
 
 }  // namespace lotnisko

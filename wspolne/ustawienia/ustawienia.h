@@ -12,11 +12,14 @@ namespace lotnisko {
 // One value of the airport's set-up that an experiment sets or sweeps. Its
 // key is the CSV column and JSON key; the option is the key with '-' for
 // '_'. Values travel as doubles that read as the user wrote them (8.4, not
-// the float's 8.3999996).
+// the float's 8.3999996). The English name ("runways" for "pasy") is a
+// second option and file key, in any language; the column stays Polish.
 struct Ustawienie {
   const char* klucz;
-  const char* jednostka;
-  const char* opis;
+  const char* angielski;  // as klucz: '_' for the option's '-'
+  const char* jednostka;  // as the CSV and JSON carry it
+  const char* miano;      // the unit as people read it, through tr()
+  const char* opis;       // English, through tr()
   bool calkowite;
   double (*odczytaj)(const Parametry& p);
   void (*ustaw)(Parametry& p, double x);
@@ -35,17 +38,18 @@ const Ustawienie* znajdzCzynnik(std::string_view nazwa);
 
 // What a value of the day is, beside the numbers above: a clock time, a
 // number that is no column of its own, one of named choices, a profile of rates
-// by period, or runways closed for periods.
-enum class RodzajUstawienia { PORA, LICZBA, WYBOR, PROFIL, ZAMKNIECIA };
+// by period, runways and gates closed for periods, or a file (the schedule).
+enum class RodzajUstawienia { PORA, LICZBA, WYBOR, PROFIL, ZAMKNIECIA, PLIK };
 
 // One value of the day's set-up. It travels as the text an option takes
 // ("05:00", "1.2", "06:00=16,08:00=5"); a scenario file may also give a
 // list as tables ([[przyloty]], [[zamkniecie]]). Its key is its option without
-// the dashes.
+// the dashes; its English name ("start" for "poczatek") is another.
 struct UstawienieDnia {
   const char* klucz;
-  const char* wzor;  // the option's value, for the help: "GG:MM"
-  const char* opis;
+  const char* angielski;
+  const char* wzor;  // the option's value, for the help, through tr(): "HH:MM"
+  const char* opis;  // English, through tr()
   RodzajUstawienia rodzaj;
   // Sets the value from its text; why not, or an empty text. Clock times
   // are read with the day's start that `p` has.
@@ -58,20 +62,40 @@ struct UstawienieDnia {
 // are read on it.
 std::span<const UstawienieDnia> ustawieniaDnia();
 
+// The day's value with this key, Polish or English, or nullptr.
 const UstawienieDnia* znajdzUstawienieDnia(std::string_view klucz);
+
+// The key of a day's value in the language in force ("poczatek", "start").
+std::string kluczDnia(const UstawienieDnia& u);
 
 // The take-offs of a day that its end alone ends.
 inline constexpr int BEZ_LIMITU_STARTOW = 2'147'483'647;
 
-// The value with this key or option name ("na_godzine", "na-godzine"), or
-// nullptr.
+// The value with this key or option name, Polish or English ("na_godzine",
+// "na-godzine", "per-hour"), or nullptr.
 const Ustawienie* znajdzUstawienie(std::string_view nazwa);
 
-// The option names of every value, for messages: "pasy, bramy, ...".
+// The option names of every value in the language in force, for messages:
+// "pasy, bramy, ..." or "runways, gates, ...".
 std::string nazwyUstawien();
 
-// "--na-godzine".
+// The value's description and unit in the language in force: "number of
+// runways", "runways".
+const char* opisUstawienia(const Ustawienie& u);
+const char* mianoUstawienia(const Ustawienie& u);
+
+// "--na-godzine": the Polish name, which CLI11 knows the option by in any
+// language (app.count).
 std::string opcjaUstawienia(const Ustawienie& u);
+
+// "--per-hour".
+std::string opcjaAngielska(const Ustawienie& u);
+
+// The option as the language in force names it, for messages and files.
+std::string opcjaWJezyku(const Ustawienie& u);
+
+// Both names for CLI11, the language's first: "--pasy,--runways".
+std::string nazwyOpcjiUstawienia(const Ustawienie& u);
 
 // Why x cannot be this value of a set-up (not whole, out of range), or an
 // empty text when it can. The value is checked alone: whether it agrees

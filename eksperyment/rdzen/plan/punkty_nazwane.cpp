@@ -132,6 +132,10 @@ std::vector<std::size_t> poczatki(const std::vector<std::string>& l,
 
 }  // namespace
 
+std::string bladNazwyPunktu(const std::string& nazwa) {
+  return bladNazwy(nazwa);
+}
+
 std::vector<PunktNazwany> czytajScenariusze(
     const std::vector<std::string>& pliki, const Parametry& baza) {
   std::vector<PunktNazwany> punkty;

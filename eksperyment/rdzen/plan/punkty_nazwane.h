@@ -34,6 +34,10 @@ std::vector<PunktNazwany> czytajScenariusze(
 std::vector<PunktNazwany> czytajPunkty(const std::string& plik,
                                        const Parametry& baza);
 
+// Why `nazwa` cannot name a point (it goes into CSV cells, --wzgledem and
+// file names), or an empty text when it can.
+std::string bladNazwyPunktu(const std::string& nazwa);
+
 // Two points with one name, or with one set-up, would be one design twice:
 // throws BladWejscia "SKAD: reason" naming both.
 void sprawdzNazwane(const std::vector<PunktNazwany>& punkty);

@@ -10,6 +10,7 @@
 #include "miary/kolumny_dnia.h"
 #include "miary/miary.h"
 #include "miary/relacje_miar.h"
+#include "plan/punkty_nazwane.h"
 #include "wspolne/bledy.h"
 #include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
@@ -117,14 +118,17 @@ void czytajMiary(Czytnik& c, WierszCsv& w, const Parametry& p) {
   }
 }
 
-std::string bladPol(const Pola& p, WierszCsv& w, bool dzien) {
+// `przed` fields (the name, the cost) were taken off the row's front.
+std::string bladPol(const Pola& p, WierszCsv& w, bool dzien,
+                    std::size_t przed) {
   Czytnik c{p};
   Parametry parametry;
   czytajUstawienia(c, w, parametry);
   if (c.blad.empty()) czytajDzien(c, w, parametry, dzien);
   if (c.blad.empty()) czytajNumery(c, w);
   if (c.blad.empty()) czytajMiary(c, w, parametry);
-  if (!c.blad.empty()) return std::to_string(c.kolumna + 1) + ": " + c.blad;
+  if (!c.blad.empty())
+    return std::to_string(c.kolumna + 1 + przed) + ": " + c.blad;
   // A row of possible figures may still be no run: they must hold together.
   std::string relacja = bladRelacji(w.miary, parametry);
   return relacja.empty() ? relacja : " " + relacja;
@@ -173,10 +177,25 @@ bool innaWersja(const std::string& linia, bool dzien) {
          linia + "\n" != naglowek;
 }
 
-// Whether the file has the day's columns.
-bool czytajNaglowek(std::streambuf& wejscie, const std::string& nazwa) {
+// Takes the leading column `kolumna` out of the header, if it is there.
+bool zdejmij(std::string& linia, std::string_view kolumna) {
+  if (!linia.starts_with(kolumna)) return false;
+  linia.erase(0, kolumna.size());
+  return true;
+}
+
+struct Naglowek {
+  bool dzien = false, nazwa = false, koszt = false;
+};
+
+// Which columns the file has: the point's name and cost before the
+// set-up's, the day's after them.
+Naglowek czytajNaglowek(std::streambuf& wejscie, const std::string& nazwa) {
   std::string linia;
   Linia l = czytajLinie(wejscie, linia);
+  Naglowek n;
+  n.nazwa = l != Linia::Koniec && zdejmij(linia, "nazwa,");
+  n.koszt = l != Linia::Koniec && zdejmij(linia, "koszt,");
   bool dzien = l != Linia::Koniec && linia + "\n" == naglowekCsv(true);
   if (l != Linia::Koniec &&
       (innaWersja(linia, false) || innaWersja(linia, true)))
@@ -189,7 +208,26 @@ bool czytajNaglowek(std::streambuf& wejscie, const std::string& nazwa) {
     throw BladWejscia(wypelnij(
         tr("{0}: not a CSV file of this program (a wrong header)"), {nazwa}));
   sprawdzLinie(l, nazwa, 1);
-  return dzien;
+  n.dzien = dzien;
+  return n;
+}
+
+// The name and the cost that lead a row, taken off its fields; the reason
+// when one is bad.
+std::string czytajPoczatek(Pola& p, WierszCsv& w, bool nazwa, bool koszt) {
+  if (nazwa) {
+    w.nazwa = std::string(p.front());
+    if (std::string b = bladNazwyPunktu(w.nazwa); !b.empty()) return "1: " + b;
+    p.erase(p.begin());
+  }
+  if (koszt) {
+    auto x = czytajRzeczywista(p.front());
+    if (!x || !std::isfinite(*x))
+      return std::to_string(nazwa + 1) + ": koszt nie jest liczba";
+    w.koszt = *x;
+    p.erase(p.begin());
+  }
+  return {};
 }
 
 }  // namespace
@@ -209,11 +247,15 @@ std::string WczytaneCsv::gdzie(const WierszCsv& w) const {
 
 CzytnikCsv::CzytnikCsv(std::istream& wejscie, std::string nazwa)
     : bufor(*wejscie.rdbuf()), plik(std::move(nazwa)) {
-  dzien = czytajNaglowek(bufor, plik);
+  Naglowek n = czytajNaglowek(bufor, plik);
+  dzien = n.dzien;
+  zNazwa = n.nazwa;
+  zKosztem = n.koszt;
 }
 
 bool CzytnikCsv::nastepny(WierszCsv& w) {
-  std::size_t kolumn = kolumnyCsv(dzien);
+  std::size_t przed = std::size_t{zNazwa} + zKosztem;
+  std::size_t kolumn = kolumnyCsv(dzien) + przed;
   for (;;) {
     ++numerLinii;
     Linia l = czytajLinie(bufor, linia);
@@ -230,7 +272,8 @@ bool CzytnikCsv::nastepny(WierszCsv& w) {
   w = WierszCsv{};
   w.plik = numerPliku;
   w.linia = numerLinii;
-  std::string blad = bladPol(p, w, dzien);
+  std::string blad = czytajPoczatek(p, w, zNazwa, zKosztem);
+  if (blad.empty()) blad = bladPol(p, w, dzien, przed);
   if (!blad.empty())
     throw BladWejscia(plik + ":" + std::to_string(numerLinii) + ":" + blad);
   return true;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,12 @@ namespace lotnisko {
 // defaults), the texts of the day's values (tekstyDnia()), the
 // experiment's base and number of runs, its number of points and this
 // row's point, the run number (one of that experiment's) and the figures in
-// the order of miary(); and where the row was read (file, line).
+// the order of miary(); and where the row was read (file, line). A file of
+// named points leads each row with the point's name, and one with a cost
+// with the point's cost (empty and none otherwise).
 struct WierszCsv {
+  std::string nazwa;
+  std::optional<double> koszt;
   std::vector<double> ustawienia;
   std::vector<std::string> dzien;
   std::uint32_t baza = 0;
@@ -65,7 +70,9 @@ class CzytnikCsv {
   std::string plik;
   std::string linia{};
   std::uint64_t numerLinii = 1;
-  bool dzien = false;  // whether the rows have the day's columns
+  bool dzien = false;     // whether the rows have the day's columns
+  bool zNazwa = false;    // whether they lead with the point's name
+  bool zKosztem = false;  // and then with its cost
 };
 
 // Appends the rows of one file. Throws BladWejscia naming the file, line

@@ -1,6 +1,7 @@
 #include "pliki/polaczenie.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -79,6 +80,16 @@ std::map<std::uint32_t, Punkt> grupuj(const WczytaneCsv& c) {
           tr("files of different experiments: point {0} has other settings "
              "in {1} and in {2}"),
           {std::to_string(w.punkt), c.gdzie(*p.pierwszy), c.gdzie(w)}));
+    if (w.nazwa != p.pierwszy->nazwa || w.koszt != p.pierwszy->koszt)
+      throw BladWejscia(wypelnij(
+          w.nazwa != p.pierwszy->nazwa
+              ? tr("files of different experiments: point {0} has another "
+                   "name in {1} and in {2} (slices of another list of points "
+                   "or cost?)")
+              : tr("files of different experiments: point {0} has another "
+                   "cost in {1} and in {2} (slices of another list of points "
+                   "or cost?)"),
+          {std::to_string(w.punkt), c.gdzie(*p.pierwszy), c.gdzie(w)}));
     p.wiersze.push_back(&w);
   }
   return punkty;
@@ -156,6 +167,14 @@ PlanCzynnikowy znajdzPlan(const std::vector<const WierszCsv*>& punkty) {
   return plan;
 }
 
+// Where the block of point i's name starts: the point whose set-up the
+// factors' values are put into (the first point without names).
+std::size_t poczatekBloku(const PlanCzynnikowy& plan, std::size_t punkty,
+                          std::size_t i) {
+  std::size_t nazw = std::max<std::size_t>(1, plan.nazwane.size());
+  return plan.indeksNazwy(i) * (punkty / nazw);
+}
+
 // The set-up values of point i of the design.
 Wartosci ustawieniaPunktu(const PlanCzynnikowy& plan, const Wartosci& baza,
                           std::size_t i) {
@@ -188,24 +207,76 @@ bool wiecejNiz(const PlanCzynnikowy& plan, std::size_t n) {
   return false;
 }
 
+[[noreturn]] void zleNazwy(const WczytaneCsv& c, const WierszCsv& w,
+                           const std::string& powod) {
+  throw BladWejscia(
+      "punkty w plikach nie sa lista nazwanych punktow razy "
+      "przeglad: " +
+      c.gdzie(w) + ": " + powod);
+}
+
+// Named points lead the design: each name one block of consecutive points,
+// every block as long, no name twice. The names in order, with the first
+// point of each; none when the rows have no names.
+std::vector<const WierszCsv*> bloki(const WczytaneCsv& c,
+                                    const std::vector<const WierszCsv*>& p) {
+  std::vector<const WierszCsv*> b;
+  for (const WierszCsv* w : p) {
+    if (w->nazwa.empty() != p.front()->nazwa.empty() ||
+        w->koszt.has_value() != p.front()->koszt.has_value())
+      zleNazwy(c, *w, "punkt z nazwa albo kosztem obok punktu bez nich");
+    if (!w->nazwa.empty() && (b.empty() || b.back()->nazwa != w->nazwa))
+      b.push_back(w);
+  }
+  for (std::size_t k = 0; k < b.size(); ++k) {
+    for (std::size_t j = 0; j < k; ++j)
+      if (b[j]->nazwa == b[k]->nazwa)
+        zleNazwy(c, *b[k],
+                 "nazwa '" + b[k]->nazwa + "' jest juz w " + c.gdzie(*b[j]));
+    if (p.size() % b.size() != 0 ||
+        b[k]->punkt != k * (p.size() / b.size()) + 1)
+      zleNazwy(c, *b[k], "punkty nazw nie sa rownymi blokami");
+  }
+  return b;
+}
+
+// The design of named points: the names from their blocks, each with the
+// set-up of its first point, and the factors from the first block.
+PlanCzynnikowy planNazwany(const WczytaneCsv& c,
+                           const std::vector<const WierszCsv*>& punkty) {
+  std::vector<const WierszCsv*> b = bloki(c, punkty);
+  if (b.empty()) return znajdzPlan(punkty);
+  std::size_t dlugosc = punkty.size() / b.size();
+  PlanCzynnikowy plan = znajdzPlan(
+      {punkty.begin(), punkty.begin() + static_cast<std::ptrdiff_t>(dlugosc)});
+  for (const WierszCsv* w : b)
+    plan.nazwane.push_back({w->nazwa, parametryWiersza(*w), c.gdzie(*w), {}});
+  return plan;
+}
+
 // Point i of the files is point i of the design, and no combination is
 // left out: else the files hold no full factorial design.
 void sprawdzPlan(const WczytaneCsv& c, const PlanCzynnikowy& plan,
                  const std::vector<const WierszCsv*>& punkty) {
-  for (std::size_t i = 0; i < punkty.size(); ++i)
-    if (punkty[i]->ustawienia !=
-            ustawieniaPunktu(plan, punkty[0]->ustawienia, i) ||
-        punkty[i]->dzien != dzienPunktu(plan, *punkty[0], i))
+  for (std::size_t i = 0; i < punkty.size(); ++i) {
+    const WierszCsv& b = *punkty[poczatekBloku(plan, punkty.size(), i)];
+    if (punkty[i]->ustawienia != ustawieniaPunktu(plan, b.ustawienia, i) ||
+        punkty[i]->dzien != dzienPunktu(plan, b, i) ||
+        punkty[i]->nazwa != plan.nazwaPunktu(i))
       throw BladWejscia(wypelnij(
           tr("the points in the files are no full factorial design: point "
              "{0} ({1}) should be {2}"),
           {std::to_string(i + 1), c.gdzie(*punkty[i]), opisPunktu(plan, i)}));
-  // Distinct points, each a combination: all n in the first n of them.
-  if (wiecejNiz(plan, punkty.size()))
+  }
+  // Distinct points, each a combination: all n in the first n of them (of
+  // each name's block).
+  std::size_t blok =
+      punkty.size() / std::max<std::size_t>(1, plan.nazwane.size());
+  if (wiecejNiz(plan, blok))
     throw BladWejscia(
         wypelnij(tr("the points in the files are no full factorial design: "
                     "no point {0}"),
-                 {opisPunktu(plan, punkty.size())}));
+                 {opisPunktu(plan, blok)}));
 }
 
 void sortujPrzebiegi(const WczytaneCsv& c, Punkt& p) {
@@ -272,8 +343,10 @@ Wyniki polaczWiersze(const WczytaneCsv& c) {
   sprawdzPunkty(c, punkty);
   Wyniki w;
   std::vector<const WierszCsv*> ustawieniaPunktow = pierwsze(punkty);
-  w.plan = znajdzPlan(ustawieniaPunktow);
+  w.plan = planNazwany(c, ustawieniaPunktow);
   sprawdzPlan(c, w.plan, ustawieniaPunktow);
+  for (const WierszCsv* p : ustawieniaPunktow)
+    if (p->koszt) w.koszty.push_back(*p->koszt);
   w.baza = c.wiersze.front().baza;
   w.wszystkie = c.wiersze.front().przebiegi;
   for (auto& [numer, p] : punkty) {

@@ -25,6 +25,7 @@
 #include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/pliki/sha256.h"
+#include "wspolne/procesory.h"
 
 namespace lotnisko {
 
@@ -32,10 +33,8 @@ namespace {
 
 using Opis = StrumienCzesci::Opis;
 
-// Threads that read files: every core.
-std::size_t watkiCzytania() {
-  return std::max(1u, std::thread::hardware_concurrency());
-}
+// Threads that read files: every processor this process may use.
+std::size_t watkiCzytania() { return procesoryProcesu(); }
 
 // What the rows of a file say of their experiment, from its first row.
 struct Eksperyment {
@@ -53,7 +52,8 @@ bool naMiejscu(const WierszCsv& w, std::uint64_t i, std::uint32_t od,
                const Opis& o) {
   std::uint64_t p = o.ustawienia.size();
   return w.punkt == i % p + 1 && w.numer == od + i / p &&
-         w.ustawienia == o.ustawienia[i % p] && w.dzien == o.dni[i % p];
+         w.ustawienia == o.ustawienia[i % p] && w.dzien == o.dni[i % p] &&
+         w.nazwa == o.nazwy[i % p] && w.koszt == o.koszty[i % p];
 }
 
 // The file read whole: none when its rows are not whole runs in order.
@@ -82,6 +82,8 @@ std::optional<Opis> opiszPlik(const std::string& sciezka, bool bezSumy,
     if (i < e.punkty) {
       o.ustawienia.push_back(w.ustawienia);
       o.dni.push_back(w.dzien);
+      o.nazwy.push_back(w.nazwa);
+      o.koszty.push_back(w.koszt);
     }
     if (!naMiejscu(w, i, o.od, o)) return {};
     if (powtorka.wybrany(i)) powtorzWiersz(w, sciezka);
@@ -131,8 +133,9 @@ bool jedenEksperyment(const std::vector<Opis>& opisy,
                       const std::vector<Eksperyment>& e) {
   std::uint64_t nastepny = e.front().baza;
   for (const Opis& o : opisy) {
-    if (o.od != nastepny || o.ustawienia != opisy.front().ustawienia ||
-        o.dni != opisy.front().dni)
+    const Opis& a = opisy.front();
+    if (o.od != nastepny || o.ustawienia != a.ustawienia || o.dni != a.dni ||
+        o.nazwy != a.nazwy || o.koszty != a.koszty)
       return false;
     nastepny = o.po;
   }
@@ -206,6 +209,9 @@ std::optional<Wyniki> planZPlikow(const Opis& o, const Eksperyment& e) {
     WierszCsv w;
     w.ustawienia = o.ustawienia[p];
     w.dzien = o.dni[p];
+    w.nazwa = o.nazwy[p];
+    w.koszt = o.koszty[p];
+    w.linia = p + 2;  // after the header
     w.baza = o.od;
     w.przebiegi = 1;
     w.punkty = e.punkty;

@@ -46,6 +46,8 @@ class StrumienCzesci {
     std::uint32_t od = 0, po = 0;                 // runs od .. po - 1
     std::vector<std::vector<double>> ustawienia;  // of each point
     std::vector<std::vector<std::string>> dni;    // its day's texts
+    std::vector<std::string> nazwy;               // its name, or ""
+    std::vector<std::optional<double>> koszty;    // its cost, if any
     std::string uwaga;  // the warning of a file without a digest
     std::string skrot;  // its sha256 digest when it was checked
   };

@@ -24,6 +24,10 @@ std::string inny(const std::string& co, const std::string& jest,
                   {co, jest, ma});
 }
 
+std::string bezNazwy(const std::string& t) {
+  return t.empty() ? std::string("brak") : "'" + t + "'";
+}
+
 std::string bezDomyslnej(const std::string& t) {
   return t.empty() ? std::string(tr("the default day")) : t;
 }
@@ -67,11 +71,14 @@ std::optional<std::uint32_t> ZachowaneWiersze::baza() const {
   return nastepny->baza;
 }
 
-void ZachowaneWiersze::oczekuj(const std::vector<Parametry>& p,
-                               std::uint32_t baza, std::uint32_t wszystkie) {
-  punkty = p;
-  pierwszaBaza = baza;
-  przebiegi = wszystkie;
+void ZachowaneWiersze::oczekuj(const Wyniki& e) {
+  punkty = e.punkty;
+  pierwszaBaza = e.baza;
+  przebiegi = e.wszystkie;
+  nazwy.clear();
+  for (std::size_t i = 0; i < punkty.size(); ++i)
+    nazwy.push_back(e.plan.nazwaPunktu(i));
+  koszty = e.koszty;
   if (!nastepny) return;
   std::string powod = roznica(*nastepny);
   if (!powod.empty()) odrzuc(*nastepny, powod);
@@ -88,6 +95,7 @@ std::string ZachowaneWiersze::roznica(const WierszCsv& w) const {
   if (w.punkty != punkty.size())
     return inny(tr("the number of points"), std::to_string(w.punkty),
                 std::to_string(punkty.size()));
+  if (std::string n = roznicaNazwy(w); !n.empty()) return n;
   const Parametry& p = punkty[w.punkt - 1];
   for (std::size_t i = 0; i < ustawienia().size(); ++i) {
     const Ustawienie& u = ustawienia()[i];
@@ -103,6 +111,21 @@ std::string ZachowaneWiersze::roznica(const WierszCsv& w) const {
           wypelnij(tr("point {0} has {1}"),
                    {std::to_string(w.punkt), ustawieniaDnia()[i].klucz}),
           bezDomyslnej(w.dzien[i]), bezDomyslnej(dzien[i]));
+  return {};
+}
+
+// A row of another list of named points, or of another cost.
+std::string ZachowaneWiersze::roznicaNazwy(const WierszCsv& w) const {
+  std::size_t i = w.punkt - 1;
+  if (w.nazwa != nazwy[i])
+    return inny("punkt " + std::to_string(w.punkt) + " ma nazwe",
+                bezNazwy(w.nazwa), bezNazwy(nazwy[i]));
+  std::optional<double> koszt;
+  if (!koszty.empty()) koszt = koszty[i];
+  if (w.koszt != koszt)
+    return inny("punkt " + std::to_string(w.punkt) + " ma koszt",
+                w.koszt ? tekstLiczby(*w.koszt) : "brak",
+                koszt ? tekstLiczby(*koszt) : "brak");
   return {};
 }
 

@@ -15,6 +15,7 @@
 #include "pliki/czytnik_csv.h"
 #include "pliki/powtorka_wierszy.h"
 #include "wyniki/odbiorca.h"
+#include "wyniki/wyniki.h"
 
 namespace lotnisko {
 
@@ -36,11 +37,10 @@ class ZachowaneWiersze {
   // came from the clock goes on with it.
   std::optional<std::uint32_t> baza() const;
 
-  // The experiment the rows must belong to: its points, base and number of
-  // runs. Throws BladWejscia naming the file and line when the first row
-  // does not.
-  void oczekuj(const std::vector<Parametry>& punkty, std::uint32_t baza,
-               std::uint32_t wszystkie);
+  // The experiment the rows must belong to: its points (their set-ups,
+  // names and costs), base and number of runs. Throws BladWejscia naming
+  // the file and line when the first row does not.
+  void oczekuj(const Wyniki& eksperyment);
 
   // Hands on the kept rows of the plan's first run numbers, at its points,
   // as its runs would be; returns how many run numbers that is. Stops
@@ -59,6 +59,7 @@ class ZachowaneWiersze {
   bool wczytajNumer(const Plan& plan, std::uint32_t numer,
                     std::vector<double>& wiersze);
   std::string roznica(const WierszCsv& w) const;
+  std::string roznicaNazwy(const WierszCsv& w) const;
   [[noreturn]] void odrzuc(const WierszCsv& w, const std::string& powod) const;
   void dalej();
 
@@ -69,6 +70,8 @@ class ZachowaneWiersze {
   std::uint64_t ktoryNastepny = 0;    // its place in the file, from 0
   std::optional<PowtorkaWierszy> powtorka;
   std::vector<Parametry> punkty;
+  std::vector<std::string> nazwy;  // of the points, "" without names
+  std::vector<double> koszty;      // empty without a cost
   std::uint32_t pierwszaBaza = 0;
   std::uint32_t przebiegi = 0;
 };

@@ -1,7 +1,5 @@
 #include "przebiegi/wykonawca.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -10,6 +8,8 @@
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include "wspolne/procesory.h"
 
 namespace lotnisko {
 
@@ -102,14 +102,6 @@ class Kolej {
   Brama* brama;
   bool zamknieta = false;
 };
-
-unsigned procesory() {
-  cpu_set_t zbior;
-  CPU_ZERO(&zbior);
-  if (sched_getaffinity(0, sizeof zbior, &zbior) != 0)
-    return std::max(1u, std::thread::hardware_concurrency());
-  return static_cast<unsigned>(std::max(1, CPU_COUNT(&zbior)));
-}
 
 class Praca {
  public:
@@ -214,7 +206,7 @@ class Praca {
 Wykonawca::Wykonawca(unsigned ileWatkow, std::chrono::milliseconds coIle,
                      unsigned ileNaRaz)
     : watki(ileWatkow < 1 ? 1 : ileWatkow),
-      naRaz(ileNaRaz > 0 ? ileNaRaz : procesory()),
+      naRaz(ileNaRaz > 0 ? ileNaRaz : procesoryProcesu()),
       odstep(coIle) {}
 
 std::size_t Wykonawca::wykonaj(std::size_t n, const Zadanie& zadanie,

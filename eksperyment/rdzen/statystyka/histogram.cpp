@@ -17,12 +17,12 @@ struct Zakres {
   bool calkowite = true;
 };
 
-Zakres zakres(Rozklad& r) {
+Zakres zakres(const Rozklad& r) {
   Zakres z;
   bool pierwsza = true;
-  r.przejdz([&](double v, std::uint64_t) {
-    z.min = pierwsza ? v : z.min;
-    z.max = v;
+  r.kazda([&](double v, std::uint64_t) {
+    z.min = pierwsza ? v : std::min(z.min, v);
+    z.max = pierwsza ? v : std::max(z.max, v);
     z.calkowite = z.calkowite && v == std::floor(v);
     pierwsza = false;
   });
@@ -50,7 +50,7 @@ std::vector<Koszyk> puste(const Zakres& z, std::size_t n) {
 std::vector<Koszyk> histogram(Rozklad& rozklad) {
   if (rozklad.n() == 0) return {};
   std::vector<Koszyk> k = puste(zakres(rozklad), rozklad.n());
-  rozklad.przejdz([&](double v, std::uint64_t ile) {
+  rozklad.kazda([&](double v, std::uint64_t ile) {
     double pozycja = (v - k.front().od) / k.front().szerokosc;
     std::size_t i = static_cast<std::size_t>(std::max(0.0, pozycja));
     k[std::min(i, k.size() - 1)].liczba += ile;

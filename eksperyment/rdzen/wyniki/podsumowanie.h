@@ -48,7 +48,8 @@ struct PodsumowaniePunktu {
 // What a summary is asked for: the level of every interval, the levels of
 // the percentiles, the baseline point, if any, the figure plotted (in the
 // order of miary()), whether each bound is one-sided at the level, and the
-// figures the table and the report show.
+// figures the table and the report show, and the threads that put the
+// values of the percentiles in place.
 struct UstawieniaPodsumowania {
   double ufnosc = 0.95;
   std::vector<double> kwantyle{};
@@ -56,6 +57,7 @@ struct UstawieniaPodsumowania {
   std::size_t miara = 0;
   bool jednostronnie = false;
   PokazaneMiary pokazane{};
+  unsigned watki = 1;
 };
 
 // What the table, the report and the plot show of an experiment.

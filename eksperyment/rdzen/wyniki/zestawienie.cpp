@@ -1,8 +1,12 @@
 #include "wyniki/zestawienie.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <system_error>
+#include <thread>
 
 #include "miary/miary.h"
 #include "statystyka/granice.h"
@@ -183,7 +187,7 @@ Statystyka Zestawienie::udzial(std::size_t punkt, std::size_t miara,
                                bool jednostronnie) {
   Rozklad& r = rozklad(punkt, miara);
   std::size_t k = 0;
-  r.przejdz([&](double x, std::uint64_t ile) {
+  r.kazda([&](double x, std::uint64_t ile) {
     if (x >= prog) k += static_cast<std::size_t>(ile);
   });
   return udzialZKatastrofa(k, r.n(), ufnosc, jednostronnie, kwantyle);
@@ -211,13 +215,41 @@ Podsumowanie podsumuj(const Wyniki& wyniki, double ufnosc,
 
 namespace {
 
-// The values of each figure of a point are sorted for its percentiles one
-// figure at a time, so that an interrupt waits for one sort at most.
-void posortujRozklady(Zestawienie& z, std::size_t punkt) {
-  for (std::size_t k = 0; k < miary().size(); ++k) {
-    sprawdzPrzerwanie();
-    z.rozklad(punkt, k).kwantyle({});
+// The figures of every point whose values are kept, each to put in place.
+std::vector<Rozklad*> trzymaneWartosci(Zestawienie& z) {
+  std::vector<Rozklad*> r;
+  for (std::size_t i = 0; i < z.punkty(); ++i)
+    for (std::size_t k = 0; k < miary().size(); ++k)
+      if (z.rozklad(i, k).wartosciTrzymane()) r.push_back(&z.rozklad(i, k));
+  return r;
+}
+
+// `praca` on this thread and ile - 1 more, as many as can be started.
+void naWatkach(std::size_t ile, const std::function<void()>& praca) {
+  std::vector<std::jthread> w;
+  try {
+    while (w.size() + 1 < ile) w.emplace_back(praca);
+  } catch (const std::system_error&) {
+    // Fewer threads share the work.
   }
+  praca();
+}
+
+// The threads take the figures one at a time and stop at an interrupt;
+// with fewer figures than threads each figure gets several. A figure not
+// put in place here is read all the same, selected as it is read.
+void przygotujRozklady(Zestawienie& z, const UstawieniaPodsumowania& u) {
+  std::vector<Rozklad*> rozklady = trzymaneWartosci(z);
+  if (rozklady.empty()) return;
+  double poziom = poziomDwustronny(u.ufnosc, u.jednostronnie);
+  std::size_t watki = std::max(1u, u.watki), ile = rozklady.size();
+  auto naFigure = static_cast<unsigned>((watki + ile - 1) / ile);
+  std::atomic<std::size_t> nastepny{0};
+  naWatkach(std::min(watki, ile), [&] {
+    for (std::size_t i = nastepny++; i < ile && !przerwano(); i = nastepny++)
+      rozklady[i]->przygotuj(u.kwantyle, poziom, naFigure);
+  });
+  sprawdzPrzerwanie();
 }
 
 }  // namespace
@@ -227,8 +259,8 @@ Podsumowanie podsumuj(Zestawienie& z, const UstawieniaPodsumowania& u,
   Podsumowanie p{u.ufnosc, u.kwantyle, u.bazowy, u.miara, {}, {}};
   p.jednostronnie = u.jednostronnie;
   p.pokazane = u.pokazane;
+  przygotujRozklady(z, u);
   for (std::size_t i = 0; i < z.punkty(); ++i) {
-    posortujRozklady(z, i);
     p.punkty.push_back(
         z.podsumowanie(i, u.ufnosc, u.kwantyle, u.jednostronnie));
     for (const ProgMiary& g : u.pokazane.progi)

@@ -109,11 +109,10 @@ std::optional<std::uint32_t> Wznowienie::baza() const {
   return wiersze->baza();
 }
 
-void Wznowienie::oczekuj(const std::vector<Parametry>& punkty,
-                         std::uint32_t baza, std::uint32_t wszystkie) {
+void Wznowienie::oczekuj(const Wyniki& eksperyment) {
   if (!wiersze) return;
   zWznowienia([&] {
-    wiersze->oczekuj(punkty, baza, wszystkie);
+    wiersze->oczekuj(eksperyment);
     return 0;
   });
 }

@@ -44,8 +44,7 @@ class Wznowienie {
 
   // The experiment the kept rows must belong to; throws BladWejscia
   // ("opcja --wznow: ...") when the first one does not.
-  void oczekuj(const std::vector<Parametry>& punkty, std::uint32_t baza,
-               std::uint32_t wszystkie);
+  void oczekuj(const Wyniki& eksperyment);
 
   // Hands on the kept rows in place of their runs (nothing when not
   // resuming); a bad row throws BladWejscia ("opcja --wznow: ...").

@@ -16,6 +16,7 @@
 #include "pliki/strumien_czesci.h"
 #include "wspolne/bledy.h"
 #include "wspolne/jezyk.h"
+#include "wspolne/liczby.h"
 #include "wspolne/przerwanie.h"
 #include "wspolne/wersja.h"
 
@@ -74,6 +75,24 @@ ZrodloPlikow::ZrodloPlikow(const std::vector<std::string>& p,
     : pliki(p.size()),
       strumien(StrumienCzesci::przejrzyj(p, bezSumyKontrolnej)) {
   wyniki = strumien ? strumien->eksperyment() : wczytaj(p, bezSumyKontrolnej);
+}
+
+void ZrodloPlikow::wycen(const std::optional<Koszt>& koszt) {
+  if (!koszt && wyniki.koszty.empty()) return;
+  if (!koszt)
+    throw BladWejscia(
+        "opcja --polacz: pliki maja kolumne koszt; podaj te sama opcje "
+        "--koszt co przy przebiegach");
+  std::vector<double> koszty;
+  for (const Parametry& p : wyniki.punkty) koszty.push_back((*koszt)(p));
+  for (std::size_t i = 0; i < wyniki.koszty.size(); ++i)
+    if (wyniki.koszty[i] != koszty[i])
+      throw BladWejscia("opcja --koszt: punkt " + std::to_string(i + 1) +
+                        " kosztuje w plikach " + tekstLiczby(wyniki.koszty[i]) +
+                        ", a wedlug '" + koszt->tekst + "' " +
+                        tekstLiczby(koszty[i]));
+  wyniki.koszty = std::move(koszty);
+  wyniki.koszt = koszt->tekst;
 }
 
 // Targets decide the merged rows, handed in run order, as runs made in

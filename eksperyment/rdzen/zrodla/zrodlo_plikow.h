@@ -2,10 +2,12 @@
 #define LOTNISKO_EKSPERYMENT_ZRODLA_ZRODLO_PLIKOW_H_
 
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "plan/koszt.h"
 #include "pliki/strumien_czesci.h"
 #include "zrodla/zrodlo.h"
 
@@ -26,6 +28,12 @@ class ZrodloPlikow : public Zrodlo {
   ZrodloPlikow(const std::vector<std::string>& pliki, bool bezSumyKontrolnej);
 
   const Wyniki& eksperyment() const override { return wyniki; }
+
+  // Gives the points their cost by --koszt, the same as the files' column
+  // when they have one. Throws BladWejscia ("opcja --koszt: ...") when the
+  // two differ at a point, or the files have costs and no --koszt is given
+  // (the summaries name the sum the costs come from).
+  void wycen(const std::optional<Koszt>& koszt);
   std::vector<bool> oddaj(Badanie& badanie, const Zestawienie& zestawienie,
                           const Odbiorca& odbiorca) override;
 

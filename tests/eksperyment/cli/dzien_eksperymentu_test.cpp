@@ -128,9 +128,15 @@ TEST_F(DzienEksperymentuTest, TheDaysColumnsOnlyWhereTheDesignHasADay) {
   ASSERT_EQ(uruchom({"-n", "2", "--csv", sciezka("b.csv")}).status, 0);
   std::vector<std::string> d = naglowek(czytaj("d.csv"));
   std::vector<std::string> b = naglowek(czytaj("b.csv"));
-  const std::vector<std::string> dzien = {
-      "poczatek",           "koniec",   "skala_przylotow",
-      "przyloty_w_minucie", "przyloty", "zamkniecie"};
+  const std::vector<std::string> dzien = {"poczatek",
+                                          "koniec",
+                                          "skala_przylotow",
+                                          "przyloty_w_minucie",
+                                          "przyloty",
+                                          "zamkniecie",
+                                          "rozklad",
+                                          "opoznienie_srednia",
+                                          "opoznienie_odchylenie"};
   const std::size_t kolowanie = 16;
   ASSERT_EQ(b[kolowanie], "kolowanie");
   EXPECT_EQ(b[kolowanie + 1], "baza");
@@ -150,10 +156,11 @@ TEST_F(DzienEksperymentuTest, MergeRefusesSlicesOfDifferentDays) {
   ASSERT_EQ(uruchom(zDniem(plan), {"--czesc", "1/2", "--csv", sciezka("1.csv")})
                 .status,
             0);
+  std::ofstream(sciezka("r.csv")) << "czas\n06:00\n06:30\n";
   const Opcje inne[] = {
-      {"--zamkniecie", "14:00-15:00=1"},
-      {"--skala-przylotow", "1.1"},
-      {"--koniec", "17:00"},
+      {"--zamkniecie", "14:00-15:00=1"}, {"--zamkniecie", "14:00-15:00=0/3"},
+      {"--skala-przylotow", "1.1"},      {"--koniec", "17:00"},
+      {"--rozklad", sciezka("r.csv")},
   };
   for (const Opcje& inny : inne) {
     Opcje o = zDniem(plan);
@@ -169,6 +176,23 @@ TEST_F(DzienEksperymentuTest, MergeRefusesSlicesOfDifferentDays) {
               std::string::npos)
         << w.bledy;
   }
+}
+
+// Slices of a schedule that changed between them are no experiment: the
+// merge names the file that is not the one the runs were made of.
+TEST_F(DzienEksperymentuTest, MergeRefusesSlicesOfAChangedSchedule) {
+  std::ofstream(sciezka("r.csv")) << "czas,lot\n06:00,A\n06:30,B\n";
+  const Opcje plan = zDniem({"-n", "6", "--rozklad", sciezka("r.csv")});
+  ASSERT_EQ(uruchom(plan, {"--czesc", "1/2", "--csv", sciezka("1.csv")}).status,
+            0);
+  std::ofstream(sciezka("r.csv")) << "czas,lot\n06:00,A\n06:31,B\n";
+  ASSERT_EQ(uruchom(plan, {"--czesc", "2/2", "--csv", sciezka("2.csv")}).status,
+            0);
+  WynikProcesu w = uruchom({"--polacz", sciezka("1.csv"), sciezka("2.csv")});
+  EXPECT_EQ(w.status, 2);
+  EXPECT_NE(w.bledy.find("1.csv:2:"), std::string::npos) << w.bledy;
+  EXPECT_NE(w.bledy.find("zmienil sie od zapisu przebiegow"), std::string::npos)
+      << w.bledy;
 }
 
 // A resume reads the kept rows of the day back; rows of another day are

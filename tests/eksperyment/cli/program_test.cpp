@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <lotnisko/przebieg.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -95,6 +97,39 @@ TEST_F(ProgramTest, SameOptionsGiveIdenticalFilesOnAnyThreadCount) {
   }
   EXPECT_EQ(tabela(wyniki[0].wyjscie), tabela(wyniki[1].wyjscie));
   EXPECT_EQ(tabela(wyniki[0].wyjscie), tabela(wyniki[2].wyjscie));
+}
+
+// Without -j the threads are the processors the program may use, as
+// taskset leaves them, and never more than the runs of all points; the
+// manifest says so.
+TEST_F(ProgramTest, DefaultThreadsAreTheProcessorsAllowedAndAtMostTheRuns) {
+  if (std::getenv("SLURM_CPUS_PER_TASK") != nullptr)
+    GTEST_SKIP() << "inside a Slurm task its CPUs count";
+  auto watki = [&](const char* przebiegi, std::vector<std::string> inne = {}) {
+    inne.insert(inne.end(), {"-n", przebiegi, "-b", "1", "--bez-postepu",
+                             "--json", sciezka("r.json")});
+    WynikProcesu w = uruchom(inne);
+    EXPECT_EQ(w.status, 0) << w.bledy;
+    return nlohmann::json::parse(czytaj("r.json"))["manifest"]["watki"]
+        .get<unsigned>();
+  };
+  cpu_set_t przed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof przed, &przed), 0);
+  EXPECT_EQ(watki("1"), 1u);
+  if (CPU_COUNT(&przed) >= 2) {
+    EXPECT_EQ(watki("2"), 2u);
+    // The runs of every point count.
+    EXPECT_EQ(watki("1", {"--przeglad", "pasy=2,3"}), 2u);
+  }
+  std::size_t pierwszy = 0;
+  while (!CPU_ISSET(pierwszy, &przed)) ++pierwszy;
+  cpu_set_t jeden;
+  CPU_ZERO(&jeden);
+  CPU_SET(pierwszy, &jeden);
+  ASSERT_EQ(sched_setaffinity(0, sizeof jeden, &jeden), 0);
+  unsigned zJednym = watki("20");
+  ASSERT_EQ(sched_setaffinity(0, sizeof przed, &przed), 0);
+  EXPECT_EQ(zJednym, 1u);
 }
 
 // One version everywhere: --version, the first line printed and the

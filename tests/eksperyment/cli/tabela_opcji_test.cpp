@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "cli/opcje.h"
+#include "katalog_testu.h"
 #include "wspolne/bledy.h"
 
 namespace lotnisko {
@@ -143,6 +146,22 @@ TEST(TabelaOpcji, EnglishNamesAreOwnAndJobsGetTheRowsNames) {
             (Slowa{"--przebiegi=100", "--cel=katastrofy<0.1"}));
 }
 
+// The samples' named points, in a folder of the test's own made the
+// current one while the test reads them.
+class WKataloguProbek {
+ public:
+  WKataloguProbek() {
+    std::ofstream(katalog / "a.toml") << "pasy = 2\n";
+    std::ofstream(katalog / "p.toml") << "[[punkt]]\nnazwa = \"p\"\n";
+    std::filesystem::current_path(katalog);
+  }
+  ~WKataloguProbek() { std::filesystem::current_path(byl); }
+
+ private:
+  KatalogTestu katalog{"tabela_opcji_test"};
+  std::filesystem::path byl = std::filesystem::current_path();
+};
+
 // The command lines, together giving every option of each mode.
 const std::map<unsigned, std::vector<std::vector<std::string>>> W_TRYBIE = {
     {SLURM,
@@ -153,18 +172,21 @@ const std::map<unsigned, std::vector<std::vector<std::string>>> W_TRYBIE = {
       {"--przebiegi", "--baza", "--przeglad", "--cel", "--maks-przebiegow",
        "--slurm", "--katalog"},
       {"--baza", "--przeglad", "--najlepszy", "--strefa", "--przebiegi-wstepne",
-       "--maks-przebiegow", "--slurm", "--katalog"}}},
+       "--maks-przebiegow", "--slurm", "--katalog"},
+      {"--przebiegi", "--punkty", "--koszt", "--slurm", "--katalog"},
+      {"--baza", "--scenariusze", "--slurm", "--katalog"}}},
     {POLACZ,
      {{"--polacz", "--csv", "--json", "--wykres", "--strona", "--wykres-osie",
        "--miara", "--ufnosc", "--jednostronnie", "--kwantyle", "--wzgledem",
        "--bez-postepu", "--bez-sumy-kontrolnej"},
-      {"--polacz", "--cel", "--przebiegi"},
+      {"--polacz", "--cel", "--przebiegi", "--koszt"},
       {"--polacz", "--najlepszy", "--strefa", "--przebiegi-wstepne"}}},
 };
 
 // The options a mode takes are taken together; every option it lacks is
 // refused in it.
 TEST(TabelaOpcji, EachModeTakesItsRowsAndRefusesTheOthers) {
+  WKataloguProbek probki;
   const std::map<unsigned, Slowa> podstawa = {
       {SLURM, {"--slurm", "2", "--katalog", "k"}},
       {POLACZ, {"--polacz", "a.csv"}}};
@@ -200,13 +222,17 @@ Slowa oczekiwane(const std::vector<std::string>& nazwy, Odbiorcy odbiorca) {
     bool dostaje = (w.odbiorcy & odbiorca) != 0 ||
                    (odbiorca == POLACZENIE && cele &&
                     (w.odbiorcy & POLACZENIE_Z_CELEM) != 0);
-    const Slowa& p = PROBKI.at(n);
+    Slowa p = PROBKI.at(n);
+    // A task reads the named points' files wherever it runs.
+    if (n == "--scenariusze" || n == "--punkty")
+      p[1] = (std::filesystem::current_path() / p[1]).string();
     if (dostaje) s.push_back(p.size() == 1 ? p[0] : p[0] + "=" + p[1]);
   }
   return s;
 }
 
 TEST(TabelaOpcji, TasksAndTheMergeGetTheOptionsTheirRowsGive) {
+  WKataloguProbek probki;
   for (const std::vector<std::string>& nazwy : W_TRYBIE.at(SLURM)) {
     std::optional<Opcje> o = czytaj(slowaOpcji(nazwy));
     ASSERT_TRUE(o);

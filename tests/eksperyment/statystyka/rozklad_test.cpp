@@ -7,6 +7,8 @@
 #include <random>
 #include <vector>
 
+#include "statystyka/przedzial_kwantyla.h"
+
 namespace lotnisko {
 
 namespace {
@@ -51,6 +53,76 @@ TEST(RozkladTest, AnySampleGivesThePercentilesOfSorting) {
                 static_cast<std::uint64_t>(std::count(x.begin(), x.end(), v)));
     });
     EXPECT_EQ(razem, x.size());
+  }
+}
+
+// What sorting gives the three reads below, straight from sorted values.
+std::vector<double> zPosortowanych(const std::vector<double>& s,
+                                   const std::vector<double>& poziomy,
+                                   double poziom) {
+  std::vector<double> k;
+  for (double p : poziomy) k.push_back(zSortowania(s, p));
+  for (double p : poziomy)
+    k.push_back(s[rangaWartosciKwantyla(s.size(), p) - 1]);
+  for (double p : poziomy) {
+    if (p <= 0.0 || p >= 1.0) {
+      k.push_back(p <= 0.0 ? std::nan("") : s.back());
+      k.push_back(p <= 0.0 ? s.front() : std::nan(""));
+      continue;
+    }
+    RangiKwantyla r = rangiKwantyla(s.size(), p, poziom);
+    k.push_back(s[r.dolna - 1]);
+    k.push_back(s[r.gorna - 1]);
+  }
+  return k;
+}
+
+std::vector<double> odczyt(Rozklad& r, const std::vector<double>& poziomy,
+                           double poziom) {
+  std::vector<double> k = r.kwantyle(poziomy);
+  std::vector<double> w = r.kwantyleWartosci(poziomy);
+  k.insert(k.end(), w.begin(), w.end());
+  for (auto [a, b] : r.przedzialyKwantyli(poziomy, poziom)) {
+    k.push_back(a);
+    k.push_back(b);
+  }
+  return k;
+}
+
+void oczekujRownych(const std::vector<double>& a, const std::vector<double>& b,
+                    const char* opis) {
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::isnan(a[i]) || std::isnan(b[i])) {
+      EXPECT_EQ(std::isnan(a[i]), std::isnan(b[i])) << opis << " " << i;
+    } else {
+      EXPECT_EQ(a[i], b[i]) << opis << " " << i;
+    }
+}
+
+// A figure of many runs whose values are kept: the percentiles, their
+// values and intervals are those of sorting, whether the places were put in
+// place beforehand (on threads) or are selected as read, and stay so when
+// more runs come after a read.
+TEST(RozkladTest, ManyKeptValuesReadAsSorted) {
+  std::mt19937 los(3);
+  std::gamma_distribution<double> czas(2.0, 7.5);
+  const std::vector<double> poziomy = {0.0, 0.05, 0.5, 0.9, 0.95, 1.0};
+  std::vector<double> x;
+  Rozklad przygotowany, czytany;
+  for (int partia = 0; partia < 2; ++partia) {
+    for (int i = 0; i < 150000; ++i) {
+      double v = std::round(czas(los) * 8) / 8 + 0.0625;
+      x.push_back(v);
+      przygotowany.dodaj(v);
+      czytany.dodaj(v);
+    }
+    std::vector<double> s = x;
+    std::sort(s.begin(), s.end());
+    std::vector<double> oczekiwane = zPosortowanych(s, poziomy, 0.99);
+    przygotowany.przygotuj(poziomy, 0.99, 4);
+    oczekujRownych(odczyt(przygotowany, poziomy, 0.99), oczekiwane, "gotowy");
+    oczekujRownych(odczyt(czytany, poziomy, 0.99), oczekiwane, "czytany");
   }
 }
 

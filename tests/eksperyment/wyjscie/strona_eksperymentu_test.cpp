@@ -94,6 +94,32 @@ TEST(StronaEksperymentuTest, EveryPointHasItsRowAndNoScriptOrOutsideFile) {
   EXPECT_EQ(ile(s, "data-serie=\"2\""), miary().size());
 }
 
+// The figures of the points in tables of a few each, every figure in one,
+// every point in each: readable on a screen and on paper, none cut off.
+TEST(StronaEksperymentuTest, PointsFiguresAreSplitIntoNarrowTables) {
+  Eksperyment e;
+  e.zCelami();
+  std::string s = e.strona();
+  std::size_t od = s.find("<table id=\"punkty\">");
+  std::string punkty = s.substr(od, s.find("<h2>Miary</h2>") - od);
+  std::vector<std::string> tabele;
+  for (std::size_t i = punkty.find("<table class=\"miary-punktow\">");
+       i != std::string::npos;
+       i = punkty.find("<table class=\"miary-punktow\">", i + 1))
+    tabele.push_back(punkty.substr(i, punkty.find("</table>", i) - i));
+  EXPECT_EQ(tabele.size(), (miary().size() + 4) / 5);
+  for (const std::string& t : tabele) {
+    std::string naglowek = t.substr(0, t.find("</tr>"));
+    EXPECT_LE(ile(naglowek, "<br><small>"), 5u);
+    EXPECT_EQ(ile(naglowek, "<th>pasy</th><th>bramy</th>"), 1u);
+    EXPECT_EQ(ile(t, "<tr class=\"miary"), 4u);
+    EXPECT_EQ(ile(t, "<tr class=\"miary spelnia\">"), 1u);
+  }
+  for (const Miara& m : miary())
+    EXPECT_EQ(ile(punkty, "<th>" + std::string(m.klucz) + "<br>"), 1u)
+        << m.klucz;
+}
+
 TEST(StronaEksperymentuTest, CommandLineIsEscaped) {
   Eksperyment e;
   std::string s = e.strona();
@@ -167,7 +193,10 @@ TEST(StronaEksperymentuTest, TheBestIsMarkedAndTheOthersListedInTheirOrder) {
   std::string s = e.strona();
   EXPECT_NE(wiersz(s, "<tr id=\"punkt-3\"").find("punkt najlepszy"),
             std::string::npos);
-  EXPECT_EQ(ile(s, " najlepszy\""), 1u);
+  // Its row and its rows of the figures' tables, those only.
+  const std::size_t tabel = (miary().size() + 4) / 5;
+  EXPECT_EQ(ile(s, " najlepszy\""), 1u + tabel);
+  EXPECT_EQ(ile(s, "<tr class=\"miary najlepszy\"><td>3</td>"), tabel);
   EXPECT_EQ(ile(s, "class=\"znacznik\""), 1u);
   std::size_t a = s.find("punkt 4 (pasy=2,bramy=5): po 20");
   std::size_t b = s.find("punkt 2 (pasy=1,bramy=5): po 24");

@@ -172,6 +172,44 @@ TEST(WykresSvgTest, ThresholdZeroAndMarkAreDrawnAndNamed) {
   EXPECT_NE(legenda.find("najlepszy: punkt 7"), std::string::npos);
 }
 
+// The y of the last attribute `nazwa` before `gdzie` in `svg`.
+double yPrzed(const std::string& svg, std::size_t gdzie,
+              const std::string& nazwa) {
+  std::size_t i = svg.rfind(nazwa, gdzie);
+  return std::strtod(svg.c_str() + i + nazwa.size(), nullptr);
+}
+
+// Each target lies at its value between the gridlines around it, on a log
+// axis too (below every mean: the axis reaches down to it), and is named
+// on its line.
+TEST(WykresSvgTest, TargetIsDrawnAtItsValueOnAnyAxis) {
+  struct Przypadek {
+    std::vector<double> srednie;
+    double cel;
+    const char* nizej;  // the gridlines' labels around the target
+    const char* wyzej;
+  } przypadki[] = {
+      {{0.2, 5, 100}, 0.05, ">0.01</text>", ">0.1</text>"},
+      {{0.2, 5, 100}, 3, ">1</text>", ">10</text>"},
+      {{12, 18, 30}, 15, ">10</text>", ">20</text>"},
+  };
+  for (const Przypadek& p : przypadki) {
+    WykresSvg w;
+    w.x = {1, 2, 3};
+    w.serie.push_back({"s", p.srednie});
+    w.progi.push_back({"cel", p.cel});
+    std::string svg = wykresSvg(w);
+    double y = yPrzed(svg, svg.find("class=\"prog\""), "y1=\"");
+    double nizej = yPrzed(svg, svg.find(p.nizej), "y=\"");
+    double wyzej = yPrzed(svg, svg.find(p.wyzej), "y=\"");
+    // Down the page is up the axis; labels sit 4 px under their lines.
+    EXPECT_LT(y, nizej - 4 - 1) << p.cel;
+    EXPECT_GT(y, wyzej - 4 + 1) << p.cel;
+    EXPECT_NE(svg.find("class=\"opis-progu\""), std::string::npos);
+    EXPECT_NE(svg.find(">cel</text>"), std::string::npos);
+  }
+}
+
 TEST(WykresSvgTest, HistogramHasABarPerBinAndCountsFromZero) {
   std::vector<Koszyk> k = {{-0.5, 1, 3}, {0.5, 1, 7}, {1.5, 1, 2}};
   std::string svg = histogramSvg("katastrofy", "katastrofy [samoloty]", k);

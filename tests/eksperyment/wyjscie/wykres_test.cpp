@@ -8,6 +8,7 @@
 
 #include "plan/przeglad.h"
 #include "wspolne/bledy.h"
+#include "wspolne/liczby.h"
 #include "wyniki/podsumowanie.h"
 #include "wyniki/zestawienie.h"
 #include "wystapienia.h"
@@ -161,6 +162,85 @@ TEST(WykresTest, AxesMustBeFactorsOfThePlan) {
   std::string s = skrypt(trzy, "miejsca");
   EXPECT_EQ(wierszeDanych(s),
             (std::vector<std::string>{"1 10 10 10", "2 20 20 20"}));
+}
+
+// One factor pasy=1..4 over a base of 10 arrivals an hour, with the mean
+// crashes given at each point (one run: no band).
+Wyniki wynikiSrednich(const std::vector<double>& srednie) {
+  Wyniki w;
+  dodajCzynnik(w.plan, czytajPrzeglad("pasy=1,2,3,4"));
+  Parametry baza;
+  baza.samolotowNaGodzine = 10;
+  w.punkty = punktyPlanu(w.plan, baza);
+  w.baza = 1;
+  w.wszystkie = 1;
+  w.numery = {1};
+  for (double x : srednie) {
+    std::vector<double> wiersz(miary().size(), 0.0);
+    wiersz[KATASTROFY] = x;
+    w.dane.insert(w.dane.end(), wiersz.begin(), wiersz.end());
+  }
+  return w;
+}
+
+// As the page: a log axis when the means span more than two decades, its
+// floor the decade under the smallest positive mean or target, a 0 drawn
+// on the floor; each target a line at its value, named in the key and on
+// the line; the set-up in the title; the key outside the data.
+TEST(WykresTest, LogAxisTargetsAndSetUpAsThePageShowsThem) {
+  struct Przypadek {
+    std::vector<double> srednie;
+    double cel;
+    const char* os;  // the y axis set, or none
+    std::vector<std::string> dane;
+  };
+  const Przypadek przypadki[] = {
+      {{376, 1.33, 0.8, 0},
+       0.05,
+       "set yrange [0.01:*]",
+       {"1 376 376 376", "2 1.33 1.33 1.33", "3 0.8 0.8 0.8",
+        "4 0.01 0.01 0.01"}},
+      {{376, 1.33, 0.8, 0},
+       2,
+       "set yrange [0.1:*]",
+       {"1 376 376 376", "2 1.33 1.33 1.33", "3 0.8 0.8 0.8", "4 0.1 0.1 0.1"}},
+      {{50, 10, 1, 0},
+       2,
+       nullptr,
+       {"1 50 50 50", "2 10 10 10", "3 1 1 1", "4 0 0 0"}},
+  };
+  for (const Przypadek& p : przypadki) {
+    Wyniki w = wynikiSrednich(p.srednie);
+    Podsumowanie podsumowanie = podsumuj(w);
+    std::string opis = "cel katastrofy<" + tekstLiczby(p.cel);
+    podsumowanie.sekcje.progi.push_back({KATASTROFY, opis, p.cel});
+    std::string s =
+        skryptWykresu(FormatWykresu::PNG, w, podsumowanie, miary()[KATASTROFY]);
+    EXPECT_EQ(ile(s, "set logscale y"), p.os ? 1u : 0u) << s;
+    if (p.os) {
+      EXPECT_EQ(ile(s, p.os), 1u) << s;
+    }
+    EXPECT_EQ(wierszeDanych(s), p.dane);
+    EXPECT_EQ(ile(s, ", \\\n     " + tekstLiczby(p.cel) +
+                         " with lines lw 1.5 dt 2 lc rgb 'black' title '" +
+                         opis + "'"),
+              1u)
+        << s;
+    EXPECT_EQ(ile(s, "set label '" + opis + "' at graph 0.99, first " +
+                         tekstLiczby(p.cel)),
+              1u)
+        << s;
+    EXPECT_EQ(ile(s, "set title 'na-godzine = 10: srednia z 1 przebiegow"), 1u)
+        << s;
+    EXPECT_EQ(ile(s, "set key outside right top box"), 1u) << s;
+  }
+  // Differences are not the target's figure, nor on a log axis.
+  Wyniki w = wynikiSrednich({376, 1.33, 0.8, 0});
+  Podsumowanie r = podsumuj(w, 0.95, {}, 0);
+  r.sekcje.progi.push_back({KATASTROFY, "cel katastrofy<0.05", 0.05});
+  std::string s = skryptWykresu(FormatWykresu::PNG, w, r, miary()[KATASTROFY]);
+  EXPECT_EQ(ile(s, "set logscale"), 0u) << s;
+  EXPECT_EQ(ile(s, "cel katastrofy"), 0u) << s;
 }
 
 }  // namespace

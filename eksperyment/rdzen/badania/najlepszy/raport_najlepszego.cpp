@@ -46,10 +46,13 @@ Json odpadniete(const Wyniki& w, const WynikWyboru& wybor) {
 Json roznica(const Wyniki& w, const WynikWyboru& wybor) {
   if (!wybor.roznica || !wybor.wzgledem) return nullptr;
   const Statystyka& r = *wybor.roznica;
-  return {{"wzgledem", czynnikiPunktu(w, *wybor.wzgledem)},
-          {"n", r.n},
-          {"srednia", liczba(r.srednia)},
-          {"przedzial", {liczba(r.dolna), liczba(r.gorna)}}};
+  Json j = {{"wzgledem", czynnikiPunktu(w, *wybor.wzgledem)},
+            {"n", r.n},
+            {"srednia", liczba(r.srednia)},
+            {"przedzial", {liczba(r.dolna), liczba(r.gorna)}}};
+  // The runner-up by its name too, as the chosen point is named.
+  if (!w.plan.nazwane.empty()) j["nazwa"] = w.plan.nazwaPunktu(*wybor.wzgledem);
+  return j;
 }
 
 // Why the choice carries no guarantee; none when it does.

@@ -49,6 +49,8 @@ class LosowaniaSamolotow {
   void zacznij(std::uint32_t odczyt);
   // The next clock seeding.
   std::int32_t ziarno() { return ziarnoK(zasiewow++); }
+  // The seeding k, without counting it, as Crand::ziarnoOsobne.
+  std::int32_t ziarnoOsobne(std::uint64_t k) const { return ziarnoK(k); }
   // The draws of an aircraft that seeds from the clock now.
   const LosowaniaSamolotu& nowySamolot();
   // Sum number `ktora` of `losowania`, as Crand's norm adds its twelve draws.

@@ -1,8 +1,8 @@
-#include "petla_przebiegu.h"
+#include "swiat/petla_przebiegu.h"
 
 #include <algorithm>
 
-#include "stale.h"
+#include "swiat/stale.h"
 
 namespace lotnisko {
 

@@ -1,4 +1,4 @@
-#include "szybki_przebieg.h"
+#include "szybki/szybki_przebieg.h"
 
 #include <gtest/gtest.h>
 #include <lotnisko/crand.h>
@@ -6,6 +6,7 @@
 #include <lotnisko/parametry.h>
 #include <lotnisko/przebieg.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -73,6 +74,20 @@ void PrintTo(const WynikPrzebiegu& w, std::ostream* o) {
 }
 
 namespace {
+
+// A day of flights, unevenly spread: a quiet morning, a bank of ten in a
+// minute, then one every few minutes; every third with its own fuel (some
+// short of it, one with none).
+std::vector<Lot> rozkladProby(bool zPaliwem) {
+  std::vector<Lot> loty;
+  for (int i = 0; i < 10; ++i) loty.push_back({120, -1, ""});
+  for (int i = 0; i < 120; ++i) loty.push_back({20 + i * 6 + (i % 4), -1, ""});
+  for (std::size_t i = 0; zPaliwem && i < loty.size(); i += 3)
+    loty[i].paliwo = static_cast<int>((i * 7) % 40);
+  std::stable_sort(loty.begin(), loty.end(),
+                   [](const Lot& a, const Lot& b) { return a.czas < b.czas; });
+  return loty;
+}
 
 struct Uklad {
   const char* nazwa;
@@ -202,6 +217,40 @@ const Uklad UKLADY[] = {
      [](Parametry& p) {
        p.przyloty = {{90, 12.5}, {400, 3.0}};
        p.skalaPrzylotow = 1.3;
+     }},
+    // Gates closed for works, some of them and more than there are, beside
+    // a runway.
+    {"bramyZamkniete",
+     [](Parametry& p) {
+       p.samolotowNaGodzine = 12.0f;
+       p.liczbaBram = 4;
+       p.zamkniecia = {{100, 250, 0, 2}, {200, 260, 1, 1}, {400, 430, 0, 9}};
+     }},
+    // A schedule: flights on time, some with their fuel, a bank of them
+    // in one minute; the same delayed both ways, with a closure.
+    {"rozkladNaCzas",
+     [](Parametry& p) {
+       p.rozklad = rozkladProby(false);
+       p.startowDoKonca = 1'000'000;
+       p.koniecDnia = 900;
+     }},
+    {"rozkladZOpoznieniem",
+     [](Parametry& p) {
+       p.rozklad = rozkladProby(true);
+       p.opoznienieSrednia = 4.0;
+       p.opoznienieOdchylenie = 9.0;
+       p.zamkniecia = {{300, 360, 1, 3}};
+       p.liczbaBram = 6;
+       p.startowDoKonca = 1'000'000;
+       p.koniecDnia = 900;
+     }},
+    {"rozkladDoStartow",
+     [](Parametry& p) {
+       p.rozklad = rozkladProby(true);
+       p.opoznienieSrednia = -3.0;
+       p.opoznienieOdchylenie = 20.0;
+       p.startowDoKonca = 60;
+       p.limitCzasu = 5000.0;
      }},
     {"ciasno",
      [](Parametry& p) {

@@ -1,4 +1,4 @@
-#include "losowania_samolotow.h"
+#include "szybki/losowania_samolotow.h"
 
 #include <gtest/gtest.h>
 #include <lotnisko/crand.h>

@@ -1,10 +1,10 @@
-#include "proces_przylotow.h"
+#include "swiat/proces_przylotow.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "stale.h"
+#include "swiat/stale.h"
 
 namespace lotnisko {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "losowania_samolotow.h"
+#include "szybki/losowania_samolotow.h"
 
 // SSE2 is part of every x86-64; AVX2 is used where the processor has it.
 // Elsewhere LosowaniaSamolotow steps its chains one after another only.

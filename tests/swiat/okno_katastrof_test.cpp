@@ -1,7 +1,7 @@
 // Why each aircraft crashed, and the figures beside the report, checked
 // against the event log of the run alone: the runways taken in the crashed
 // aircraft's last minutes, the stands, the minutes from arrival to landing.
-#include "okno_katastrof.h"
+#include "swiat/okno_katastrof.h"
 
 #include <gtest/gtest.h>
 #include <lotnisko/obserwator.h>

@@ -10,12 +10,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "kopiec.h"
-#include "losowania_samolotow.h"
-#include "okno_katastrof.h"
-#include "petla_przebiegu.h"
-#include "proces_przylotow.h"
-#include "zamkniecia_pasow.h"
+#include "swiat/okno_katastrof.h"
+#include "swiat/petla_przebiegu.h"
+#include "swiat/proces_przylotow.h"
+#include "swiat/rozklad_przylotow.h"
+#include "swiat/zamkniecia_pasow.h"
+#include "szybki/kopiec.h"
+#include "szybki/losowania_samolotow.h"
 
 namespace lotnisko {
 
@@ -151,7 +152,9 @@ class SzybkiPrzebieg {
   void koniecRozbiegow();
   void warunkiCzasowe();
   void przesunCzas();
-  void przylot();
+  void przylot(int paliwo = -1);
+  // Out of line: a day without a schedule never calls it.
+  [[gnu::noinline]] void przylotyZRozkladu();
   void nastepnyPrzylot(float od);
   // The normal draws of an aircraft, from its sums in their order.
   enum Suma : std::size_t { LADOWANIE, PORCJA_1, PORCJA_2, START };
@@ -196,13 +199,15 @@ class SzybkiPrzebieg {
   float czasNowegoSamolotu = 0.0f;
   ProcesPrzylotow przyloty;
   ZamknieciaPasow zamkniecia;
-  int otwartePasy = 0;  // runways not closed in the tick in progress
+  int otwartePasy = 0;   // runways not closed in the tick in progress
+  int otwarteBramy = 0;  // and gates
   int zajetePasy = 0;
   int zajeteBramy = 0;
   int zajeteMiejsca = 0;
   int maksOczekujacych = 0;  // counted on arrival, the only way in
   LicznikiRaportu licz;
   OknoKatastrof okno;
+  RozkladPrzylotow rozklad;  // last: a day without one never reads it
 };
 
 }  // namespace lotnisko

@@ -1,4 +1,4 @@
-#include "okno_katastrof.h"
+#include "swiat/okno_katastrof.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "proces_przylotow.h"
+#include "swiat/proces_przylotow.h"
 
 #include <gtest/gtest.h>
 #include <lotnisko/crand.h>

@@ -1,11 +1,11 @@
-#include "szybki_przebieg.h"
+#include "szybki/szybki_przebieg.h"
 
 #include <lotnisko/crand.h>
 
 #include <algorithm>
 #include <limits>
 
-#include "stale.h"
+#include "swiat/stale.h"
 
 namespace lotnisko {
 
@@ -61,8 +61,11 @@ void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
   przyloty.zacznij(p);
   zamkniecia.zacznij(p);
   otwartePasy = p.liczbaPasow;
+  otwarteBramy = p.liczbaBram;
   stanPrzylotow = Crand::ZIARNO_ZEGAROWE;
-  nastepnyPrzylot(czasTeraz);
+  if (p.rozklad.empty()) return nastepnyPrzylot(czasTeraz);
+  rozklad.zacznij(p, losowania.ziarnoOsobne(Crand::STRUMIEN_OPOZNIEN));
+  czasNowegoSamolotu = rozklad.nastepny();
 }
 
 // The airport's ten steps, in their order; landings and their rolls are
@@ -71,8 +74,11 @@ void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
 void SzybkiPrzebieg::takt() {
   ++teraz;
   okno.nowyTakt();
-  if (zamkniecia.sa())
-    otwartePasy = p.liczbaPasow - zamkniecia.pasow(czasTeraz);
+  if (zamkniecia.sa()) {
+    ZamknieciaPasow::Zamkniete z = zamkniecia.w(czasTeraz);
+    otwartePasy = p.liczbaPasow - z.pasow;
+    otwarteBramy = std::max(p.liczbaBram - z.bram, 0);
+  }
   if (!wPowietrzu.empty()) {
     zuzyjPaliwo();
     if (wolnePasy() > 0 && ktosLaduje(true)) laduj(true);
@@ -181,7 +187,7 @@ void SzybkiPrzebieg::rozladunek() {
 }
 
 void SzybkiPrzebieg::zPlacuDoBram() {
-  int wolne = std::max(p.liczbaBram - zajeteBramy, 0);
+  int wolne = std::max(otwarteBramy - zajeteBramy, 0);
   auto n = std::min(static_cast<std::size_t>(wolne), naPlacu.size());
   for (std::size_t i = 0; i < n; ++i) {
     wstawOdKonca(wBramie, naPlacu.top());
@@ -197,7 +203,7 @@ void SzybkiPrzebieg::zPlacuDoBram() {
 void SzybkiPrzebieg::poWyladowaniu() {
   while (!poLadowaniu.empty()) {
     Pozycja x = poLadowaniu.top();
-    if (zajeteBramy < p.liczbaBram) {
+    if (zajeteBramy < otwarteBramy) {
       ++zajeteBramy;
       licz.maksCzekania = std::max(licz.maksCzekania, rekordy[x.rekord].czekal);
       wstawOdKonca(wBramie, x);
@@ -267,15 +273,20 @@ void SzybkiPrzebieg::zaladowaneNaPasy() {
 
 void SzybkiPrzebieg::warunkiCzasowe() {
   przesunCzas();
-  if (p.wszystkiePrzyloty) {
-    while (czasTeraz >= czasNowegoSamolotu) {
-      czasNowegoSamolotu = przyloty.poPrzylocie(czasNowegoSamolotu,
-                                                losowania.rnd(stanPrzylotow));
+  // Only a tick with an arrival due asks whose rule brings it.
+  if (czasTeraz >= czasNowegoSamolotu) {
+    if (rozklad.jest()) {
+      przylotyZRozkladu();
+    } else if (p.wszystkiePrzyloty) {
+      while (czasTeraz >= czasNowegoSamolotu) {
+        czasNowegoSamolotu = przyloty.poPrzylocie(czasNowegoSamolotu,
+                                                  losowania.rnd(stanPrzylotow));
+        przylot();
+      }
+    } else {
+      nastepnyPrzylot(czasTeraz);
       przylot();
     }
-  } else if (czasTeraz >= czasNowegoSamolotu) {
-    nastepnyPrzylot(czasTeraz);
-    przylot();
   }
   while (czasTeraz > obslugi.top().koniec) {
     zaladowane.push_back(obslugi.top().rekord);
@@ -299,16 +310,28 @@ void SzybkiPrzebieg::przesunCzas() {
   if (cel > czasTeraz) czasTeraz = cel;
 }
 
-void SzybkiPrzebieg::przylot() {
+// The aircraft's draws are taken even when the schedule gives its fuel,
+// as the airport's aircraft takes them.
+void SzybkiPrzebieg::przylot(int paliwo) {
   std::uint32_t r = nowyRekord();
   Rekord& s = rekordy[r];
   s.losy = losowania.nowySamolot();
   s.numer = ++licz.dodanoSamolotow;
   s.przylot = teraz;
-  int termin = teraz + Crand::calkowityZ(s.losy.paliwo, p.paliwoOd, p.paliwoDo);
+  if (paliwo < 0)
+    paliwo = Crand::calkowityZ(s.losy.paliwo, p.paliwoOd, p.paliwoDo);
+  int termin = teraz + paliwo;
   wPowietrzu.push({termin, s.numer, r});
   maksOczekujacych =
       std::max(maksOczekujacych, static_cast<int>(wPowietrzu.size()));
+}
+
+void SzybkiPrzebieg::przylotyZRozkladu() {
+  while (czasTeraz >= czasNowegoSamolotu) {
+    int paliwo = rozklad.wez().paliwo;
+    czasNowegoSamolotu = rozklad.nastepny();
+    przylot(paliwo);
+  }
 }
 
 int SzybkiPrzebieg::rozbieg(Rekord& s, Suma ktora) {

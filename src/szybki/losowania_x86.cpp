@@ -1,6 +1,6 @@
 // The x86 paths of LosowaniaSamolotow: its eight chains stepped side by
 // side in SSE2 or AVX2 registers, the same numbers to the last bit.
-#include "losowania_x86.h"
+#include "szybki/losowania_x86.h"
 
 #if defined(LOTNISKO_X86)
 

@@ -1,4 +1,4 @@
-#include "kopiec.h"
+#include "szybki/kopiec.h"
 
 #include <gtest/gtest.h>
 

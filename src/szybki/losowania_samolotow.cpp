@@ -1,8 +1,8 @@
-#include "losowania_samolotow.h"
+#include "szybki/losowania_samolotow.h"
 
 #include <lotnisko/crand.h>
 
-#include "losowania_x86.h"
+#include "szybki/losowania_x86.h"
 
 namespace lotnisko {
 

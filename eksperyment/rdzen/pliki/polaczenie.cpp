@@ -210,9 +210,9 @@ bool wiecejNiz(const PlanCzynnikowy& plan, std::size_t n) {
 [[noreturn]] void zleNazwy(const WczytaneCsv& c, const WierszCsv& w,
                            const std::string& powod) {
   throw BladWejscia(
-      "punkty w plikach nie sa lista nazwanych punktow razy "
-      "przeglad: " +
-      c.gdzie(w) + ": " + powod);
+      wypelnij(tr("the points in the files are no list of named points times "
+                  "a sweep: {0}: {1}"),
+               {c.gdzie(w), powod}));
 }
 
 // Named points lead the design: each name one block of consecutive points,
@@ -224,7 +224,9 @@ std::vector<const WierszCsv*> bloki(const WczytaneCsv& c,
   for (const WierszCsv* w : p) {
     if (w->nazwa.empty() != p.front()->nazwa.empty() ||
         w->koszt.has_value() != p.front()->koszt.has_value())
-      zleNazwy(c, *w, "punkt z nazwa albo kosztem obok punktu bez nich");
+      zleNazwy(c, *w,
+               tr("a point with a name or a cost beside a point without "
+                  "them"));
     if (!w->nazwa.empty() && (b.empty() || b.back()->nazwa != w->nazwa))
       b.push_back(w);
   }
@@ -232,10 +234,11 @@ std::vector<const WierszCsv*> bloki(const WczytaneCsv& c,
     for (std::size_t j = 0; j < k; ++j)
       if (b[j]->nazwa == b[k]->nazwa)
         zleNazwy(c, *b[k],
-                 "nazwa '" + b[k]->nazwa + "' jest juz w " + c.gdzie(*b[j]));
+                 wypelnij(tr("the name '{0}' is already in {1}"),
+                          {b[k]->nazwa, c.gdzie(*b[j])}));
     if (p.size() % b.size() != 0 ||
         b[k]->punkt != k * (p.size() / b.size()) + 1)
-      zleNazwy(c, *b[k], "punkty nazw nie sa rownymi blokami");
+      zleNazwy(c, *b[k], tr("the points of the names are no equal blocks"));
   }
   return b;
 }

@@ -1,5 +1,5 @@
 # `cpack -G DEB` in the build directory: one Debian package with both
-# programs, their man pages, the core library, its headers, the CMake
+# programs, their man pages (English and Polish), the core library, its headers, the CMake
 # package, the Python module (when built), the licence and the changelog. The libraries the programs load
 # are found by dpkg-shlibdeps.
 set(CPACK_PACKAGE_NAME lotnisko)

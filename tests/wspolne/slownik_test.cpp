@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -37,28 +38,55 @@ void zapiszObok(const std::string& nazwa, const std::string& tresc) {
   std::ofstream(nazwa, std::ios::binary) << tresc;
 }
 
-TEST(SlownikTest, GlossaryPageAsTheTable) {
-  std::string oczekiwana = slownikMarkdown();
-  zapiszObok("SLOWNIK.md", oczekiwana);
-  EXPECT_EQ(czytaj(ZRODLA_PROJEKTU "/SLOWNIK.md"), oczekiwana)
-      << "SLOWNIK.md odbiega od tabeli: nowa tresc jest w SLOWNIK.md "
-         "w katalogu testu";
+TEST(SlownikTest, GlossaryPagesAsTheTable) {
+  const std::pair<const char*, JezykSlownika> strony[] = {
+      {"SLOWNIK.md", JezykSlownika::POLSKI},
+      {"GLOSSARY.md", JezykSlownika::ANGIELSKI}};
+  for (const auto& [nazwa, jezyk] : strony) {
+    std::string oczekiwana = slownikMarkdown(jezyk);
+    zapiszObok(nazwa, oczekiwana);
+    EXPECT_EQ(czytaj(std::string(ZRODLA_PROJEKTU "/") + nazwa), oczekiwana)
+        << nazwa << " odbiega od tabeli: nowa tresc jest w " << nazwa
+        << " w katalogu testu";
+  }
 }
 
+// Each man page in each language: the Polish include file beside the
+// English one (.en.h2m).
 TEST(SlownikTest, FiguresSectionsOfTheManPagesAsTheTable) {
-  const std::pair<const char*, std::vector<Plik>> strony[] = {
-      {"/program/lotnisko.h2m",
-       {Plik::RAPORT, Plik::ZDARZENIA, Plik::SAMOLOTY, Plik::PRZYCZYNY}},
-      {"/eksperyment/lotnisko-eksperyment.h2m",
-       {Plik::WYNIKI, Plik::PRZYCZYNY, Plik::PODSUMOWANIA, Plik::GODZINY}},
+  const std::vector<Plik> lotnisko = {Plik::RAPORT, Plik::ZDARZENIA,
+                                      Plik::SAMOLOTY, Plik::PRZYCZYNY};
+  const std::vector<Plik> eksperyment = {Plik::WYNIKI, Plik::PRZYCZYNY,
+                                         Plik::PODSUMOWANIA, Plik::GODZINY};
+  const std::tuple<const char*, std::vector<Plik>, JezykSlownika> strony[] = {
+      {"/program/lotnisko.h2m", lotnisko, JezykSlownika::POLSKI},
+      {"/program/lotnisko.en.h2m", lotnisko, JezykSlownika::ANGIELSKI},
+      {"/eksperyment/lotnisko-eksperyment.h2m", eksperyment,
+       JezykSlownika::POLSKI},
+      {"/eksperyment/lotnisko-eksperyment.en.h2m", eksperyment,
+       JezykSlownika::ANGIELSKI},
   };
-  for (const auto& [plik, pliki] : strony) {
-    std::string oczekiwana = slownikRoff(pliki);
+  for (const auto& [plik, pliki, jezyk] : strony) {
+    std::string oczekiwana = slownikRoff(pliki, jezyk);
     std::string nazwa = plik;
     zapiszObok("FIGURES-" + nazwa.substr(nazwa.rfind('/') + 1), oczekiwana);
     EXPECT_EQ(sekcja(czytaj(std::string(ZRODLA_PROJEKTU) + plik), "FIGURES"),
               oczekiwana)
         << plik;
+  }
+}
+
+// Every entry says the same in both languages: words and a definition in
+// each, and a unit in English exactly where it has one in Polish.
+TEST(SlownikTest, EveryEntryInBothLanguages) {
+  for (const Haslo& h : slownik()) {
+    OpisHasla en = opisHasla(h, JezykSlownika::ANGIELSKI);
+    OpisHasla pl = opisHasla(h, JezykSlownika::POLSKI);
+    EXPECT_NE(std::string(en.krotko), "") << h.klucz;
+    EXPECT_NE(std::string(en.definicja), "") << h.klucz;
+    EXPECT_NE(std::string(en.definicja), pl.definicja) << h.klucz;
+    EXPECT_EQ(*en.jednostka == '\0', *pl.jednostka == '\0') << h.klucz;
+    EXPECT_EQ(std::string(pl.definicja), h.definicja) << h.klucz;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/slownik.h"
 #include "wspolne/ustawienia/ustawienia.h"
@@ -37,7 +38,8 @@ Miara M(const char* klucz, double (*wartosc)(const WynikPrzebiegu&),
           dziedzina,
           zasob,
           brak,
-          h ? h->definicja : nic};
+          h ? h->definicja : nic,
+          h ? h->angielski : OpisHasla{nic, nic, nic}};
 }
 
 // Built on first use, from the glossary's constant table: other files'
@@ -176,10 +178,19 @@ double najwiecej(const Miara& m, const Parametry& p) {
   return std::numeric_limits<double>::infinity();
 }
 
-std::string przedzial(const Miara& m, double gorna) {
-  if (m.dziedzina == Dziedzina::Flaga) return "0 lub 1";
+// Why x cannot be m: a whole number or any number, from 0 or up to the
+// largest value, which a resource names.
+std::string poza(const Miara& m, double gorna, bool calkowita) {
+  if (m.dziedzina == Dziedzina::Flaga)
+    return wypelnij(tr("{0} must be 0 or 1"), {m.klucz});
   std::string tekst =
-      std::isinf(gorna) ? "od 0" : "w [0, " + tekstLiczby(gorna) + "]";
+      std::isinf(gorna)
+          ? wypelnij(calkowita ? tr("{0} must be a whole number from 0")
+                               : tr("{0} must be a number from 0"),
+                     {m.klucz})
+          : wypelnij(calkowita ? tr("{0} must be a whole number in [0, {1}]")
+                               : tr("{0} must be a number in [0, {1}]"),
+                     {m.klucz, tekstLiczby(gorna)});
   if (m.zasob != nullptr) tekst += std::string(" (") + m.zasob + ")";
   return tekst;
 }
@@ -194,14 +205,15 @@ std::string bladMiary(const Miara& m, double x, const Parametry& p) {
   double zapas = calkowita ? 0.0 : gorna * 1e-9;
   if (x >= 0.0 && x <= gorna + zapas && (!calkowita || x == std::floor(x)))
     return {};
-  std::string klucz = m.klucz;
-  if (calkowita && m.dziedzina != Dziedzina::Flaga)
-    return klucz + " musi byc liczba calkowita " + przedzial(m, gorna);
-  return klucz + " musi byc " + (calkowita ? "" : "liczba ") +
-         przedzial(m, gorna);
+  return poza(m, gorna, calkowita);
 }
 
 std::span<const Miara> miary() { return tabela(); }
+
+OpisHasla opisMiary(const Miara& m) {
+  if (poPolsku()) return {m.jednostka, m.opis, m.definicja};
+  return m.angielski;
+}
 
 const Miara* znajdzMiare(std::string_view klucz) {
   for (const Miara& m : tabela())

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "wspolne/slownik.h"
+
 namespace lotnisko {
 
 // The values a figure of a run can take. A merged file holds only what a
@@ -26,7 +28,10 @@ enum class Dziedzina {
 // from the result, its domain, the set-up value that bounds it from above
 // (runways in use are at most the runways), if any, and, for a figure some
 // runs do not have, why they do not. A run without the figure gives NaN
-// (an empty CSV cell) and is left out of that figure's summaries.
+// (an empty CSV cell) and is left out of that figure's summaries. The
+// unit, words and definition are Polish, as the JSON report writes them in
+// every locale; `angielski` holds the same in English, and what people read
+// comes through opisMiary().
 struct Miara {
   const char* klucz;
   const char* jednostka;
@@ -36,7 +41,12 @@ struct Miara {
   const char* zasob = nullptr;
   const char* brak = nullptr;
   const char* definicja = "";
+  OpisHasla angielski = {"", "", ""};
 };
+
+// The unit, words and definition of m in the language in force, for what
+// people read (tables, axes, pages); never for a file format.
+OpisHasla opisMiary(const Miara& m);
 
 // Every figure of a run, in the order of the CSV columns. A field added to
 // WynikPrzebiegu needs one line in this table and nowhere else.

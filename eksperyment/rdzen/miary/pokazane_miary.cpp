@@ -7,6 +7,7 @@
 
 #include "miary/miary.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 
 namespace lotnisko {
@@ -25,30 +26,32 @@ std::vector<std::string_view> nazwy(std::string_view lista) {
 }
 
 [[noreturn]] void dwaRazy(std::string_view nazwa) {
-  throw BladWejscia("miara '" + std::string(nazwa) + "' podana dwa razy");
+  throw BladWejscia(
+      wypelnij(tr("the figure '{0}' is given twice"), {std::string(nazwa)}));
 }
 
 [[noreturn]] void zlyUdzial(std::string_view nazwa, const std::string& co) {
-  throw BladWejscia("miara '" + std::string(nazwa) + "': " + co +
-                    " (np. udzial(katastrofy>=10))");
+  throw BladWejscia(wypelnij(tr("the figure '{0}': {1} (e.g. "
+                                "udzial(katastrofy>=10))"),
+                             {std::string(nazwa), co}));
 }
 
 constexpr std::string_view UDZIAL = "udzial(";
 
 // "udzial(MIARA>=K)": the share of runs with a figure at or above K.
 ProgMiary czytajProg(std::string_view nazwa) {
-  if (nazwa.back() != ')') zlyUdzial(nazwa, "brak ')' na koncu");
+  if (nazwa.back() != ')') zlyUdzial(nazwa, tr("no ')' at the end"));
   std::string_view w = nazwa.substr(UDZIAL.size());
   w.remove_suffix(1);
   std::size_t znak = w.find(">=");
   if (znak == std::string_view::npos)
-    zlyUdzial(nazwa, "udzial ma postac udzial(MIARA>=K)");
+    zlyUdzial(nazwa, tr("a share has the form udzial(MIARA>=K)"));
   const Miara* m = znajdzMiare(w.substr(0, znak));
   if (m == nullptr)
-    zlyUdzial(nazwa, "nieznana miara '" + std::string(w.substr(0, znak)) +
-                         "' (sa: " + kluczeMiar() + ")");
+    zlyUdzial(nazwa, wypelnij(tr("an unknown figure '{0}' (there are: {1})"),
+                              {std::string(w.substr(0, znak)), kluczeMiar()}));
   std::optional<double> k = czytajRzeczywista(w.substr(znak + 2));
-  if (!k) zlyUdzial(nazwa, "K musi byc liczba skonczona");
+  if (!k) zlyUdzial(nazwa, tr("K must be a finite number"));
   return {static_cast<std::size_t>(m - miary().data()), *k, std::string(nazwa)};
 }
 
@@ -76,9 +79,10 @@ void dodaj(PokazaneMiary& p, std::string_view nazwa) {
   if (dodajSumaryczna(p, nazwa)) return;
   const Miara* m = znajdzMiare(nazwa);
   if (m == nullptr)
-    throw BladWejscia("nieznana miara '" + std::string(nazwa) +
-                      "' (sa: " + kluczeMiar() + ", " + UDZIAL_Z_KATASTROFA +
-                      ", " + CZEKANIE_NA_PRZYLOT + ", udzial(MIARA>=K))");
+    throw BladWejscia(wypelnij(
+        tr("an unknown figure '{0}' (there are: {1})"),
+        {std::string(nazwa), kluczeMiar() + ", " + UDZIAL_Z_KATASTROFA + ", " +
+                                 CZEKANIE_NA_PRZYLOT + ", udzial(MIARA>=K)"}));
   auto k = static_cast<std::size_t>(m - miary().data());
   if (std::count(p.miary.begin(), p.miary.end(), k) > 0) dwaRazy(nazwa);
   p.miary.push_back(k);
@@ -101,10 +105,10 @@ PokazaneMiary czytajPokazaneMiary(std::string_view lista) {
   PokazaneMiary p;
   for (std::string_view nazwa : n) dodaj(p, nazwa);
   if (p.miary.empty() || znajdzMiare(n.front()) == nullptr)
-    throw BladWejscia(std::string(n.front()) +
-                      " nie jest miara przebiegu: nie moze byc pierwsza "
-                      "(np. katastrofy," +
-                      std::string(n.front()) + ")");
+    throw BladWejscia(
+        wypelnij(tr("{0} is no figure of a run: it cannot come first (e.g. "
+                    "katastrofy,{0})"),
+                 {std::string(n.front())}));
   if (n.size() == 1) return {};
   return p;
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "miary/miary.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 
 namespace lotnisko {
@@ -291,8 +292,8 @@ std::string bladRelacji(std::span<const double> miary, const Parametry& p) {
   Figury f(miary);
   for (const Relacja& r : RELACJE)
     if (!r.zachodzi(f, p))
-      return std::string("niemozliwy wiersz: nie zachodzi ") + r.opis + " (" +
-             wartosci(f, r) + ")";
+      return wypelnij(tr("an impossible row: {0} does not hold ({1})"),
+                      {r.opis, wartosci(f, r)});
   return {};
 }
 

@@ -202,7 +202,8 @@ if @POLACZ@ --csv "$katalog/wyniki.csv" --json "$katalog/wyniki.json" \
   ponowPolaczenie
   exit 1
 fi
-odmowa=$(grep -v '^lotnisko-eksperyment: uwaga: ' "$bledy")
+odmowa=$(grep -v -e '^lotnisko-eksperyment: uwaga: ' \
+  -e '^lotnisko-eksperyment: warning: ' "$bledy")
 wypiszBledy
 if [[ $odmowa =~ czesc-([0-9]+)\.csv ]]; then
   echo "lotnisko-eksperyment: czesc ${BASH_REMATCH[1]} jest uszkodzona; nie zapisano wynikow" >&2

@@ -12,6 +12,7 @@
 #include "miary/relacje_miar.h"
 #include "plan/punkty_nazwane.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/ustawienia/ustawienia.h"
 
@@ -62,8 +63,8 @@ struct Czytnik {
 void czytajUstawienia(Czytnik& c, WierszCsv& w, Parametry& p) {
   for (const Ustawienie& u : ustawienia()) {
     auto x = czytajRzeczywista(c.pole());
-    std::string blad =
-        x ? bladUstawienia(u, *x) : std::string(u.klucz) + " nie jest liczba";
+    std::string blad = x ? bladUstawienia(u, *x)
+                         : wypelnij(tr("{0} is not a number"), {u.klucz});
     if (!c.dalej(blad)) return;
     u.ustaw(p, *x);
     w.ustawienia.push_back(*x);
@@ -85,18 +86,20 @@ bool czytajNumer(Czytnik& c, std::uint32_t& cel, std::uint64_t od,
   auto x = liczba32(c.pole());
   bool dobry = x && *x >= od && *x <= po;
   if (dobry) cel = *x;
-  return c.dalej(dobry ? "" : co);
+  return c.dalej(dobry ? "" : tr(co));
 }
 
 void czytajNumery(Czytnik& c, WierszCsv& w) {
-  if (!czytajNumer(c, w.baza, 0, NAJWIECEJ_32, "zla baza")) return;
+  if (!czytajNumer(c, w.baza, 0, NAJWIECEJ_32, N_("bad base"))) return;
   std::uint64_t doKonca = NAJWIECEJ_32 - w.baza + std::uint64_t{1};
-  if (!czytajNumer(c, w.przebiegi, 0, doKonca, "zla liczba przebiegow")) return;
-  if (!czytajNumer(c, w.punkty, 1, NAJWIECEJ_32, "zla liczba punktow")) return;
-  if (!czytajNumer(c, w.punkt, 1, w.punkty, "zly numer punktu")) return;
+  if (!czytajNumer(c, w.przebiegi, 0, doKonca, N_("bad number of runs")))
+    return;
+  if (!czytajNumer(c, w.punkty, 1, NAJWIECEJ_32, N_("bad number of points")))
+    return;
+  if (!czytajNumer(c, w.punkt, 1, w.punkty, N_("bad point number"))) return;
   std::uint64_t ostatni =
       w.przebiegi == 0 ? NAJWIECEJ_32 : std::uint64_t{w.baza} + w.przebiegi - 1;
-  czytajNumer(c, w.numer, w.baza, ostatni, "zly numer przebiegu");
+  czytajNumer(c, w.numer, w.baza, ostatni, N_("bad run number"));
 }
 
 // An empty cell is a run without the figure, where a run can lack it.
@@ -108,8 +111,8 @@ void czytajMiary(Czytnik& c, WierszCsv& w, const Parametry& p) {
       continue;
     }
     auto x = czytajRzeczywista(c.pole());
-    std::string blad =
-        x ? bladMiary(m, *x, p) : std::string(m.klucz) + " nie jest liczba";
+    std::string blad = x ? bladMiary(m, *x, p)
+                         : wypelnij(tr("{0} is not a number"), {m.klucz});
     if (!c.dalej(blad)) return;
     w.miary.push_back(*x);
   }
@@ -157,10 +160,11 @@ Linia czytajLinie(std::streambuf& wejscie, std::string& linia) {
 void sprawdzLinie(Linia l, const std::string& nazwa, std::uint64_t nr) {
   if (l == Linia::ZaDluga)
     zlyWiersz(nazwa, nr,
-              "linia dluzsza niz " + std::to_string(NAJDLUZSZY_WIERSZ_CSV) +
-                  " bajtow (to nie jest wiersz tego programu)");
+              wypelnij(tr("a line longer than {0} bytes (not a row of this "
+                          "program)"),
+                       {std::to_string(NAJDLUZSZY_WIERSZ_CSV)}));
   if (l == Linia::BezKonca)
-    zlyWiersz(nazwa, nr, "ostatnia linia bez konca (plik uciety?)");
+    zlyWiersz(nazwa, nr, tr("the last line has no end (a cut file?)"));
 }
 
 // A file of this program from a version with other figures starts with
@@ -195,14 +199,14 @@ Naglowek czytajNaglowek(std::streambuf& wejscie, const std::string& nazwa) {
   bool dzien = l != Linia::Koniec && linia + "\n" == naglowekCsv(true);
   if (l != Linia::Koniec &&
       (innaWersja(linia, false) || innaWersja(linia, true)))
-    throw BladWejscia(nazwa +
-                      ": plik CSV z innej wersji programu (inne kolumny "
-                      "miar); polaczyc i wznowic mozna tylko pliki tej "
-                      "wersji: powtorz przebiegi ta wersja");
+    throw BladWejscia(wypelnij(
+        tr("{0}: a CSV file of another version of the program (other "
+           "figure columns); only files of this version can be merged and "
+           "resumed: run the runs again with this version"),
+        {nazwa}));
   if (l == Linia::Koniec || linia + "\n" != naglowekCsv(dzien))
-    throw BladWejscia(nazwa +
-                      ": to nie jest plik CSV tego programu "
-                      "(zly naglowek)");
+    throw BladWejscia(wypelnij(
+        tr("{0}: not a CSV file of this program (a wrong header)"), {nazwa}));
   sprawdzLinie(l, nazwa, 1);
   n.dzien = dzien;
   return n;
@@ -262,8 +266,8 @@ bool CzytnikCsv::nastepny(WierszCsv& w) {
   auto p = pola(linia);
   if (p.size() != kolumn)
     zlyWiersz(plik, numerLinii,
-              "zla liczba kolumn (" + std::to_string(p.size()) + " zamiast " +
-                  std::to_string(kolumn) + ")");
+              wypelnij(tr("a wrong number of columns ({0} instead of {1})"),
+                       {std::to_string(p.size()), std::to_string(kolumn)}));
   std::uint32_t numerPliku = w.plik;
   w = WierszCsv{};
   w.plik = numerPliku;

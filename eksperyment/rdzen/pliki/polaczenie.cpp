@@ -7,6 +7,7 @@
 
 #include "miary/kolumny_dnia.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 
 namespace lotnisko {
@@ -29,14 +30,16 @@ std::string nazwyPlikow(const WczytaneCsv& c) {
   std::size_t n = std::min(c.pliki.size(), NAZWANYCH_PLIKOW);
   for (std::size_t i = 0; i < n; ++i) tekst += (i ? ", " : "") + c.pliki[i];
   if (c.pliki.size() > n)
-    tekst += " i " + std::to_string(c.pliki.size() - n) + " innych";
+    tekst += wypelnij(tr(" and {0} other files"),
+                      {std::to_string(c.pliki.size() - n)});
   return tekst;
 }
 
 std::string opisEksperymentu(const WczytaneCsv& c, const WierszCsv& w) {
-  return c.gdzie(w) + " (przebiegi " + std::to_string(w.baza) + ".." +
-         std::to_string(std::uint64_t{w.baza} + w.przebiegi - 1) + ", punkty " +
-         std::to_string(w.punkty) + ")";
+  return wypelnij(tr("{0} (runs {1}..{2}, points {3})"),
+                  {c.gdzie(w), std::to_string(w.baza),
+                   std::to_string(std::uint64_t{w.baza} + w.przebiegi - 1),
+                   std::to_string(w.punkty)});
 }
 
 // Runs until a precision (their rows say 0 runs) give each point as many as
@@ -45,13 +48,14 @@ std::string opisEksperymentu(const WczytaneCsv& c, const WierszCsv& w) {
 void sprawdzDokladnosc(const WczytaneCsv& c) {
   for (const WierszCsv& w : c.wiersze)
     if (w.przebiegi == 0)
-      throw BladWejscia(
-          c.gdzie(w) +
-          ": wiersz eksperymentu az do dokladnosci (--dokladnosc; przebiegi "
-          "0) albo do wyboru najlepszego (--najlepszy bez --czesc): kazdy "
-          "punkt ma tyle przebiegow, ile potrzebowal, a wiersze "
-          "nie mowia ile, wiec takiego pliku nie mozna laczyc ani podsumowac "
-          "ponownie (jego podsumowania sa w tabeli i w pliku --json)");
+      throw BladWejscia(wypelnij(
+          tr("{0}: a row of an experiment until a precision (--dokladnosc; "
+             "runs 0) or until the choice of the best (--najlepszy without "
+             "--czesc): each point has as many runs as it needed, and the "
+             "rows do not say how many, so such a file cannot be merged nor "
+             "summarised again (its summaries are in the table and in the "
+             "--json file)"),
+          {c.gdzie(w)}));
 }
 
 // Slices of one experiment share its base, number of runs and number of
@@ -61,8 +65,8 @@ void sprawdzEksperyment(const WczytaneCsv& c) {
   for (const WierszCsv& w : c.wiersze)
     if (w.baza != a.baza || w.przebiegi != a.przebiegi || w.punkty != a.punkty)
       throw BladWejscia(
-          "pliki z roznych eksperymentow: " + opisEksperymentu(c, a) + " i " +
-          opisEksperymentu(c, w));
+          wypelnij(tr("files of different experiments: {0} and {1}"),
+                   {opisEksperymentu(c, a), opisEksperymentu(c, w)}));
 }
 
 // Rows of one point carry the same set-up: else two designs are mixed.
@@ -72,16 +76,20 @@ std::map<std::uint32_t, Punkt> grupuj(const WczytaneCsv& c) {
     Punkt& p = punkty[w.punkt];
     if (p.pierwszy == nullptr) p.pierwszy = &w;
     if (w.ustawienia != p.pierwszy->ustawienia || w.dzien != p.pierwszy->dzien)
-      throw BladWejscia("pliki z roznych eksperymentow: punkt " +
-                        std::to_string(w.punkt) + " ma inne ustawienia w " +
-                        c.gdzie(*p.pierwszy) + " i w " + c.gdzie(w));
+      throw BladWejscia(wypelnij(
+          tr("files of different experiments: point {0} has other settings "
+             "in {1} and in {2}"),
+          {std::to_string(w.punkt), c.gdzie(*p.pierwszy), c.gdzie(w)}));
     if (w.nazwa != p.pierwszy->nazwa || w.koszt != p.pierwszy->koszt)
-      throw BladWejscia(
-          "pliki z roznych eksperymentow: punkt " + std::to_string(w.punkt) +
-          " ma " +
-          (w.nazwa != p.pierwszy->nazwa ? "inna nazwe" : "inny koszt") + " w " +
-          c.gdzie(*p.pierwszy) + " i w " + c.gdzie(w) +
-          " (czesci innej listy punktow albo kosztu?)");
+      throw BladWejscia(wypelnij(
+          w.nazwa != p.pierwszy->nazwa
+              ? tr("files of different experiments: point {0} has another "
+                   "name in {1} and in {2} (slices of another list of points "
+                   "or cost?)")
+              : tr("files of different experiments: point {0} has another "
+                   "cost in {1} and in {2} (slices of another list of points "
+                   "or cost?)"),
+          {std::to_string(w.punkt), c.gdzie(*p.pierwszy), c.gdzie(w)}));
     p.wiersze.push_back(&w);
   }
   return punkty;
@@ -97,18 +105,20 @@ void sprawdzPunkty(const WczytaneCsv& c,
   }
   std::uint32_t wszystkie = c.wiersze.front().punkty;
   if (oczekiwany <= wszystkie)
-    throw BladWejscia("brakuje punktu " + std::to_string(oczekiwany) + " z " +
-                      std::to_string(wszystkie) + " w plikach " +
-                      nazwyPlikow(c) + " (plik uciety?)");
+    throw BladWejscia(wypelnij(
+        tr("point {0} of {1} is missing in the files {2} (a cut file?)"),
+        {std::to_string(oczekiwany), std::to_string(wszystkie),
+         nazwyPlikow(c)}));
   std::map<std::pair<Wartosci, std::vector<std::string>>, const WierszCsv*>
       ustawienia;
   for (const auto& [numer, p] : punkty) {
     auto [it, nowy] = ustawienia.try_emplace(
         std::pair(p.pierwszy->ustawienia, p.pierwszy->dzien), p.pierwszy);
     if (!nowy)
-      throw BladWejscia("punkty " + std::to_string(it->second->punkt) + " i " +
-                        std::to_string(numer) + " maja te same ustawienia: " +
-                        c.gdzie(*it->second) + " i " + c.gdzie(*p.pierwszy));
+      throw BladWejscia(
+          wypelnij(tr("points {0} and {1} have the same settings: {2} and {3}"),
+                   {std::to_string(it->second->punkt), std::to_string(numer),
+                    c.gdzie(*it->second), c.gdzie(*p.pierwszy)}));
   }
 }
 
@@ -200,9 +210,9 @@ bool wiecejNiz(const PlanCzynnikowy& plan, std::size_t n) {
 [[noreturn]] void zleNazwy(const WczytaneCsv& c, const WierszCsv& w,
                            const std::string& powod) {
   throw BladWejscia(
-      "punkty w plikach nie sa lista nazwanych punktow razy "
-      "przeglad: " +
-      c.gdzie(w) + ": " + powod);
+      wypelnij(tr("the points in the files are no list of named points times "
+                  "a sweep: {0}: {1}"),
+               {c.gdzie(w), powod}));
 }
 
 // Named points lead the design: each name one block of consecutive points,
@@ -214,7 +224,9 @@ std::vector<const WierszCsv*> bloki(const WczytaneCsv& c,
   for (const WierszCsv* w : p) {
     if (w->nazwa.empty() != p.front()->nazwa.empty() ||
         w->koszt.has_value() != p.front()->koszt.has_value())
-      zleNazwy(c, *w, "punkt z nazwa albo kosztem obok punktu bez nich");
+      zleNazwy(c, *w,
+               tr("a point with a name or a cost beside a point without "
+                  "them"));
     if (!w->nazwa.empty() && (b.empty() || b.back()->nazwa != w->nazwa))
       b.push_back(w);
   }
@@ -222,10 +234,11 @@ std::vector<const WierszCsv*> bloki(const WczytaneCsv& c,
     for (std::size_t j = 0; j < k; ++j)
       if (b[j]->nazwa == b[k]->nazwa)
         zleNazwy(c, *b[k],
-                 "nazwa '" + b[k]->nazwa + "' jest juz w " + c.gdzie(*b[j]));
+                 wypelnij(tr("the name '{0}' is already in {1}"),
+                          {b[k]->nazwa, c.gdzie(*b[j])}));
     if (p.size() % b.size() != 0 ||
         b[k]->punkt != k * (p.size() / b.size()) + 1)
-      zleNazwy(c, *b[k], "punkty nazw nie sa rownymi blokami");
+      zleNazwy(c, *b[k], tr("the points of the names are no equal blocks"));
   }
   return b;
 }
@@ -248,22 +261,25 @@ PlanCzynnikowy planNazwany(const WczytaneCsv& c,
 // left out: else the files hold no full factorial design.
 void sprawdzPlan(const WczytaneCsv& c, const PlanCzynnikowy& plan,
                  const std::vector<const WierszCsv*>& punkty) {
-  const std::string nie = "punkty w plikach nie sa pelnym planem czynnikowym: ";
   for (std::size_t i = 0; i < punkty.size(); ++i) {
     const WierszCsv& b = *punkty[poczatekBloku(plan, punkty.size(), i)];
     if (punkty[i]->ustawienia != ustawieniaPunktu(plan, b.ustawienia, i) ||
         punkty[i]->dzien != dzienPunktu(plan, b, i) ||
         punkty[i]->nazwa != plan.nazwaPunktu(i))
-      throw BladWejscia(nie + "punkt " + std::to_string(i + 1) + " (" +
-                        c.gdzie(*punkty[i]) + ") powinien byc " +
-                        opisPunktu(plan, i));
+      throw BladWejscia(wypelnij(
+          tr("the points in the files are no full factorial design: point "
+             "{0} ({1}) should be {2}"),
+          {std::to_string(i + 1), c.gdzie(*punkty[i]), opisPunktu(plan, i)}));
   }
   // Distinct points, each a combination: all n in the first n of them (of
   // each name's block).
   std::size_t blok =
       punkty.size() / std::max<std::size_t>(1, plan.nazwane.size());
   if (wiecejNiz(plan, blok))
-    throw BladWejscia(nie + "brak punktu " + opisPunktu(plan, blok));
+    throw BladWejscia(
+        wypelnij(tr("the points in the files are no full factorial design: "
+                    "no point {0}"),
+                 {opisPunktu(plan, blok)}));
 }
 
 void sortujPrzebiegi(const WczytaneCsv& c, Punkt& p) {
@@ -277,28 +293,31 @@ void sortujPrzebiegi(const WczytaneCsv& c, Punkt& p) {
                            return a->numer == b->numer;
                          });
   if (powtorzony != p.wiersze.end())
-    throw BladWejscia("przebieg " + std::to_string((*powtorzony)->numer) +
-                      " punktu " + std::to_string((*powtorzony)->punkt) +
-                      " wystepuje dwa razy: " + c.gdzie(**powtorzony) + " i " +
-                      c.gdzie(*powtorzony[1]) +
-                      " (ten sam plik podany dwa razy?)");
+    throw BladWejscia(wypelnij(
+        tr("run {0} of point {1} comes twice: {2} and {3} (the same file "
+           "given twice?)"),
+        {std::to_string((*powtorzony)->numer),
+         std::to_string((*powtorzony)->punkt), c.gdzie(**powtorzony),
+         c.gdzie(*powtorzony[1])}));
 }
 
 // Runs od .. po - 1 of a point are in no file; the rows around the gap say
 // where it is.
 [[noreturn]] void brak(const WczytaneCsv& c, std::uint64_t od, std::uint64_t po,
                        const WierszCsv* przed, const WierszCsv* za) {
-  std::string ktore = od + 1 == po ? "przebiegu " + std::to_string(od)
-                                   : "przebiegow " + std::to_string(od) + ".." +
-                                         std::to_string(po - 1);
+  std::string ktore =
+      od + 1 == po ? wypelnij(tr("the run {0}"), {std::to_string(od)})
+                   : wypelnij(tr("the runs {0}..{1}"),
+                              {std::to_string(od), std::to_string(po - 1)});
   const WierszCsv* jakis = przed != nullptr ? przed : za;
-  std::string gdzie = przed == nullptr ? "przed " + c.gdzie(*za)
-                      : za == nullptr
-                          ? "po " + c.gdzie(*przed)
-                          : "miedzy " + c.gdzie(*przed) + " a " + c.gdzie(*za);
-  throw BladWejscia("brakuje " + ktore + " punktu " +
-                    std::to_string(jakis->punkt) + ", " + gdzie +
-                    " (brak ktorejs czesci?)");
+  std::string gdzie =
+      przed == nullptr ? wypelnij(tr("before the row {0}"), {c.gdzie(*za)})
+      : za == nullptr  ? wypelnij(tr("after the row {0}"), {c.gdzie(*przed)})
+                       : wypelnij(tr("between the rows {0} and {1}"),
+                                  {c.gdzie(*przed), c.gdzie(*za)});
+  throw BladWejscia(
+      wypelnij(tr("missing {0} of point {1}, {2} (a slice left out?)"),
+               {ktore, std::to_string(jakis->punkt), gdzie}));
 }
 
 // Every run of the experiment, each once: a gap is a slice left out.
@@ -319,8 +338,8 @@ void sprawdzKomplet(const WczytaneCsv& c, const Punkt& p) {
 
 Wyniki polaczWiersze(const WczytaneCsv& c) {
   if (c.wiersze.empty())
-    throw BladWejscia("pliki " + nazwyPlikow(c) +
-                      " nie maja zadnego przebiegu");
+    throw BladWejscia(
+        wypelnij(tr("the files {0} have no run"), {nazwyPlikow(c)}));
   sprawdzDokladnosc(c);
   sprawdzEksperyment(c);
   std::map<std::uint32_t, Punkt> punkty = grupuj(c);

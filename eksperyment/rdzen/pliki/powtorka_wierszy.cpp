@@ -9,6 +9,7 @@
 
 #include "miary/miary.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/ustawienia/ustawienia.h"
 
@@ -33,7 +34,7 @@ bool takaSama(double a, double b) {
 }
 
 std::string tekst(double x) {
-  return std::isnan(x) ? std::string("pusta komorka") : tekstLiczby(x);
+  return std::isnan(x) ? std::string(tr("an empty cell")) : tekstLiczby(x);
 }
 
 }  // namespace
@@ -58,12 +59,12 @@ void powtorzWiersz(const WierszCsv& w, const std::string& gdzie) {
   std::vector<double> m = miaryPrzebiegu(w);
   for (std::size_t i = 0; i < m.size(); ++i)
     if (!takaSama(m[i], w.miary[i]))
-      throw BladWejscia(
-          gdzie + ": to nie jest wiersz przebiegu " + std::to_string(w.numer) +
-          " tych ustawien: " + miary()[i].klucz + " jest " + tekst(w.miary[i]) +
-          ", a ten przebieg, wykonany ponownie, daje " + tekst(m[i]) +
-          " (wiersz zmieniony, zamieniony z innym albo z " +
-          "innego eksperymentu)");
+      throw BladWejscia(wypelnij(
+          tr("{0}: not a row of run {1} of these settings: {2} is {3}, and "
+             "this run, made again, gives {4} (a row changed, swapped with "
+             "another or from another experiment)"),
+          {gdzie, std::to_string(w.numer), miary()[i].klucz, tekst(w.miary[i]),
+           tekst(m[i])}));
 }
 
 }  // namespace lotnisko

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/pliki/sha256.h"
 
 namespace lotnisko {
@@ -57,17 +58,18 @@ void sprawdzNazwe(const std::string& sciezka, const std::string& nazwaSkrotu,
   std::string nazwa = std::filesystem::path(sciezka).filename().string();
   std::string zapisana = nazwaWSkrocie(linia);
   if (zapisana != nazwa)
-    throw BladWejscia("'" + nazwaSkrotu + "' jest suma kontrolna pliku '" +
-                      zapisana + "', nie '" + nazwa + "': '" + sciezka +
-                      "' skopiowany z innego pliku lub podmieniony");
+    throw BladWejscia(wypelnij(tr("'{0}' is the checksum of the file '{1}', "
+                                  "not '{2}': '{3}' was copied from another "
+                                  "file or replaced"),
+                               {nazwaSkrotu, zapisana, nazwa, sciezka}));
 }
 
 }  // namespace
 
 std::string bezSkrotu(const std::string& sciezka) {
-  return "lotnisko-eksperyment: uwaga: '" + sciezka +
-         "' nie ma sumy kontrolnej '" + sciezka +
-         ".sha256': wiersze nie sa sprawdzone sha256\n";
+  return wypelnij(tr("lotnisko-eksperyment: warning: '{0}' has no checksum "
+                     "'{0}.sha256': its rows are not checked by sha256\n"),
+                  {sciezka});
 }
 
 OdciskPliku sprawdzSkrot(const std::string& sciezka, bool bezSumyKontrolnej) {
@@ -77,21 +79,22 @@ OdciskPliku sprawdzSkrot(const std::string& sciezka, bool bezSumyKontrolnej) {
   std::error_code blad;
   if (!std::filesystem::exists(nazwaSkrotu, blad)) {
     if (bezSumyKontrolnej) return *obliczony;
-    throw BladWejscia("'" + sciezka + "' nie ma sumy kontrolnej '" +
-                      nazwaSkrotu +
-                      "', wiec nic nie swiadczy, ze jego wiersze sa "
-                      "niezmienione; aby wczytac go mimo to, podaj "
-                      "--bez-sumy-kontrolnej");
+    throw BladWejscia(wypelnij(
+        tr("'{0}' has no checksum '{1}', so nothing shows that its rows are "
+           "unchanged; to read it all the same, give --bez-sumy-kontrolnej"),
+        {sciezka, nazwaSkrotu}));
   }
   std::ifstream plikSkrotu(nazwaSkrotu, std::ios::binary);
   std::string linia;
   std::getline(plikSkrotu, linia);
   std::string zapisany = zapisanySkrot(linia);
   if (zapisany.empty())
-    throw BladWejscia("'" + nazwaSkrotu + "' nie jest suma kontrolna sha256");
+    throw BladWejscia(
+        wypelnij(tr("'{0}' is not a sha256 checksum"), {nazwaSkrotu}));
   if (zapisany != obliczony->skrot)
-    throw BladWejscia("'" + sciezka + "' nie zgadza sie z suma kontrolna '" +
-                      nazwaSkrotu + "' (plik zmieniony lub podmieniony)");
+    throw BladWejscia(wypelnij(tr("'{0}' does not match its checksum '{1}' "
+                                  "(the file was changed or replaced)"),
+                               {sciezka, nazwaSkrotu}));
   sprawdzNazwe(sciezka, nazwaSkrotu, linia);
   obliczony->zeSkrotem = true;
   return *obliczony;

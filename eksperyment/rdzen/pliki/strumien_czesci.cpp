@@ -22,6 +22,7 @@
 #include "pliki/powtorka_wierszy.h"
 #include "pliki/skrot_csv.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/pliki/sha256.h"
 #include "wspolne/procesory.h"
@@ -192,10 +193,11 @@ void sprawdzNazwy(const std::vector<std::string>& pliki,
     Zakres z = zakresCzesci({numery[i], pliki.size()}, e.przebiegi);
     if (o.od == e.baza + z.od && o.po == e.baza + z.po) continue;
     throw BladWejscia(
-        "opcja --polacz: '" + o.nazwa + "' nie jest czescia " +
-        std::to_string(numery[i]) + "/" + std::to_string(pliki.size()) +
-        " eksperymentu: ma przebiegi " + tekstNumerow(o.od, o.po - o.od) +
-        ", a ta czesc to " + tekstNumerow(e.baza + z.od, z.po - z.od));
+        wypelnij(tr("option --polacz: '{0}' is not the slice {1}/{2} of the "
+                    "experiment: it has the runs {3}, and that slice is {4}"),
+                 {o.nazwa, std::to_string(numery[i]),
+                  std::to_string(pliki.size()), tekstNumerow(o.od, o.po - o.od),
+                  tekstNumerow(e.baza + z.od, z.po - z.od)}));
   }
 }
 
@@ -235,7 +237,7 @@ std::optional<Wyniki> planZPlikow(const Opis& o, const Eksperyment& e) {
 constexpr std::uint64_t WIERSZY_W_PACZCE = 4096;
 
 [[noreturn]] void zmieniony(const Opis& o) {
-  throw BladWejscia("'" + o.nazwa + "' zmienil sie w trakcie laczenia");
+  throw BladWejscia(wypelnij(tr("'{0}' changed during the merge"), {o.nazwa}));
 }
 
 // Hands on the file's lines (without '\n', nor a '\r' before it), the

@@ -9,6 +9,7 @@
 #include "miary/kolumny_dnia.h"
 #include "pliki/skrot_csv.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/ustawienia/ustawienia.h"
 
@@ -18,8 +19,9 @@ namespace {
 
 std::string inny(const std::string& co, const std::string& jest,
                  const std::string& ma) {
-  return "wiersz innego eksperymentu: " + co + " " + jest +
-         ", a te opcje daja " + ma;
+  return wypelnij(tr("a row of another experiment: {0} {1}, and these "
+                     "options give {2}"),
+                  {co, jest, ma});
 }
 
 std::string bezNazwy(const std::string& t) {
@@ -27,7 +29,7 @@ std::string bezNazwy(const std::string& t) {
 }
 
 std::string bezDomyslnej(const std::string& t) {
-  return t.empty() ? std::string("domyslna") : t;
+  return t.empty() ? std::string(tr("the default day")) : t;
 }
 
 }  // namespace
@@ -41,8 +43,8 @@ ZachowaneWiersze::ZachowaneWiersze(const std::string& sciezka,
   if (numer == 0) plik.open(sciezka, std::ios::binary);
   if (numer == 0 && !plik) numer = errno;
   if (numer != 0)
-    throw BladWejscia("nie mozna odczytac '" + sciezka +
-                      "': " + opisBledu(numer));
+    throw BladWejscia(
+        wypelnij(tr("cannot read '{0}': {1}"), {sciezka, opisBledu(numer)}));
   OdciskPliku odcisk = sprawdzSkrot(sciezka, bezSumyKontrolnej);
   if (!odcisk.zeSkrotem) std::cerr << bezSkrotu(sciezka);
   powtorka.emplace(odcisk);
@@ -85,27 +87,30 @@ void ZachowaneWiersze::oczekuj(const Wyniki& e) {
 // What makes the row one of another experiment, or an empty text.
 std::string ZachowaneWiersze::roznica(const WierszCsv& w) const {
   if (w.baza != pierwszaBaza)
-    return inny("baza", std::to_string(w.baza), std::to_string(pierwszaBaza));
+    return inny(tr("the base"), std::to_string(w.baza),
+                std::to_string(pierwszaBaza));
   if (w.przebiegi != przebiegi)
-    return inny("liczba przebiegow", std::to_string(w.przebiegi),
+    return inny(tr("the number of runs"), std::to_string(w.przebiegi),
                 std::to_string(przebiegi));
   if (w.punkty != punkty.size())
-    return inny("liczba punktow", std::to_string(w.punkty),
+    return inny(tr("the number of points"), std::to_string(w.punkty),
                 std::to_string(punkty.size()));
   if (std::string n = roznicaNazwy(w); !n.empty()) return n;
   const Parametry& p = punkty[w.punkt - 1];
   for (std::size_t i = 0; i < ustawienia().size(); ++i) {
     const Ustawienie& u = ustawienia()[i];
     if (w.ustawienia[i] != u.odczytaj(p))
-      return inny("punkt " + std::to_string(w.punkt) + " ma " + u.klucz,
-                  tekstLiczby(w.ustawienia[i]), tekstLiczby(u.odczytaj(p)));
+      return inny(
+          wypelnij(tr("point {0} has {1}"), {std::to_string(w.punkt), u.klucz}),
+          tekstLiczby(w.ustawienia[i]), tekstLiczby(u.odczytaj(p)));
   }
   std::vector<std::string> dzien = tekstyDnia(p);
   for (std::size_t i = 0; i < dzien.size(); ++i)
     if (w.dzien[i] != dzien[i])
-      return inny("punkt " + std::to_string(w.punkt) + " ma " +
-                      ustawieniaDnia()[i].klucz,
-                  bezDomyslnej(w.dzien[i]), bezDomyslnej(dzien[i]));
+      return inny(
+          wypelnij(tr("point {0} has {1}"),
+                   {std::to_string(w.punkt), ustawieniaDnia()[i].klucz}),
+          bezDomyslnej(w.dzien[i]), bezDomyslnej(dzien[i]));
   return {};
 }
 
@@ -136,17 +141,18 @@ bool ZachowaneWiersze::wczytajNumer(const Plan& plan, std::uint32_t numer,
   wiersze.clear();
   for (std::size_t p : plan.aktywne) {
     if (!nastepny)
-      throw BladWejscia(nazwa + ": plik konczy sie w srodku przebiegu " +
-                        std::to_string(numer) + " (brak punktu " +
-                        std::to_string(p + 1) + ")");
+      throw BladWejscia(
+          wypelnij(tr("{0}: the file ends in the middle of run {1} (no point "
+                      "{2})"),
+                   {nazwa, std::to_string(numer), std::to_string(p + 1)}));
     const WierszCsv& w = *nastepny;
     std::string powod = roznica(w);
     if (powod.empty() && w.punkt != p + 1)
-      powod = "punkt " + std::to_string(w.punkt) +
-              ", a nastepny powinien byc " + std::to_string(p + 1);
+      powod = wypelnij(tr("point {0}, and the next should be {1}"),
+                       {std::to_string(w.punkt), std::to_string(p + 1)});
     if (powod.empty() && w.numer != numer)
-      powod = "przebieg " + std::to_string(w.numer) +
-              ", a nastepny powinien byc " + std::to_string(numer);
+      powod = wypelnij(tr("run {0}, and the next should be {1}"),
+                       {std::to_string(w.numer), std::to_string(numer)});
     if (!powod.empty()) odrzuc(w, powod);
     wiersze.insert(wiersze.end(), w.miary.begin(), w.miary.end());
     dalej();
@@ -169,9 +175,11 @@ std::size_t ZachowaneWiersze::oddaj(const Plan& plan, const Odbiorca& odbiorca,
 
 void ZachowaneWiersze::sprawdzKoniec() const {
   if (nastepny)
-    odrzuc(*nastepny, "wiersz ponad eksperyment z tymi opcjami (przebieg " +
-                          std::to_string(nastepny->numer) + ", punkt " +
-                          std::to_string(nastepny->punkt) + ")");
+    odrzuc(*nastepny,
+           wypelnij(tr("a row beyond the experiment of these options (run "
+                       "{0}, point {1})"),
+                    {std::to_string(nastepny->numer),
+                     std::to_string(nastepny->punkt)}));
 }
 
 }  // namespace lotnisko

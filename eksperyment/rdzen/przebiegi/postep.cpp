@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace lotnisko {
 
@@ -19,6 +20,12 @@ std::string czas(double sekund) {
   return bufor;
 }
 
+std::string tempoNaSekunde(double tempo) {
+  char bufor[32];
+  std::snprintf(bufor, sizeof bufor, "%.0f", tempo);
+  return bufor;
+}
+
 }  // namespace
 
 Postep::Postep(std::size_t ileRazem, std::ostream& strumien)
@@ -31,37 +38,32 @@ std::string Postep::linia(std::size_t wykonane, std::size_t razem,
       tempo > 0.0 ? czas(static_cast<double>(razem - wykonane) / tempo) : "?";
   // Rounded down: 100% only when every run is done.
   std::uint64_t procent = razem ? std::uint64_t{wykonane} * 100 / razem : 0;
-  char bufor[160];
-  std::snprintf(bufor, sizeof bufor,
-                "przebiegi %zu/%zu (%llu%%), %.0f/s, zostalo %s", wykonane,
-                razem, static_cast<unsigned long long>(procent), tempo,
-                zostalo.c_str());
-  return bufor;
+  return wypelnij(tr("runs {0}/{1} ({2}%), {3}/s, {4} left"),
+                  {std::to_string(wykonane), std::to_string(razem),
+                   std::to_string(procent), tempoNaSekunde(tempo), zostalo});
 }
 
 // No share and no time left: the runs a point needs are known only when
 // it has them.
 std::string Postep::linia(const StanDokladnosci& s, double sekund) {
   double tempo = sekund > 0.0 ? static_cast<double>(s.wykonane) / sekund : 0.0;
-  char bufor[200];
-  std::snprintf(bufor, sizeof bufor,
-                "przebiegi punktu %zu, partia do %zu (najwyzej %zu), punkty "
-                "%s %zu/%zu, %.0f/s",
-                s.przebiegi, s.partia, s.maks, s.gotoweJak, s.gotowe, s.punkty,
-                tempo);
-  return bufor;
+  return wypelnij(
+      tr("runs per point {0}, batch up to {1} (at most {2}), "
+         "points {3} {4}/{5}, {6}/s"),
+      {std::to_string(s.przebiegi), std::to_string(s.partia),
+       std::to_string(s.maks), tr(s.gotoweJak), std::to_string(s.gotowe),
+       std::to_string(s.punkty), tempoNaSekunde(tempo)});
 }
 
 // The chooser stops when one point is left or the rest are tied: no share
 // either, but how many points are still in play.
 std::string Postep::linia(const StanWyboru& s, double sekund) {
   double tempo = sekund > 0.0 ? static_cast<double>(s.wykonane) / sekund : 0.0;
-  char bufor[200];
-  std::snprintf(bufor, sizeof bufor,
-                "wybor najlepszego: przebiegi punktu %zu (najwyzej %zu), "
-                "punkty w grze %zu/%zu, %.0f/s",
-                s.przebiegi, s.maks, s.wGrze, s.punkty, tempo);
-  return bufor;
+  return wypelnij(tr("choosing the best: runs per point {0} (at most {1}), "
+                     "points in play {2}/{3}, {4}/s"),
+                  {std::to_string(s.przebiegi), std::to_string(s.maks),
+                   std::to_string(s.wGrze), std::to_string(s.punkty),
+                   tempoNaSekunde(tempo)});
 }
 
 double Postep::sekundy() const {

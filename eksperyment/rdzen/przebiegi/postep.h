@@ -7,6 +7,8 @@
 #include <ostream>
 #include <string>
 
+#include "wspolne/jezyk.h"
+
 namespace lotnisko {
 
 // Where runs until a precision are: each point still running has made
@@ -20,8 +22,8 @@ struct StanDokladnosci {
   std::size_t gotowe = 0;
   std::size_t punkty = 0;
   std::size_t wykonane = 0;
-  // What the points counted in `gotowe` have reached.
-  const char* gotoweJak = "z dokladnoscia";
+  // What the points counted in `gotowe` have reached, read through tr().
+  const char* gotoweJak = N_("with the precision");
 };
 
 // Where choosing the best is: the points in play have made `przebiegi`

@@ -5,6 +5,7 @@
 
 #include "plan/plan.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/przerwanie.h"
 
 namespace lotnisko {
@@ -12,7 +13,6 @@ namespace lotnisko {
 namespace {
 
 const char* const WZNOW = "--wznow";
-const char* const NIC = "nie zapisano plikow";
 
 // Rows are kept every few seconds or few thousand run numbers, whichever
 // comes first, yet never so often that keeping them costs more than a
@@ -39,7 +39,7 @@ auto zWznowienia(Czytaj czytaj) {
   try {
     return czytaj();
   } catch (const BladWejscia& b) {
-    throw BladWejscia(std::string("opcja --wznow: ") + b.what());
+    throw BladWejscia(wypelnij(tr("option --wznow: {0}"), {b.what()}));
   }
 }
 
@@ -50,12 +50,15 @@ bool istnieje(const std::filesystem::path& p) {
 
 void sprawdzMiejsce(const std::string& nazwa, bool jest, bool wznow) {
   if (jest && !wznow)
-    throw BladWejscia("opcja --csv: jest juz '" + nazwa +
-                      "' z przerwanego eksperymentu; dokoncz go opcja --wznow "
-                      "albo usun ten plik");
+    throw BladWejscia(wypelnij(
+        tr("option --csv: '{0}' of an interrupted experiment is already "
+           "there; finish it with the option --wznow or remove that file"),
+        {nazwa}));
   if (!jest && wznow)
-    throw BladWejscia("opcja --wznow: nie ma pliku '" + nazwa +
-                      "' (nie przerwano eksperymentu z tym plikiem --csv)");
+    throw BladWejscia(
+        wypelnij(tr("option --wznow: there is no file '{0}' (no experiment "
+                    "with this --csv file was interrupted)"),
+                 {nazwa}));
 }
 
 void sprawdzZapis(const std::string& nazwa) {
@@ -63,19 +66,23 @@ void sprawdzZapis(const std::string& nazwa) {
     ZapisPliku proba(nazwa);
   } catch (const BladWejscia& b) {
     throw BladWejscia(
-        "opcja --csv: po przerwaniu nie daloby sie zachowac "
-        "wierszy w '" +
-        nazwa + "': " + b.what());
+        wypelnij(tr("option --csv: after an interruption the rows could not "
+                    "be kept in '{0}': {1}"),
+                 {nazwa, b.what()}));
   }
 }
 
 // A second interrupt ends the program before the rows are kept: the old
 // kept rows, if any, are left as they were.
 std::string opisDrugiego(const std::string& nazwa, bool wznow) {
-  std::string w =
-      "lotnisko-eksperyment: przerwano ponownie; nie zapisano plikow, gotowe "
-      "przebiegi nie zostaly zachowane";
-  return wznow ? w + " ('" + nazwa + "' zostaje bez zmian)" : w;
+  if (wznow)
+    return wypelnij(tr("lotnisko-eksperyment: interrupted again; no files "
+                       "were written, the finished runs were not kept ('{0}' "
+                       "stays unchanged)"),
+                    {nazwa});
+  return tr(
+      "lotnisko-eksperyment: interrupted again; no files were written, the "
+      "finished runs were not kept");
 }
 
 }  // namespace
@@ -128,33 +135,38 @@ void Wznowienie::sprawdzKoniec() const {
 
 // Its own lines: the last one is the command, ready to copy.
 std::string Wznowienie::jakDokonczyc() const {
-  return "\nlotnisko-eksperyment: aby dokonczyc, uruchom to samo polecenie z "
-         "opcja --wznow:\n  " +
-         polecenieWznowienia(polecenie);
+  return wypelnij(tr("\nlotnisko-eksperyment: to finish, run the same command "
+                     "with the option --wznow:\n  {0}"),
+                  {polecenieWznowienia(polecenie)});
 }
 
 // Every run number up to the last handed on is whole in the rows.
 std::string Wznowienie::poPrzerwaniu(ZapisPliku* csv,
                                      const Oddane& oddane) const {
-  const std::string nic = NIC;
   if (csv == nullptr)
-    return nic +
-           " (gotowe przebiegi przepadaja; z opcja --csv zostalyby w "
-           "pliku do wznowienia)";
-  std::string nazwa = "'" + sciezka.string() + "'";
+    return tr(
+        "no files were written (the finished runs are lost; with the option "
+        "--csv they would stay in a file to resume)");
+  std::string nazwa = sciezka.string();
   bool wszystkieStare = !wiersze || wiersze->wyczerpane();
   if (wiersze && (!wszystkieStare || oddane.ile == 0))
-    return nic + "; " + nazwa + " zostaje bez zmian" + jakDokonczyc();
-  if (oddane.ile == 0) return nic + " (nie skonczyl sie zaden przebieg)";
+    return wypelnij(tr("no files were written; '{0}' stays unchanged"),
+                    {nazwa}) +
+           jakDokonczyc();
+  if (oddane.ile == 0) return tr("no files were written (no run finished)");
   chronZachowanie();
   try {
     csv->zatwierdzJako(sciezka);
   } catch (const BladWykonania& b) {
-    return nic + "; nie udalo sie zachowac gotowych przebiegow: " + b.what();
+    return wypelnij(
+        tr("no files were written; the finished runs could not be kept: {0}"),
+        {b.what()});
   }
-  return "gotowe przebiegi " +
-         tekstNumerow(oddane.pierwszy, oddane.ostatni - oddane.pierwszy + 1) +
-         " zachowano w " + nazwa + jakDokonczyc();
+  return wypelnij(tr("the finished runs {0} were kept in '{1}'"),
+                  {tekstNumerow(oddane.pierwszy,
+                                oddane.ostatni - oddane.pierwszy + 1),
+                   nazwa}) +
+         jakDokonczyc();
 }
 
 void Wznowienie::poZakonczeniu(std::ostream& bledy) const {
@@ -164,9 +176,14 @@ void Wznowienie::poZakonczeniu(std::ostream& bledy) const {
   std::error_code bezSkrotu;
   std::filesystem::remove(sciezka.string() + ".sha256", bezSkrotu);
   if (!wiersze) return;
-  bledy << "lotnisko-eksperyment: eksperyment dokonczony; "
-        << (blad ? "nie usunieto '" : "usunieto '") << sciezka.string() << "'"
-        << (blad ? ": " + opisBledu(blad.value()) : "") << "\n";
+  if (blad)
+    bledy << wypelnij(tr("lotnisko-eksperyment: experiment finished; '{0}' "
+                         "was not removed: {1}\n"),
+                      {sciezka.string(), opisBledu(blad.value())});
+  else
+    bledy << wypelnij(
+        tr("lotnisko-eksperyment: experiment finished; '{0}' removed\n"),
+        {sciezka.string()});
 }
 
 void Wznowienie::zapisujPunktyKontrolne() {
@@ -192,9 +209,9 @@ void Wznowienie::poNumerze(ZapisPliku* csv, const Oddane& oddane,
     csv->zachowajKopie(sciezka);
   } catch (const BladWykonania& b) {
     bladPunktu = true;
-    bledy
-        << "lotnisko-eksperyment: uwaga: nie zachowano gotowych przebiegow w '"
-        << sciezka.string() << "' (" << b.what() << "); przebiegi ida dalej\n";
+    bledy << wypelnij(tr("lotnisko-eksperyment: warning: the finished runs "
+                         "were not kept in '{0}' ({1}); the runs go on\n"),
+                      {sciezka.string(), b.what()});
     return;
   }
   jestPunkt = true;

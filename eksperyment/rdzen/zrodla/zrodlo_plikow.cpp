@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "pliki/skrot_csv.h"
 #include "pliki/strumien_czesci.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/przerwanie.h"
 #include "wspolne/wersja.h"
@@ -23,8 +25,8 @@ namespace lotnisko {
 namespace {
 
 [[noreturn]] void nieczytelny(const std::string& sciezka, int numer) {
-  throw BladWejscia("nie mozna odczytac '" + sciezka +
-                    "': " + opisBledu(numer));
+  throw BladWejscia(
+      wypelnij(tr("cannot read '{0}': {1}"), {sciezka, opisBledu(numer)}));
 }
 
 // The last row of the file and those its digest picks are run again.
@@ -60,7 +62,7 @@ Wyniki wczytaj(const std::vector<std::string>& pliki, bool bezSumyKontrolnej) {
       czytajPlik(sciezka, bezSumyKontrolnej, wczytane);
     return polaczWiersze(wczytane);
   } catch (const BladWejscia& b) {
-    throw BladWejscia(std::string("opcja --polacz: ") + b.what());
+    throw BladWejscia(wypelnij(tr("option --polacz: {0}"), {b.what()}));
   }
 }
 
@@ -114,9 +116,10 @@ std::vector<bool> ZrodloPlikow::oddaj(Badanie& badanie,
 }
 
 void ZrodloPlikow::wypiszNaglowek(std::ostream& wyjscie) const {
-  wyjscie << "lotnisko-eksperyment " << wersja() << ": polaczone pliki "
-          << pliki << ", punkty " << wyniki.punkty.size() << ", przebiegi "
-          << tekstNumerow(wyniki.baza, wyniki.wszystkie) << "\n";
+  wyjscie << wypelnij(
+      tr("lotnisko-eksperyment {0}: merged files {1}, points {2}, runs {3}\n"),
+      {wersja(), std::to_string(pliki), std::to_string(wyniki.punkty.size()),
+       tekstNumerow(wyniki.baza, wyniki.wszystkie)});
 }
 
 }  // namespace lotnisko

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "przebiegi/wykonawca.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/przerwanie.h"
 #include "wspolne/ustawienia/ustawienia.h"
 
@@ -15,7 +16,8 @@ void ostrzez(std::ostream& bledy, const Plan& plan) {
   for (const Parametry& p : plan.punkty) {
     std::string ostrzezenie = ostrzezenieUstawien(p);
     if (ostrzezenie.empty()) continue;
-    bledy << "lotnisko-eksperyment: uwaga: " << ostrzezenie << "\n";
+    bledy << wypelnij(tr("lotnisko-eksperyment: warning: {0}\n"),
+                      {ostrzezenie});
     return;
   }
 }
@@ -41,8 +43,9 @@ std::vector<bool> ZrodloPrzebiegow::oddaj(Badanie& badanie,
   // yet, and what a second one would cost.
   wykonanie.przyDokanczaniu = [this] {
     bledy << (p.postep ? "\n" : "")
-          << "lotnisko-eksperyment: przerwano; przebiegi w toku maja chwile "
-             "na koniec (ponowne przerwanie konczy od razu, bez nich)\n"
+          << tr("lotnisko-eksperyment: interrupted; the runs under way "
+                "have a moment to end (a second interrupt ends at once, "
+                "without them)\n")
           << std::flush;
   };
   std::vector<bool> dokladne =

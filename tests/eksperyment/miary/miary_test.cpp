@@ -40,6 +40,11 @@ TEST(MiaryTest, UnitAndDescriptionFromTheGlossary) {
     EXPECT_EQ(m.jednostka, h->jednostka);
     EXPECT_EQ(m.opis, h->krotko);
     EXPECT_EQ(m.definicja, h->definicja);
+    EXPECT_EQ(m.angielski.definicja, h->angielski.definicja);
+    EXPECT_NE(std::string(m.angielski.krotko), "") << m.klucz;
+    EXPECT_NE(std::string(m.angielski.krotko), m.opis) << m.klucz;
+    // The tests speak Polish: people read the Polish words.
+    EXPECT_EQ(opisMiary(m).krotko, m.opis);
   }
 }
 

@@ -309,12 +309,15 @@ TEST_F(SkryptySlurmaTest, FailedTaskLogEndsWithItsRerun) {
 
 // The merge's own words reach its log whether it succeeds or not; a
 // failure naming no slice (a full disk) ends with the merge's rerun, never
-// blaming a slice that a warning named; a merge stopped by SIGTERM, or one
+// blaming a slice that a warning named (in either language); a merge
+// stopped by SIGTERM, or one
 // before it killed outright, leaves no temporary table.
 TEST_F(SkryptySlurmaTest, MergeLogsItsWarningsAndEveryFailureSaysWhatToDo) {
   for (int i = 1; i <= 4; ++i) std::ofstream(czesc(i)) << "wiersze\n";
   const std::string uwaga =
-      "lotnisko-eksperyment: uwaga: '" + czesc(2) + "' nie ma sumy kontrolnej";
+      "lotnisko-eksperyment: uwaga: '" + czesc(2) +
+      "' nie ma sumy kontrolnej\nlotnisko-eksperyment: warning: '" + czesc(3) +
+      "' has no checksum";
   struct Przypadek {
     std::string koniec;  // how the fake merge ends
     int status;

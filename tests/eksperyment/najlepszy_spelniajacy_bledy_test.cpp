@@ -25,6 +25,7 @@
 
 #include "badania/spelniajacy/najlepszy_spelniajacy.h"
 #include "miary/miary.h"
+#include "rownolegle.h"
 #include "statystyka/clopper_pearson.h"
 
 // These measure error rates over hundreds of thousands of runs; the
@@ -51,17 +52,6 @@ Parametry lotnisko(float naGodzine) {
 
 std::size_t indeks(const char* klucz) {
   return static_cast<std::size_t>(znajdzMiare(klucz) - miary().data());
-}
-
-template <class F>
-void rownolegle(std::size_t n, F zrob) {
-  std::atomic<std::size_t> nastepny{0};
-  std::vector<std::thread> watki;
-  for (int w = 0; w < 6; ++w)
-    watki.emplace_back([&] {
-      for (std::size_t i = nastepny++; i < n; i = nastepny++) zrob(i);
-    });
-  for (std::thread& w : watki) w.join();
 }
 
 struct Projekt {

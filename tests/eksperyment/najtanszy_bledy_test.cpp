@@ -32,6 +32,7 @@
 #include "badania/cele/procedura_celow.h"
 #include "miary/miary.h"
 #include "plan/koszt.h"
+#include "rownolegle.h"
 #include "statystyka/clopper_pearson.h"
 
 // These measure error rates over hundreds of thousands of runs; the
@@ -47,6 +48,9 @@
 namespace lotnisko {
 
 namespace {
+
+// Four threads: the machine is shared with the other measurements.
+constexpr int WATKI = 4;
 
 constexpr double UFNOSC = 0.95;
 constexpr std::size_t POWTORZEN = 200;
@@ -66,17 +70,6 @@ Parametry lotnisko(const Uklad& u) {
 
 std::size_t indeks(std::string_view klucz) {
   return static_cast<std::size_t>(znajdzMiare(klucz) - miary().data());
-}
-
-template <class F>
-void rownolegle(std::size_t n, F zrob) {
-  std::atomic<std::size_t> nastepny{0};
-  std::vector<std::thread> watki;
-  for (int w = 0; w < 4; ++w)
-    watki.emplace_back([&] {
-      for (std::size_t i = nastepny++; i < n; i = nastepny++) zrob(i);
-    });
-  for (std::thread& w : watki) w.join();
 }
 
 struct Projekt {
@@ -126,9 +119,13 @@ std::string zPrzedzialem(std::size_t k, std::size_t n) {
 // leaves most undecided answers nothing.
 void zmierz(const Projekt& projekt, std::uint32_t od) {
   std::vector<Odpowiedz> o(POWTORZEN);
-  rownolegle(o.size(), [&](std::size_t i) {
-    o[i] = wybierz(projekt, static_cast<std::uint32_t>(od + i * ODSTEP_BAZ));
-  });
+  rownolegle(
+      o.size(),
+      [&](std::size_t i) {
+        o[i] =
+            wybierz(projekt, static_cast<std::uint32_t>(od + i * ODSTEP_BAZ));
+      },
+      WATKI);
   std::size_t zle = 0, bez = 0, przebiegi = 0;
   for (const Odpowiedz& x : o) {
     bool dana = x.wybor.nierozstrzygniete.empty();

@@ -27,6 +27,7 @@
 
 #include "badania/cele/cel.h"
 #include "badania/najlepszy/wybor_najlepszego.h"
+#include "rownolegle.h"
 #include "statystyka/akumulator.h"
 #include "statystyka/clopper_pearson.h"
 #include "statystyka/statystyka.h"
@@ -62,17 +63,6 @@ double katastrofy(const Parametry& p, std::uint32_t numer) {
 
 // Calls zrob(i) for every i below n on a few threads; zrob(i) writes only
 // what belongs to i.
-template <class F>
-void rownolegle(std::size_t n, F zrob) {
-  std::atomic<std::size_t> nastepny{0};
-  std::vector<std::thread> watki;
-  for (int w = 0; w < 6; ++w)
-    watki.emplace_back([&] {
-      for (std::size_t i = nastepny++; i < n; i = nastepny++) zrob(i);
-    });
-  for (std::thread& w : watki) w.join();
-}
-
 // A measured error rate with its exact 95% interval, for the note.
 std::string zPrzedzialem(std::size_t k, std::size_t n) {
   PrzedzialUdzialu p = przedzialUdzialu(k, n, 0.95);

@@ -5,23 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "wspolne/proces.h"
+#include "w_jezyku.h"
 
 namespace lotnisko {
 namespace {
 
-// The program with only these variables set, as from a clean shell.
 WynikProcesu uruchom(const std::vector<std::string>& srodowisko,
                      const std::vector<std::string>& opcje) {
-  std::vector<std::string> a = {"env", "-i", "PATH=/usr/bin:/bin"};
-  a.insert(a.end(), srodowisko.begin(), srodowisko.end());
-  a.push_back(PROGRAM_EKSPERYMENT);
-  a.insert(a.end(), opcje.begin(), opcje.end());
-  return uruchomProces(a, "");
+  return uruchomWJezyku(srodowisko, opcje);
 }
-
-const std::vector<std::string> ANGIELSKI = {"LANG=C"};
-const std::vector<std::string> POLSKI = {"LANG=pl_PL.UTF-8"};
 
 struct Przypadek {
   const char* co;

@@ -10,27 +10,20 @@
 #include <vector>
 
 #include "test_w_katalogu.h"
-#include "wspolne/proces.h"
+#include "w_jezyku.h"
 
 namespace lotnisko {
 namespace {
 
-const std::vector<std::string> ANGIELSKI = {"LANG=C"};
-const std::vector<std::string> POLSKI = {"LANG=pl_PL.UTF-8"};
 const int KOLUMNA_UKONCZENIA = 23;  // "ukonczony", from 1
 
 class JezykPlikowTest : public TestWKatalogu {
  protected:
   JezykPlikowTest() : TestWKatalogu("jezyk_plikow") {}
 
-  // The program with only these variables set, as from a clean shell.
   static WynikProcesu uruchom(const std::vector<std::string>& srodowisko,
                               const std::vector<std::string>& opcje) {
-    std::vector<std::string> a = {"env", "-i", "PATH=/usr/bin:/bin"};
-    a.insert(a.end(), srodowisko.begin(), srodowisko.end());
-    a.push_back(PROGRAM_EKSPERYMENT);
-    a.insert(a.end(), opcje.begin(), opcje.end());
-    return uruchomProces(a, "");
+    return uruchomWJezyku(srodowisko, opcje);
   }
 
   // a.csv: three runs without their checksum; zly.csv: one row too short;

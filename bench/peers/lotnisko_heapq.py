@@ -11,8 +11,8 @@ take-offs a run)."""
 import heapq
 import math
 import random
-import sys
-import time
+
+from pomiar import zmierz
 
 PASY, BRAMY, MIEJSCA = 2, 25, 5
 NA_GODZINE = 8.4
@@ -148,16 +148,7 @@ class Lotnisko:
 
 
 def main():
-    ile = int(sys.argv[1]) if len(sys.argv) > 1 else 200
-    start = time.process_time()
-    katastrofy = starty = 0
-    for numer in range(1, ile + 1):
-        a = Lotnisko(numer)
-        a.przebieg()
-        katastrofy += a.katastrofy
-        starty += a.starty
-    czas = time.process_time() - start
-    print(f"heapq {ile} {czas / ile:.6e} {katastrofy / ile:.3f} {starty / ile:.1f}")
+    zmierz("heapq", Lotnisko, 200)
 
 
 if __name__ == "__main__":

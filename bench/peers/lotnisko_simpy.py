@@ -13,11 +13,11 @@ take-offs a run)."""
 
 import math
 import random
-import sys
-import time
 
 from SimPy.Simulation import (PriorityQ, Process, Resource, Simulation, hold,
                               release, request)
+
+from pomiar import zmierz
 
 PASY, BRAMY, MIEJSCA = 2, 25, 5
 NA_GODZINE = 8.4
@@ -94,16 +94,7 @@ class Lotnisko:
 
 
 def main():
-    ile = int(sys.argv[1]) if len(sys.argv) > 1 else 50
-    start = time.process_time()
-    katastrofy = starty = 0
-    for numer in range(1, ile + 1):
-        a = Lotnisko(numer)
-        a.przebieg()
-        katastrofy += a.katastrofy
-        starty += a.starty
-    czas = time.process_time() - start
-    print(f"simpy {ile} {czas / ile:.6e} {katastrofy / ile:.3f} {starty / ile:.1f}")
+    zmierz("simpy", Lotnisko, 50)
 
 
 if __name__ == "__main__":

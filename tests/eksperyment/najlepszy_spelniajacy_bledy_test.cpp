@@ -25,7 +25,7 @@
 
 #include "badania/spelniajacy/najlepszy_spelniajacy.h"
 #include "miary/miary.h"
-#include "rownolegle.h"
+#include "pomiar_bledu.h"
 #include "statystyka/clopper_pearson.h"
 
 // These measure error rates over hundreds of thousands of runs; the
@@ -91,12 +91,6 @@ Wybor wybierz(const Projekt& projekt, std::uint32_t baza) {
   w.wybrany = wynik.najlepszy.wybor.wybrany;
   w.gwarancja = wynik.gwarancja;
   return w;
-}
-
-std::string zPrzedzialem(std::size_t k, std::size_t n) {
-  PrzedzialUdzialu p = przedzialUdzialu(k, n, 0.95);
-  return std::to_string(k) + " of " + std::to_string(n) + " (95% up to " +
-         std::to_string(p.gorna) + ")";
 }
 
 // Over 200 disjoint bases: a wrong choice made with a guarantee (another

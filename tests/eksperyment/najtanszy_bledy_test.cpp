@@ -32,7 +32,7 @@
 #include "badania/cele/procedura_celow.h"
 #include "miary/miary.h"
 #include "plan/koszt.h"
-#include "rownolegle.h"
+#include "pomiar_bledu.h"
 #include "statystyka/clopper_pearson.h"
 
 // These measure error rates over hundreds of thousands of runs; the
@@ -104,12 +104,6 @@ Odpowiedz wybierz(const Projekt& projekt, std::uint32_t baza) {
   for (const Uklad& u : projekt.uklady) koszty.push_back(koszt(lotnisko(u)));
   o.wybor = wybierzNajtanszy(koszty, p.werdykty());
   return o;
-}
-
-std::string zPrzedzialem(std::size_t k, std::size_t n) {
-  PrzedzialUdzialu p = przedzialUdzialu(k, n, 0.95);
-  return std::to_string(k) + " of " + std::to_string(n) + " (95% up to " +
-         std::to_string(p.gorna) + ")";
 }
 
 // Over 200 disjoint bases: an answer given (no cheaper layout undecided)

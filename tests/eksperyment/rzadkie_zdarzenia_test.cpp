@@ -27,7 +27,7 @@
 
 #include "badania/cele/cel.h"
 #include "badania/najlepszy/wybor_najlepszego.h"
-#include "rownolegle.h"
+#include "pomiar_bledu.h"
 #include "statystyka/akumulator.h"
 #include "statystyka/clopper_pearson.h"
 #include "statystyka/statystyka.h"
@@ -61,10 +61,8 @@ double katastrofy(const Parametry& p, std::uint32_t numer) {
   return static_cast<double>(przebiegNumer(p, numer).katastrofy);
 }
 
-// Calls zrob(i) for every i below n on a few threads; zrob(i) writes only
-// what belongs to i.
 // A measured error rate with its exact 95% interval, for the note.
-std::string zPrzedzialem(std::size_t k, std::size_t n) {
+std::string zUdzialem(std::size_t k, std::size_t n) {
   PrzedzialUdzialu p = przedzialUdzialu(k, n, 0.95);
   return std::to_string(k) + " of " + std::to_string(n) + " (" +
          std::to_string(static_cast<double>(k) / static_cast<double>(n)) +
@@ -150,10 +148,10 @@ TEST(RzadkieZdarzeniaTest, TargetBoundsOnCrashesErrAtMostAsAllowed) {
       for (double dozwolony : {0.05 / spojrzenia, 0.05}) {
         Bledy b = policz(m, z.prawda, 1.0 - dozwolony);
         std::cout << z.nazwa << ", n " << n << ", allowed " << dozwolony
-                  << ": upper below truth " << zPrzedzialem(b.gorna, m.size())
-                  << ", lower above " << zPrzedzialem(b.dolna, m.size())
+                  << ": upper below truth " << zUdzialem(b.gorna, m.size())
+                  << ", lower above " << zUdzialem(b.dolna, m.size())
                   << ", no bound " << b.bezGranicy << "; t upper below "
-                  << zPrzedzialem(b.t, m.size()) << "\n";
+                  << zUdzialem(b.t, m.size()) << "\n";
         for (std::size_t k : {b.gorna, b.dolna})
           EXPECT_LE(przedzialUdzialu(k, m.size(), 0.95).dolna, dozwolony)
               << z.nazwa << " n " << n;
@@ -224,7 +222,7 @@ void zmierzWybor(const Projekt& projekt, int powtorzen) {
   }
   std::size_t puste =
       static_cast<std::size_t>(std::count(pusty.begin(), pusty.end(), char{1}));
-  std::cout << "wrong with a guarantee " << zPrzedzialem(zle, w.size())
+  std::cout << "wrong with a guarantee " << zUdzialem(zle, w.size())
             << ", no guarantee " << bez << ", first 20 runs without a crash "
             << puste << ", runs " << przebiegi << " (" << przebiegi / w.size()
             << " a choice)\n";
@@ -300,7 +298,7 @@ TEST_F(DokladnoscRzadkichTest, RareCountCoveredWhereItStops) {
     pokryte +=
         p[0].get<double>() <= PRAWDA && PRAWDA <= p[1].get<double>() ? 1u : 0u;
   }
-  std::cout << "covered " << zPrzedzialem(pokryte, powtorzen) << ", reached "
+  std::cout << "covered " << zUdzialem(pokryte, powtorzen) << ", reached "
             << osiagniete << ", runs "
             << przebiegi / static_cast<long long>(powtorzen)
             << " a repetition\n";

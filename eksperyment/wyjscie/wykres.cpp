@@ -266,6 +266,20 @@ std::string tytulPrzegladu(const Wyniki& w, const Podsumowanie& p,
                   {ustawienia, ile, poziom(p), stale(w.plan, o)});
 }
 
+// The y axis of figure m: log or not, each target named on its line, and
+// how many runs have a value when some lack it.
+void osY(std::ostream& s, const Podsumowanie& p, std::size_t m) {
+  if (std::optional<double> podloga = podlogaLog(p, m))
+    s << "set logscale y\nset yrange [" << tekstLiczby(*podloga) << ":*]\n";
+  for (const ProgSekcji& prog : progiMiary(p, m))
+    s << "set label '" << cytat(prog.opis) << "' at graph 0.99, first "
+      << tekstLiczby(prog.wartosc) << " right offset 0,0.7 front noenhanced\n";
+  std::string braki = zWartoscia(p, m);
+  if (!braki.empty())
+    s << "set label '" << cytat(braki)
+      << "' at graph 0.99, 0.04 right front noenhanced\n";
+}
+
 void opisPrzegladu(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
                    const OsieWykresu& o, const Miara& miara) {
   const Przeglad& x = w.plan.czynniki[*o.x];
@@ -275,17 +289,7 @@ void opisPrzegladu(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
       s,
       tytulOsi(opisUstawienia(*x.ustawienie), mianoUstawienia(*x.ustawienie)),
       os, tytulPrzegladu(w, p, o));
-  std::size_t m = static_cast<std::size_t>(&miara - miary().data());
-  if (std::optional<double> podloga = podlogaLog(p, m))
-    s << "set logscale y\nset yrange [" << tekstLiczby(*podloga) << ":*]\n";
-  for (const ProgSekcji& prog : progiMiary(p, m))
-    s << "set label '" << cytat(prog.opis) << "' at graph 0.99, first "
-      << tekstLiczby(prog.wartosc) << " right offset 0,0.7 front noenhanced\n";
-  std::string braki =
-      zWartoscia(p, static_cast<std::size_t>(&miara - miary().data()));
-  if (!braki.empty())
-    s << "set label '" << cytat(braki)
-      << "' at graph 0.99, 0.04 right front noenhanced\n";
+  osY(s, p, static_cast<std::size_t>(&miara - miary().data()));
   podzialkaX(s, x);
   s << "set autoscale xfix\nset offsets graph 0.03, graph 0.03, 0, 0\n";
   // A section's values around 0: a margin keeps the zero line off the

@@ -7,19 +7,10 @@
 
 #include <atomic>
 
+#include "swiat/stan_lotniska.h"
 #include "swiat/zapis_okresow.h"
 
 namespace lotnisko {
-
-// What the airport holds at the end of a tick, as an engine reports it.
-struct StanLotniska {
-  int zajetePasy = 0;
-  int zajeteBramy = 0;
-  int zajeteMiejsca = 0;
-  int maksOczekujacych = 0;  // the most holding in the air at once so far
-  int naLiscie = 0;  // every aircraft not yet departed, crashed included
-  float czas = 0.0f;
-};
 
 // Occupancy summed over simulated minutes, for the time averages.
 struct Obciazenie {
@@ -43,22 +34,15 @@ WynikPrzebiegu wynikPrzebiegu(const LicznikiRaportu& liczniki,
                               const Obciazenie& obciazenie,
                               const StanLotniska& koniec, bool ukonczony);
 
-// The run loop of both engines: ticks until the take-off count read before
-// a tick reaches the end (so one tick more than the one that reached it).
-// A day's horizon ends it too, complete, when the clock has reached it.
-// Stops early when the clock reaches the time limit, the engine can go on
-// no longer, or `stop` (if given) is set. The engine `s` has started its
-// run; it provides takt(), sprawny(), czas(), liczniki() and stan(), and
-// oczekujacych() for `godziny`, which, if given, is filled by period. One
-// loop for both, so that the engine's tick has one call to be inlined in;
-// a run that counts nothing by period pays one branch a tick.
-template <class Silnik>
-WynikPrzebiegu przebiegSilnikiem(Silnik& s, const Parametry& p,
-                                 const std::atomic<bool>* stop,
-                                 PoGodzinach* godziny = nullptr) {
+namespace petla {
+
+// The ticks of one run, with or without figures by period: chosen once a
+// run, so that a run that counts nothing by period tests nothing for them
+// in its ticks.
+template <bool poOkresach, class Silnik>
+WynikPrzebiegu przebieg(Silnik& s, const Parametry& p,
+                        const std::atomic<bool>* stop, ZapisOkresow& okresy) {
   Obciazenie obciazenie;
-  ZapisOkresow zapis(godziny, s.liczniki());
-  ZapisOkresow* okresy = godziny != nullptr ? &zapis : nullptr;
   int startow = 0;
   bool doKoncaDnia = false;
   while (startow < p.startowDoKonca && s.sprawny()) {
@@ -70,11 +54,31 @@ WynikPrzebiegu przebiegSilnikiem(Silnik& s, const Parametry& p,
     s.takt();
     StanLotniska po = s.stan();
     obciazenie.dodaj(po, static_cast<double>(po.czas - przed));
-    if (okresy != nullptr) [[unlikely]]
-      okresy->dodaj(przed, po, s.oczekujacych(), s.liczniki());
+    if constexpr (poOkresach)
+      okresy.dodaj(przed, po, s.oczekujacych(), s.liczniki());
   }
+  if constexpr (poOkresach) okresy.zakoncz();
   return wynikPrzebiegu(s.liczniki(), obciazenie, s.stan(),
                         doKoncaDnia || startow >= p.startowDoKonca);
+}
+
+}  // namespace petla
+
+// The run loop of both engines: ticks until the take-off count read before
+// a tick reaches the end (so one tick more than the one that reached it).
+// A day's horizon ends it too, complete, when the clock has reached it.
+// Stops early when the clock reaches the time limit, the engine can go on
+// no longer, or `stop` (if given) is set. The engine `s` has started its
+// run; it provides takt(), sprawny(), czas(), liczniki() and stan(), and
+// oczekujacych() for `godziny`, which, if given, is filled by period. One
+// loop for both, so that the engine's tick has one place to be inlined in.
+template <class Silnik>
+WynikPrzebiegu przebiegSilnikiem(Silnik& s, const Parametry& p,
+                                 const std::atomic<bool>* stop,
+                                 PoGodzinach* godziny = nullptr) {
+  ZapisOkresow okresy(godziny, s.liczniki());
+  if (godziny != nullptr) return petla::przebieg<true>(s, p, stop, okresy);
+  return petla::przebieg<false>(s, p, stop, okresy);
 }
 
 }  // namespace lotnisko

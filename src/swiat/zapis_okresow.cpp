@@ -24,6 +24,7 @@ void ZapisOkresow::dodajNaGranicy(double przed, const StanLotniska& po,
   rozloz(przed, static_cast<double>(po.czas), po);
   odKrotkiej = biezacy == okresLiczb ? odOkresu
                                      : std::numeric_limits<double>::infinity();
+  krotkiej = &cel->okresy[biezacy];
 }
 
 void ZapisOkresow::zakoncz() {

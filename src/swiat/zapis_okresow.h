@@ -62,6 +62,7 @@ class ZapisOkresow {
   // Where a tick may take the short way: inside the period whose counters
   // are being gathered, else nowhere.
   double odKrotkiej = std::numeric_limits<double>::infinity();
+  FiguryOkresu* krotkiej = nullptr;  // that period's figures
 };
 
 inline void ZapisOkresow::dodaj(float przed, const StanLotniska& po,
@@ -70,7 +71,7 @@ inline void ZapisOkresow::dodaj(float przed, const StanLotniska& po,
   double doMinuty = po.czas;
   if (od >= odKrotkiej && doMinuty - 1.0 >= odKrotkiej && doMinuty <= doOkresu)
       [[likely]] {
-    FiguryOkresu& f = cel->okresy[biezacy];
+    FiguryOkresu& f = *krotkiej;
     f.maksOczekujacych = std::max(f.maksOczekujacych, oczekujacych);
     dodajMinuty(f, doMinuty - od, po);
   } else {

@@ -6,6 +6,7 @@
 #include <lotnisko/wynik_przebiegu.h>
 
 #include <atomic>
+#include <limits>
 
 #include "swiat/stan_lotniska.h"
 #include "swiat/zapis_okresow.h"
@@ -43,12 +44,18 @@ template <bool poOkresach, class Silnik>
 WynikPrzebiegu przebieg(Silnik& s, const Parametry& p,
                         const std::atomic<bool>* stop, ZapisOkresow& okresy) {
   Obciazenie obciazenie;
+  // The ends of the run, read once: the tick may write anywhere.
+  const int doKonca = p.startowDoKonca;
+  const float koniecDnia = p.koniecDnia > 0
+                               ? static_cast<float>(p.koniecDnia)
+                               : std::numeric_limits<float>::infinity();
+  const double limit = p.limitCzasu;
   int startow = 0;
   bool doKoncaDnia = false;
-  while (startow < p.startowDoKonca && s.sprawny()) {
+  while (startow < doKonca && s.sprawny()) {
     float przed = s.czas();
-    doKoncaDnia = p.koniecDnia > 0 && przed >= static_cast<float>(p.koniecDnia);
-    if (doKoncaDnia || static_cast<double>(przed) >= p.limitCzasu) break;
+    doKoncaDnia = przed >= koniecDnia;
+    if (doKoncaDnia || static_cast<double>(przed) >= limit) break;
     if (stop != nullptr && stop->load(std::memory_order_relaxed)) break;
     startow = s.liczniki().sumaStartow;
     s.takt();
@@ -59,7 +66,7 @@ WynikPrzebiegu przebieg(Silnik& s, const Parametry& p,
   }
   if constexpr (poOkresach) okresy.zakoncz();
   return wynikPrzebiegu(s.liczniki(), obciazenie, s.stan(),
-                        doKoncaDnia || startow >= p.startowDoKonca);
+                        doKoncaDnia || startow >= doKonca);
 }
 
 }  // namespace petla

@@ -273,6 +273,22 @@ TEST(LotniskoProgramTest, HelpAndRefusalsInTheLanguageOfTheLocale) {
        2,
        {"lotnisko: opcje --no-trace i --bez-sladu to jedna wartosc pod "
         "dwiema nazwami; podaj ja raz\n"}},
+      // The core's refusals, worded at the edge: wholly in one language.
+      {&ANGIELSKI,
+       {"--pasy", "0"},
+       2,
+       {"lotnisko: option --runways: bad value '0': the number of runways "
+        "must be at least 1, is 0\n"}},
+      {&BEZ,
+       {"--fuel-from", "200"},
+       2,
+       {"lotnisko: bad set-up: the fuel range is empty: its lower end (200) "
+        "must be below its upper end (120)\n"}},
+      {&PL_PL,
+       {"--fuel-from", "200"},
+       2,
+       {"lotnisko: zle ustawienia: zakres paliwa jest pusty: paliwo od (200) "
+        "musi byc mniejsze niz paliwo do (120)\n"}},
       {&ANGIELSKI,
        {"--runways", "3", "--show-scenario"},
        0,

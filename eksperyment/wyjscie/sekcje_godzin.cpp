@@ -8,6 +8,7 @@
 
 #include "plan/plan_czynnikowy.h"
 #include "wspolne/jezyk.h"
+#include "wspolne/slownik.h"
 #include "wspolne/ustawienia/dzien.h"
 #include "wyjscie/godziny_csv.h"
 #include "wyjscie/wykres_svg.h"
@@ -147,11 +148,20 @@ SeriaSvg seriaPunktu(const Wyniki& w, const SrednieOkresow& s,
   return seria;
 }
 
+// A chart's title: the figure's column, which a Polish reader reads as it
+// is; an English one gets the glossary's words for it too.
+std::string tytulFigury(std::size_t f) {
+  const char* klucz = NAZWY_FIGUR_OKRESU[f];
+  const Haslo* h = znajdzHaslo(Plik::GODZINY, klucz);
+  if (poPolsku() || h == nullptr) return klucz;
+  return std::string(klucz) + ": " + opisHasla(*h).krotko;
+}
+
 std::string wykresFigury(const Wyniki& w, const GodzinyPrzebiegow& g,
                          const std::vector<SrednieOkresow>& srednie,
                          std::size_t f, std::size_t okresow, double poziom) {
   WykresSvg wykres;
-  wykres.tytul = NAZWY_FIGUR_OKRESU[f];
+  wykres.tytul = tytulFigury(f);
   wykres.opisX = tr("hour of the day (h from midnight)");
   wykres.opisY = wypelnij(tr("{0} per period of {1} min"),
                           {NAZWY_FIGUR_OKRESU[f], std::to_string(g.okres)});
@@ -173,7 +183,7 @@ std::string stronaGodzin(const Wyniki& w, const GodzinyPrzebiegow& g,
                          std::size_t okresow, double poziom) {
   std::string s =
       "<h2>" + std::string(tr("By the hour")) + "</h2><p>" +
-      html(wypelnij(tr("means of the runs that reached the period, with their "
+      html(wypelnij(tr("Means of the runs that reached the period, with their "
                        "{0}% interval; periods of {1} min from the start of "
                        "the day"),
                     {doCzytania(poziom * 100), std::to_string(g.okres)})) +

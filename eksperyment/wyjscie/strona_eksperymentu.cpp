@@ -104,7 +104,7 @@ std::string ustawieniaBazy(const Manifest& m, const PlanCzynnikowy& plan) {
   return s;
 }
 
-// "1000..4000 per point (at most 1000000)" when the points took runs of
+// "1000..4000 (--max-runs 1000000)" when the points took runs of
 // their own.
 std::string wlasnePrzebiegi(const Manifest& m, const Podsumowanie& p) {
   auto [mn, mx] = std::minmax_element(
@@ -114,9 +114,8 @@ std::string wlasnePrzebiegi(const Manifest& m, const Podsumowanie& p) {
       });
   std::string od = std::to_string(mn->przebiegi);
   std::string po = std::to_string(mx->przebiegi);
-  return wypelnij(
-      tr("{0} per point (at most {1})"),
-      {od == po ? od : od + ".." + po, std::to_string(m.przebiegi)});
+  return wypelnij(tr("{0} (--max-runs {1})"), {od == po ? od : od + ".." + po,
+                                               std::to_string(m.przebiegi)});
 }
 
 std::string przebiegi(const Manifest& m, const Podsumowanie& p) {

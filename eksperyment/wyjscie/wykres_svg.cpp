@@ -333,7 +333,7 @@ std::string histogramSvg(const std::string& tytul, const std::string& opisX,
             liniowa(0.0, static_cast<double>(najwiecej))};
   std::string s =
       naglowek(LEWY + SZER + ODSTEP, GORA + WYS + DOL, 1, tytul, false);
-  s += osY(r, tr("number of runs")) + osX(r, opisX) + "<g class=\"seria\">";
+  s += osY(r, tr("runs in each bar")) + osX(r, opisX) + "<g class=\"seria\">";
   for (const Koszyk& k : koszyki) {
     double x = r.X(k.od), y = r.Y(static_cast<double>(k.liczba));
     s += "<rect fill=\"" + std::string(KOLORY[0]) + "\" x=\"" + px(x) +

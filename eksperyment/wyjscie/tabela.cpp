@@ -18,7 +18,7 @@ std::string czescPunktu(const std::vector<std::string>& czesci, std::size_t i) {
   return i < czesci.size() ? czesci[i] : "";
 }
 
-// "point 2/6: pasy = 2, na-godzine = 5", a named point's name first.
+// "point 2 of 6: pasy = 2, na-godzine = 5", a named point's name first.
 std::string tytul(const Wyniki& w, std::size_t i) {
   std::string t =
       wypelnij(tr("point {0} of {1}"),

@@ -73,6 +73,8 @@ std::size_t okresowPokazanych(const Wyniki& w, const GodzinyPrzebiegow& g,
 std::string tabelaPunktu(const Wyniki& w, const GodzinyPrzebiegow& g,
                          const SrednieOkresow& s, std::size_t punkt,
                          std::size_t okresow, double poziom) {
+  // The names of the hour's and the demand's columns, a word each, in one
+  // text as the point's table has its own.
   std::istringstream slowa(tr("hour demand"));
   std::string godzina, popyt;
   slowa >> godzina >> popyt;

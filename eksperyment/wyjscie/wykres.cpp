@@ -24,6 +24,11 @@ std::string tytulOsi(const char* opis, const char* jednostka) {
   return std::string(opis) + " [" + jednostka + "]";
 }
 
+// A figure's axis in the language in force.
+std::string tytulOsi(const OpisHasla& slowa) {
+  return tytulOsi(slowa.krotko, slowa.jednostka);
+}
+
 // Labels are set 'noenhanced': '_' and '^' stay themselves.
 void poczatek(std::ostream& s, FormatWykresu format) {
   if (format == FormatWykresu::SVG)
@@ -283,7 +288,7 @@ void osY(std::ostream& s, const Podsumowanie& p, std::size_t m) {
 void opisPrzegladu(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
                    const OsieWykresu& o, const Miara& miara) {
   const Przeglad& x = w.plan.czynniki[*o.x];
-  std::string os = tytulOsi(miara.opis, miara.jednostka);
+  std::string os = tytulOsi(opisMiary(miara));
   if (const WykresSekcji* z = zamiast(p)) os = wypelnij(z->wzorOsi, {os});
   etykiety(
       s,
@@ -407,7 +412,7 @@ void wykresHistogramu(std::ostream& s, const Podsumowanie& p,
     s << tekstLiczby(k.od + k.szerokosc / 2) << ' ' << k.liczba << ' '
       << tekstLiczby(k.szerokosc) << '\n';
   s << "EOD\n";
-  etykiety(s, tytulOsi(miara.opis, miara.jednostka), tr("number of runs"),
+  etykiety(s, tytulOsi(opisMiary(miara)), tr("number of runs"),
            tytulHistogramu(p.punkty[0].miary[m], p.punkty[0].przebiegi));
   if (p.histogram.empty()) return pustaRamka(s, miara, 0.0, 1.0);
   s << "set yrange [0:*]\nset style fill solid 0.7 border rgb '#08519c'\n"

@@ -6,6 +6,7 @@
 
 #include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
+#include "wspolne/ustawienia/ustawienia.h"
 #include "wyniki/do_czytania.h"
 
 namespace lotnisko {
@@ -50,9 +51,9 @@ WykresSvg szkielet(const Wyniki& w, std::size_t miara,
   const Przeglad& pierwszy = w.plan.czynniki.front();
   const Miara& m = miary()[miara];
   WykresSvg wykres;
-  wykres.opisX =
-      nazwaPrzegladu(pierwszy) + " [" + pierwszy.ustawienie->jednostka + "]";
-  wykres.opisY = std::string(m.klucz) + " [" + m.jednostka + "]";
+  wykres.opisX = nazwaPrzegladu(pierwszy) + " [" +
+                 mianoUstawienia(*pierwszy.ustawienie) + "]";
+  wykres.opisY = std::string(m.klucz) + " [" + opisMiary(m).jednostka + "]";
   wykres.x = pierwszy.wartosci;
   std::size_t linie = liniiWykresu(w.plan);
   for (std::size_t s = 0; s < linie; ++s) {

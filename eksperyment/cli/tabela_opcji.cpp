@@ -266,7 +266,7 @@ std::vector<OpisOpcji> wierszeDokladnosci(const Grupy& g) {
           "times |mean|, e.g. 0.05; the t interval assumes a roughly normal "
           "mean; never from a half-width of 0 nor from fewer than 10 runs "
           "with a value other than 0 (rare counts then go on, up to "
-          "--max-runs: NIEOSIAGNIETA); instead of -n (default: no)"),
+          "--max-runs: NOT REACHED); instead of -n (default: no)"),
        g.dokladnosci, Rodzaj::Wartosc, &TekstyOpcji::dokladnosc, TUTAJ,
        DOKLADNOSC},
       {"--dokladnosc-bezwzgledna", "--absolute-precision", "",

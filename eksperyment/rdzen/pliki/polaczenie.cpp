@@ -49,9 +49,9 @@ void sprawdzDokladnosc(const WczytaneCsv& c) {
   for (const WierszCsv& w : c.wiersze)
     if (w.przebiegi == 0)
       throw BladWejscia(wypelnij(
-          tr("{0}: a row of an experiment until a precision (--dokladnosc; "
-             "runs 0) or until the choice of the best (--najlepszy without "
-             "--czesc): each point has as many runs as it needed, and the "
+          tr("{0}: a row of an experiment until a precision (--precision; "
+             "runs 0) or until the choice of the best (--best without "
+             "--slice): each point has as many runs as it needed, and the "
              "rows do not say how many, so such a file cannot be merged nor "
              "summarised again (its summaries are in the table and in the "
              "--json file)"),

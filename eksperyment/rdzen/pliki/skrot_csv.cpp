@@ -81,7 +81,7 @@ OdciskPliku sprawdzSkrot(const std::string& sciezka, bool bezSumyKontrolnej) {
     if (bezSumyKontrolnej) return *obliczony;
     throw BladWejscia(wypelnij(
         tr("'{0}' has no checksum '{1}', so nothing shows that its rows are "
-           "unchanged; to read it all the same, give --bez-sumy-kontrolnej"),
+           "unchanged; to read it all the same, give --no-checksum"),
         {sciezka, nazwaSkrotu}));
   }
   std::ifstream plikSkrotu(nazwaSkrotu, std::ios::binary);

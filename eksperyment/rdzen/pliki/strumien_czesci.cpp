@@ -193,7 +193,7 @@ void sprawdzNazwy(const std::vector<std::string>& pliki,
     Zakres z = zakresCzesci({numery[i], pliki.size()}, e.przebiegi);
     if (o.od == e.baza + z.od && o.po == e.baza + z.po) continue;
     throw BladWejscia(
-        wypelnij(tr("option --polacz: '{0}' is not the slice {1}/{2} of the "
+        wypelnij(tr("option --merge: '{0}' is not the slice {1}/{2} of the "
                     "experiment: it has the runs {3}, and that slice is {4}"),
                  {o.nazwa, std::to_string(numery[i]),
                   std::to_string(pliki.size()), tekstNumerow(o.od, o.po - o.od),

@@ -39,7 +39,7 @@ auto zWznowienia(Czytaj czytaj) {
   try {
     return czytaj();
   } catch (const BladWejscia& b) {
-    throw BladWejscia(wypelnij(tr("option --wznow: {0}"), {b.what()}));
+    throw BladWejscia(wypelnij(tr("option --resume: {0}"), {b.what()}));
   }
 }
 
@@ -52,11 +52,11 @@ void sprawdzMiejsce(const std::string& nazwa, bool jest, bool wznow) {
   if (jest && !wznow)
     throw BladWejscia(wypelnij(
         tr("option --csv: '{0}' of an interrupted experiment is already "
-           "there; finish it with the option --wznow or remove that file"),
+           "there; finish it with the option --resume or remove that file"),
         {nazwa}));
   if (!jest && wznow)
     throw BladWejscia(
-        wypelnij(tr("option --wznow: there is no file '{0}' (no experiment "
+        wypelnij(tr("option --resume: there is no file '{0}' (no experiment "
                     "with this --csv file was interrupted)"),
                  {nazwa}));
 }
@@ -136,7 +136,7 @@ void Wznowienie::sprawdzKoniec() const {
 // Its own lines: the last one is the command, ready to copy.
 std::string Wznowienie::jakDokonczyc() const {
   return wypelnij(tr("\nlotnisko-eksperyment: to finish, run the same command "
-                     "with the option --wznow:\n  {0}"),
+                     "with the option --resume:\n  {0}"),
                   {polecenieWznowienia(polecenie)});
 }
 

@@ -62,7 +62,7 @@ Wyniki wczytaj(const std::vector<std::string>& pliki, bool bezSumyKontrolnej) {
       czytajPlik(sciezka, bezSumyKontrolnej, wczytane);
     return polaczWiersze(wczytane);
   } catch (const BladWejscia& b) {
-    throw BladWejscia(wypelnij(tr("option --polacz: {0}"), {b.what()}));
+    throw BladWejscia(wypelnij(tr("option --merge: {0}"), {b.what()}));
   }
 }
 
@@ -81,14 +81,14 @@ void ZrodloPlikow::wycen(const std::optional<Koszt>& koszt) {
   if (!koszt && wyniki.koszty.empty()) return;
   if (!koszt)
     throw BladWejscia(
-        tr("option --polacz: the files have a cost column; give the same "
-           "option --koszt as for the runs"));
+        tr("option --merge: the files have a cost column; give the same "
+           "option --cost as for the runs"));
   std::vector<double> koszty;
   for (const Parametry& p : wyniki.punkty) koszty.push_back((*koszt)(p));
   for (std::size_t i = 0; i < wyniki.koszty.size(); ++i)
     if (wyniki.koszty[i] != koszty[i])
       throw BladWejscia(wypelnij(
-          tr("option --koszt: point {0} costs {1} in the files, and {2} by "
+          tr("option --cost: point {0} costs {1} in the files, and {2} by "
              "'{3}'"),
           {std::to_string(i + 1), tekstLiczby(wyniki.koszty[i]),
            tekstLiczby(koszty[i]), koszt->tekst}));

@@ -1,5 +1,6 @@
 #include "badania/spelniajacy/raport_spelniajacego.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -91,6 +92,12 @@ std::string wybrany(const Wyniki& w, const WynikSpelniajacego& n) {
              : tr("undecided: no point surely meets the targets");
 }
 
+// Why the guarantee fails, for people: it never fails without a reason.
+std::string powodBraku(const WynikSpelniajacego& n) {
+  assert(n.powod != nullptr);
+  return tr(n.powod->opis);
+}
+
 // The chooser's own lines, when it took runs (with one point meeting the
 // targets and none undecided it has nothing to compare).
 bool zWyboru(const WynikSpelniajacego& n) {
@@ -117,7 +124,7 @@ std::string tabela(const Wyniki& w, const WynikSpelniajacego& n,
     << wypelnij(bezKontekstu(tr("study|chosen: {0}")), {wybrany(w, n)})
     << "\n  "
     << (n.gwarancja ? std::string(tr("guarantee: yes"))
-                    : wypelnij(tr("guarantee: no ({0})"), {tr(n.powod->opis)}))
+                    : wypelnij(tr("guarantee: no ({0})"), {powodBraku(n)}))
     << "\n  "
     << wypelnij(tr("do not meet the targets: {0}"),
                 {lista(w, n.niespelniajace)})
@@ -189,7 +196,7 @@ std::string strona(const Wyniki& w, const WynikSpelniajacego& n) {
       " " +
       (n.gwarancja
            ? html(tr("Guarantee: yes."))
-           : html(wypelnij(tr("Guarantee: no ({0})."), {tr(n.powod->opis)}))) +
+           : html(wypelnij(tr("Guarantee: no ({0})."), {powodBraku(n)}))) +
       "</p><p>" +
       html(wypelnij(tr("Do not meet the targets: {0}."),
                     {lista(w, n.niespelniajace)})) +

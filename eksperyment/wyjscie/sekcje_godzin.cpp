@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "plan/plan_czynnikowy.h"
+#include "wspolne/jezyk.h"
+#include "wspolne/slownik.h"
 #include "wspolne/ustawienia/dzien.h"
 #include "wyjscie/godziny_csv.h"
 #include "wyjscie/wykres_svg.h"
@@ -25,7 +28,10 @@ constexpr std::size_t PRZYLOTY = 0;
 
 std::string opis(const Wyniki& w, std::size_t punkt) {
   std::string o = opisPunktu(w.plan, punkt);
-  return "punkt " + std::to_string(punkt + 1) + (o.empty() ? "" : ": " + o);
+  std::string n = std::to_string(punkt + 1);
+  // Without factors or names the design has its one point.
+  if (o.empty()) return wypelnij(tr("point {0}, the only one"), {n});
+  return wypelnij(tr("point {0}: {1}"), {n, o});
 }
 
 std::string etykieta(const Wyniki& w, const GodzinyPrzebiegow& g,
@@ -67,8 +73,13 @@ std::size_t okresowPokazanych(const Wyniki& w, const GodzinyPrzebiegow& g,
 std::string tabelaPunktu(const Wyniki& w, const GodzinyPrzebiegow& g,
                          const SrednieOkresow& s, std::size_t punkt,
                          std::size_t okresow, double poziom) {
-  std::string t = opis(w, punkt) + "\n" + komorka("godzina", 8) +
-                  komorka("n", 6) + komorka("popyt", 8);
+  // The names of the hour's and the demand's columns, a word each, in one
+  // text as the point's table has its own.
+  std::istringstream slowa(tr("hour demand"));
+  std::string godzina, popyt;
+  slowa >> godzina >> popyt;
+  std::string t = opis(w, punkt) + "\n" + komorka(godzina, 8) +
+                  komorka("n", 6) + komorka(popyt, 8);
   for (std::size_t f : POKAZANE) t += komorka(NAZWY_FIGUR_OKRESU[f], 20);
   t += "\n";
   for (std::size_t k = 0; k < std::min(okresow, s.okresow()); ++k) {
@@ -139,20 +150,29 @@ SeriaSvg seriaPunktu(const Wyniki& w, const SrednieOkresow& s,
   return seria;
 }
 
+// A chart's title: the figure's column, which a Polish reader reads as it
+// is; an English one gets the glossary's words for it too.
+std::string tytulFigury(std::size_t f) {
+  const char* klucz = NAZWY_FIGUR_OKRESU[f];
+  const Haslo* h = znajdzHaslo(Plik::GODZINY, klucz);
+  if (poPolsku() || h == nullptr) return klucz;
+  return std::string(klucz) + ": " + opisHasla(*h).krotko;
+}
+
 std::string wykresFigury(const Wyniki& w, const GodzinyPrzebiegow& g,
                          const std::vector<SrednieOkresow>& srednie,
                          std::size_t f, std::size_t okresow, double poziom) {
   WykresSvg wykres;
-  wykres.tytul = NAZWY_FIGUR_OKRESU[f];
-  wykres.opisX = "godzina dnia (h od polnocy)";
-  wykres.opisY = std::string(NAZWY_FIGUR_OKRESU[f]) + " na okres " +
-                 std::to_string(g.okres) + " min";
+  wykres.tytul = tytulFigury(f);
+  wykres.opisX = tr("hour of the day (h from midnight)");
+  wykres.opisY = wypelnij(tr("{0} per period of {1} min"),
+                          {NAZWY_FIGUR_OKRESU[f], std::to_string(g.okres)});
   wykres.x = osGodzin(w, g, okresow);
   wykres.odZera = true;
   for (std::size_t j = 0; j < srednie.size(); ++j)
     wykres.serie.push_back(seriaPunktu(w, srednie[j], j, f, okresow, poziom));
   if (f == PRZYLOTY && !w.punkty.empty()) {
-    SeriaSvg popyt{"popyt z profilu (punkt 1)", {}, {}, {}};
+    SeriaSvg popyt{tr("demand of the profile (point 1)"), {}, {}, {}};
     for (std::size_t k = 0; k < okresow; ++k)
       popyt.srednie.push_back(oczekiwanePrzyloty(w.punkty[0], g.okres, k));
     wykres.serie.push_back(popyt);
@@ -164,10 +184,11 @@ std::string stronaGodzin(const Wyniki& w, const GodzinyPrzebiegow& g,
                          const std::vector<SrednieOkresow>& srednie,
                          std::size_t okresow, double poziom) {
   std::string s =
-      "<h2>Po godzinach</h2><p>" +
-      html("srednie z przebiegow, ktore doszly do okresu, z przedzialem " +
-           doCzytania(poziom * 100) + "%; okres " + std::to_string(g.okres) +
-           " min od poczatku dnia") +
+      "<h2>" + std::string(tr("By the hour")) + "</h2><p>" +
+      html(wypelnij(tr("Means of the runs that reached the period, with their "
+                       "{0}% interval; periods of {1} min from the start of "
+                       "the day"),
+                    {doCzytania(poziom * 100), std::to_string(g.okres)})) +
       "</p>";
   for (std::size_t f : POKAZANE)
     s += wykresFigury(w, g, srednie, f, okresow, poziom);
@@ -180,10 +201,13 @@ void dodajSekcjeGodzin(Sekcje& sekcje, const Wyniki& wyniki,
                        const GodzinyPrzebiegow& godziny,
                        const std::vector<SrednieOkresow>& srednie,
                        double poziom) {
-  std::string t = "\npo godzinach (srednia+-polowa przedzialu " +
-                  doCzytania(poziom * 100) +
-                  "%, popyt = przyloty z profilu; "
-                  "n = przebiegi, ktore doszly do okresu):\n";
+  std::string t =
+      "\n" +
+      wypelnij(tr("by the hour (mean+-half of the {0}% interval, demand = "
+                  "arrivals of the profile; n = the runs that reached the "
+                  "period):"),
+               {doCzytania(poziom * 100)}) +
+      "\n";
   std::size_t okresow = okresowPokazanych(wyniki, godziny, srednie);
   for (std::size_t j = 0; j < srednie.size(); ++j)
     t += tabelaPunktu(wyniki, godziny, srednie[j], j, okresow, poziom);

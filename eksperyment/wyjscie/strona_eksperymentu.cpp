@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/powloka.h"
 #include "wspolne/ustawienia/ustawienia.h"
@@ -70,7 +71,7 @@ std::string polecenie(const std::vector<std::string>& slowa) {
 std::string nazwane(const PlanCzynnikowy& plan) {
   std::string s;
   for (const PunktNazwany& p : plan.nazwane)
-    s += wiersz("punkt " + p.nazwa, html(p.skad));
+    s += wiersz(wypelnij(tr("named point {0}"), {p.nazwa}), html(p.skad));
   return s;
 }
 
@@ -80,9 +81,9 @@ std::string czynniki(const PlanCzynnikowy& plan) {
     std::string wartosci;
     for (double x : c.wartosci)
       wartosci += (wartosci.empty() ? "" : ", ") + tekstLiczby(x);
-    s += wiersz(
-        "czynnik " + nazwaPrzegladu(c) + " [" + c.ustawienie->jednostka + "]",
-        html(wartosci));
+    s += wiersz(wypelnij(tr("factor {0} [{1}]"),
+                         {nazwaPrzegladu(c), mianoUstawienia(*c.ustawienie)}),
+                html(wartosci));
   }
   return s;
 }
@@ -103,7 +104,7 @@ std::string ustawieniaBazy(const Manifest& m, const PlanCzynnikowy& plan) {
   return s;
 }
 
-// "1000..4000 na punkt (najwyzej 1000000)" when the points took runs of
+// "1000..4000 (--max-runs 1000000)" when the points took runs of
 // their own.
 std::string wlasnePrzebiegi(const Manifest& m, const Podsumowanie& p) {
   auto [mn, mx] = std::minmax_element(
@@ -113,8 +114,8 @@ std::string wlasnePrzebiegi(const Manifest& m, const Podsumowanie& p) {
       });
   std::string od = std::to_string(mn->przebiegi);
   std::string po = std::to_string(mx->przebiegi);
-  return (od == po ? od : od + ".." + po) + " na punkt (najwyzej " +
-         std::to_string(m.przebiegi) + ")";
+  return wypelnij(tr("{0} (--max-runs {1})"), {od == po ? od : od + ".." + po,
+                                               std::to_string(m.przebiegi)});
 }
 
 // What the study says of the runs, when it says it.
@@ -128,33 +129,42 @@ std::string opisEksperymentu(const Manifest& m, const Wyniki& w,
                              const Podsumowanie& p) {
   std::string kw;
   for (double q : m.kwantyle) kw += (kw.empty() ? "" : ", ") + tekstLiczby(q);
-  std::string s = "<h2>Eksperyment</h2><pre id=\"polecenie\">" +
-                  html(polecenie(m.polecenie)) +
+  std::string s = "<h2>" + std::string(tr("Experiment")) +
+                  "</h2><pre id=\"polecenie\">" + html(polecenie(m.polecenie)) +
                   "</pre><table id=\"manifest\">";
-  s += wiersz("wersja", html(m.wersja + " (" + m.kompilacja + ")"));
+  s +=
+      wiersz(tr("program version"), html(m.wersja + " (" + m.kompilacja + ")"));
   s += wiersz("commit", m.commit.empty() ? "-" : html(m.commit));
-  s += wiersz("baza", std::to_string(m.baza));
-  s += wiersz("przebiegi", przebiegi(m, p));
-  s += wiersz("watki", m.watki ? std::to_string(*m.watki) : "z plikow");
+  s += wiersz(tr("base"), std::to_string(m.baza));
+  s += wiersz(tr("runs per point"), przebiegi(m, p));
+  s += wiersz(tr("threads"),
+              m.watki ? std::to_string(*m.watki) : tr("from the merged files"));
   if (!m.czesc.cale())
-    s += wiersz("czesc", std::to_string(m.czesc.numer) + "/" +
-                             std::to_string(m.czesc.z));
-  s += wiersz("ufnosc", html(tekstLiczby(m.ufnosc)));
-  s += wiersz("kwantyle", kw.empty() ? "-" : html(kw));
-  if (!m.wzgledem.empty()) s += wiersz("wzgledem", html(m.wzgledem));
+    s += wiersz(tr("slice of the runs"), std::to_string(m.czesc.numer) + "/" +
+                                             std::to_string(m.czesc.z));
+  s += wiersz(tr("confidence level"), html(tekstLiczby(m.ufnosc)));
+  s += wiersz(tr("quantiles"), kw.empty() ? "-" : html(kw));
+  if (!m.wzgledem.empty())
+    s += wiersz(tr("differences relative to"), html(m.wzgledem));
   return s + czynniki(w.plan) + ustawieniaBazy(m, w.plan) + "</table>";
 }
 
 // --- The points
 // ---------------------------------------------------------------
 
+// The first cells of a header row of the points: the point, its name.
+std::string naglowekPunktu(const Wyniki& w) {
+  std::string s = tr("<tr><th>point</th>");
+  if (!w.plan.nazwane.empty()) s += tr("<th>name</th>");
+  return s;
+}
+
 std::string naglowekPunktow(const Wyniki& w, const Podsumowanie& p) {
-  std::string s = "<tr><th>punkt</th>";
-  if (!w.plan.nazwane.empty()) s += "<th>nazwa</th>";
-  if (!w.koszty.empty()) s += "<th>koszt</th>";
+  std::string s = naglowekPunktu(w);
+  if (!w.koszty.empty()) s += tr("<th>cost</th>");
   for (const Przeglad& c : w.plan.czynniki)
     s += "<th>" + html(nazwaPrzegladu(c)) + "</th>";
-  s += "<th>przebiegi</th><th>nieukonczone</th>";
+  s += tr("<th>runs</th><th>unfinished</th>");
   return s + p.sekcje.kolumnyStrony + "</tr>";
 }
 
@@ -198,13 +208,12 @@ std::string wierszPunktu(const Wyniki& w, const Podsumowanie& p,
 constexpr std::size_t MIAR_W_TABELI = 5;
 
 std::string naglowekGrupy(const Wyniki& w, std::size_t od, std::size_t po) {
-  std::string s = "<tr><th>punkt</th>";
-  if (!w.plan.nazwane.empty()) s += "<th>nazwa</th>";
+  std::string s = naglowekPunktu(w);
   for (const Przeglad& c : w.plan.czynniki)
     s += "<th>" + html(nazwaPrzegladu(c)) + "</th>";
   for (std::size_t m = od; m < po; ++m)
     s += "<th>" + html(miary()[m].klucz) + "<br><small>" +
-         html(miary()[m].jednostka) + "</small></th>";
+         html(opisMiary(miary()[m]).jednostka) + "</small></th>";
   return s + "</tr>";
 }
 
@@ -234,12 +243,15 @@ std::string grupaMiar(const Wyniki& w, const Podsumowanie& p, std::size_t od) {
 }
 
 std::string tabelaPunktow(const Wyniki& w, const Podsumowanie& p) {
-  std::string s = "<h2>Punkty (" + std::to_string(p.punkty.size()) +
-                  ")</h2><div class=\"przewijanie\"><table id=\"punkty\">" +
-                  naglowekPunktow(w, p);
+  std::string s =
+      "<h2>" + wypelnij(tr("Points ({0})"), {std::to_string(p.punkty.size())}) +
+      "</h2><div class=\"przewijanie\"><table id=\"punkty\">" +
+      naglowekPunktow(w, p);
   for (std::size_t i = 0; i < p.punkty.size(); ++i) s += wierszPunktu(w, p, i);
-  s += "</table></div><p>Srednia, pod nia przedzial ufnosci " +
-       tekstProcentu(p.ufnosc) + "%.</p><div class=\"przewijanie\">";
+  s += "</table></div><p>" +
+       wypelnij(tr("The mean, under it its {0}% confidence interval."),
+                {tekstProcentu(p.ufnosc)}) +
+       "</p><div class=\"przewijanie\">";
   for (std::size_t od = 0; od < miary().size(); od += MIAR_W_TABELI)
     s += grupaMiar(w, p, od);
   return s + "</div>";
@@ -250,8 +262,8 @@ std::string tabelaPunktow(const Wyniki& w, const Podsumowanie& p) {
 
 std::string naglowekMiary(const Podsumowanie& p) {
   std::string s =
-      "<tr><th>punkt</th><th>n</th><th>srednia</th><th>odch. std.</th>"
-      "<th>przedzial</th><th>min</th><th>max</th>";
+      tr("<tr><th>point</th><th>n</th><th>mean</th><th>std. dev.</th>"
+         "<th>interval</th><th>min</th><th>max</th>");
   for (double q : p.kwantyle) s += "<th>p" + tekstProcentu(q) + "</th>";
   return s + p.sekcje.kolumnyMiar + "</tr>";
 }
@@ -295,11 +307,11 @@ std::string wykresy(const Wyniki& w, const Podsumowanie& p, std::size_t m) {
   if (w.plan.czynniki.empty() && !w.plan.nazwane.empty()) return "";
   if (w.plan.czynniki.empty())
     return m == p.miara && !p.histogram.empty()
-               ? histogramSvg(
-                     std::string(miary()[m].klucz) + ": histogram przebiegow",
-                     std::string(miary()[m].klucz) + " [" +
-                         miary()[m].jednostka + "]",
-                     p.histogram)
+               ? histogramSvg(wypelnij(tr("{0}: histogram of the runs"),
+                                       {miary()[m].klucz}),
+                              std::string(miary()[m].klucz) + " [" +
+                                  opisMiary(miary()[m]).jednostka + "]",
+                              p.histogram)
                : "";
   std::string s = wykresSvg(wykresSrednich(w, p, m));
   if (auto r = wykresSekcji(w, p, m)) s += wykresSvg(*r);
@@ -309,9 +321,10 @@ std::string wykresy(const Wyniki& w, const Podsumowanie& p, std::size_t m) {
 std::string sekcjaMiary(const Wyniki& w, const Podsumowanie& p, std::size_t m,
                         bool otwarta) {
   const Miara& miara = miary()[m];
+  OpisHasla slowa = opisMiary(miara);
   return std::string("<details") + (otwarta ? " open" : "") +
          " class=\"miara\"><summary><b>" + html(miara.klucz) + "</b> [" +
-         html(miara.jednostka) + "]: " + html(miara.opis) +
+         html(slowa.jednostka) + "]: " + html(slowa.krotko) +
          "</summary><div class=\"wykresy\">" + wykresy(w, p, m) + "</div>" +
          tabelaMiary(w, p, m) + "</details>";
 }
@@ -336,13 +349,13 @@ std::optional<std::size_t> miaraPytania(const Podsumowanie& p) {
 std::string sekcjaPytania(const Wyniki& w, const Podsumowanie& p) {
   std::optional<std::size_t> m = miaraPytania(p);
   if (!m) return "";
-  return "<h2 id=\"pytanie\">Miara pytania</h2>" + sekcjaMiary(w, p, *m, true) +
-         "\n";
+  return "<h2 id=\"pytanie\">" + std::string(tr("The figure in question")) +
+         "</h2>" + sekcjaMiary(w, p, *m, true) + "\n";
 }
 
 std::string sekcjeMiar(const Wyniki& w, const Podsumowanie& p) {
   std::optional<std::size_t> pytanie = miaraPytania(p);
-  std::string s = "<h2>Miary</h2>";
+  std::string s = "<h2>" + std::string(tr("Figures")) + "</h2>";
   if (pytanie != p.miara) s += sekcjaMiary(w, p, p.miara, true);
   bool otwarte = p.punkty.size() <= ROZWINIETE_DO;
   for (std::size_t m = 0; m < miary().size(); ++m)
@@ -364,13 +377,13 @@ std::string skrajny(const Parametry& ustawienia,
 std::string sekcjaSkrajnych(const Wyniki& w, const Podsumowanie& p) {
   std::string klucz = miary()[p.miara].klucz;
   std::string s =
-      "<h2>Przebiegi do odtworzenia</h2><p>Przebiegi z najmniejsza "
-      "i najwieksza wartoscia " +
-      html(klucz) +
-      " w kazdym punkcie; polecenie odtwarza przebieg i zapisuje "
-      "jego os czasu.</p><div class=\"przewijanie\"><table "
-      "id=\"skrajne\"><tr><th>punkt</th><th>najmniej</th><th>"
-      "polecenie</th><th>najwiecej</th><th>polecenie</th></tr>";
+      wypelnij(tr("<h2>Runs to replay</h2><p>The runs with the smallest and "
+                  "the largest value of {0} at each point; a command replays "
+                  "its run and writes the run's timeline.</p>"),
+               {html(klucz)}) +
+      "<div class=\"przewijanie\"><table id=\"skrajne\">" +
+      tr("<tr><th>point</th><th>least</th><th>command</th><th>most</th>"
+         "<th>command</th></tr>");
   for (std::size_t i = 0; i < p.punkty.size(); ++i) {
     const Statystyka& st = p.punkty[i].miary[p.miara];
     s += "<tr>" + komorka(etykieta(w, i)) +
@@ -389,26 +402,31 @@ std::string tytul(const Wyniki& w) {
 
 }  // namespace
 
+// The command speaks the language of the page; lotnisko takes either
+// language's option names in any locale.
 std::string polecenieOdtworzenia(const Parametry& p, std::uint32_t numer) {
   const Parametry domyslne;
-  std::string t = "lotnisko --przebieg " + std::to_string(numer);
+  std::string n = std::to_string(numer);
+  std::string t =
+      std::string("lotnisko ") + (poPolsku() ? "--przebieg " : "--run ") + n;
   for (const Ustawienie& u : ustawienia())
     if (u.odczytaj(p) != u.odczytaj(domyslne))
-      t += " " + opcjaUstawienia(u) + " " + tekstLiczby(u.odczytaj(p));
+      t += " " + opcjaWJezyku(u) + " " + tekstLiczby(u.odczytaj(p));
   // The day's values in the table's order: clock times read on the start.
   for (const UstawienieDnia& u : ustawieniaDnia())
     if (std::string d = u.tekst(p); !d.empty())
-      t += std::string(" --") + u.klucz + " " + d;
-  return t + " --strona przebieg-" + std::to_string(numer) + ".html";
+      t += " --" + kluczDnia(u) + " " + d;
+  return t + (poPolsku() ? " --strona " : " --page ") +
+         wypelnij(tr("run-{0}.html"), {n});
 }
 
 std::string stronaEksperymentu(const Manifest& m, const Wyniki& w,
                                const Podsumowanie& p) {
-  std::string s =
-      "<!DOCTYPE html>\n<html lang=\"pl\"><head><meta "
-      "charset=\"utf-8\"><title>" +
-      html(tytul(w)) + "</title><style>" + STYL +
-      "</style></head><body>\n<h1>" + html(tytul(w)) + "</h1>\n";
+  std::string s = "<!DOCTYPE html>\n<html lang=\"" + std::string(tr("en")) +
+                  "\"><head><meta "
+                  "charset=\"utf-8\"><title>" +
+                  html(tytul(w)) + "</title><style>" + STYL +
+                  "</style></head><body>\n<h1>" + html(tytul(w)) + "</h1>\n";
   // A question's answer and its chart come first, the set-up after.
   std::string badanie = p.sekcje.sekcjaStrony + "\n" + sekcjaPytania(w, p);
   std::string eksperyment = opisEksperymentu(m, w, p) + "\n";

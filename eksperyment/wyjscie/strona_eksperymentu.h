@@ -10,7 +10,8 @@
 namespace lotnisko {
 
 // The experiment as one self-contained HTML page (no script, no file or
-// address outside it), to look at and send on: the command line and what
+// address outside it) in the language in force, its `lang` said, to look
+// at and send on: the command line and what
 // repeats the experiment, the points in a table (row id "punkt-N", class
 // "punkt"), charts as inline SVG of each figure's mean over the first
 // factor and of the paired differences, the verdicts of targets and the
@@ -23,7 +24,7 @@ std::string stronaEksperymentu(const Manifest& manifest, const Wyniki& wyniki,
 
 // The command that replays run `numer` of the set-up `p` and builds its
 // timeline page: the set-up values that differ from the defaults, each as
-// its option.
+// its option, under the names of the language in force.
 std::string polecenieOdtworzenia(const Parametry& p, std::uint32_t numer);
 
 }  // namespace lotnisko

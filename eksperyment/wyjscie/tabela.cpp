@@ -1,9 +1,11 @@
 #include "wyjscie/tabela.h"
 
 #include <array>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wyniki/wiersze_tabeli.h"
 
@@ -16,22 +18,37 @@ std::string czescPunktu(const std::vector<std::string>& czesci, std::size_t i) {
   return i < czesci.size() ? czesci[i] : "";
 }
 
-// "punkt 2/6: pasy = 2, na-godzine = 5", a named point's name first.
+// "point 2 of 6: pasy = 2, na-godzine = 5", a named point's name first.
 std::string tytul(const Wyniki& w, std::size_t i) {
   std::string t =
-      "punkt " + std::to_string(i + 1) + "/" + std::to_string(w.punkty.size());
+      wypelnij(tr("point {0} of {1}"),
+               {std::to_string(i + 1), std::to_string(w.punkty.size())});
   std::string n = w.plan.nazwaPunktu(i);
   if (!n.empty()) t += ": " + n;
   if (!w.plan.czynniki.empty())
     t += (n.empty() ? ": " : ", ") + wartosciPunktu(w, i);
-  if (!w.koszty.empty()) t += ", koszt " + tekstLiczby(w.koszty[i]);
+  if (!w.koszty.empty())
+    t += wypelnij(tr(", costing {0}"), {tekstLiczby(w.koszty[i])});
   return t;
 }
 
+// The names of the table's own columns: the figure, its mean, its
+// standard deviation and its unit. One text, so that a translation sees
+// them together; a word per column, none with a space in it.
+std::array<std::string, 4> kolumnyNaglowka() {
+  std::istringstream slowa(tr("figure mean std.dev unit"));
+  std::array<std::string, 4> k;
+  for (std::string& s : k) slowa >> s;
+  return k;
+}
+
+// A figure's unit as people read it in the language in force.
+const char* jednostka(std::size_t m) { return opisMiary(miary()[m]).jednostka; }
+
 std::vector<std::string> naglowek(const Podsumowanie& p) {
   std::vector<std::string> g = naglowkiGranic(p);
-  std::vector<std::string> k = {"srednia", "odch.std", g[0],
-                                g[1],      "min",      "max"};
+  std::array<std::string, 4> n = kolumnyNaglowka();
+  std::vector<std::string> k = {n[1], n[2], g[0], g[1], "min", "max"};
   for (double q : p.kwantyle) k.push_back("p" + tekstProcentu(q));
   return k;
 }
@@ -47,8 +64,9 @@ std::vector<std::string> kolumny(const Statystyka& st) {
 
 std::string opisPunktu(const Podsumowanie& p, std::size_t i) {
   const PodsumowaniePunktu& punkt = p.punkty[i];
-  std::string o = " (przebiegi: " + std::to_string(punkt.przebiegi) +
-                  ", nieukonczone: " + std::to_string(punkt.nieukonczone);
+  std::string o = wypelnij(
+      tr(" (runs: {0}, unfinished: {1}"),
+      {std::to_string(punkt.przebiegi), std::to_string(punkt.nieukonczone)});
   // What the study says of the runs, then what the sections and it say
   // of the point.
   o += czescPunktu(p.sekcje.opisyPrzebiegow, i);
@@ -72,14 +90,16 @@ std::vector<std::string> przedzialyKwantyli(const Statystyka& st) {
 void wypiszPrzedzialyKwantyli(std::ostream& s, const Podsumowanie& p,
                               const PodsumowaniePunktu& punkt) {
   if (p.kwantyle.empty()) return;
-  s << "przedzialy kwantyli " << tekstProcentu(p.ufnosc)
-    << "% (z pozycji przebiegow, bez zalozen o rozkladzie):\n";
+  s << wypelnij(tr("{0}% intervals of the percentiles (from the runs' ranks, "
+                   "with no assumption on the distribution):\n"),
+                {tekstProcentu(p.ufnosc)});
   std::vector<std::string> n;
   for (double q : p.kwantyle) n.push_back("p" + tekstProcentu(q));
-  s << wierszTabeli("miara", n, "jednostka");
+  std::array<std::string, 4> k = kolumnyNaglowka();
+  s << wierszTabeli(k[0].c_str(), n, k[3].c_str());
   for (std::size_t m : p.pokazane.indeksy())
     s << wierszTabeli(miary()[m].klucz, przedzialyKwantyli(punkt.miary[m]),
-                      miary()[m].jednostka);
+                      jednostka(m));
   if (p.pokazane.udzial)
     s << wierszTabeli(UDZIAL_Z_KATASTROFA,
                       przedzialyKwantyli(punkt.udzialZKatastrofa), "0..1");
@@ -88,13 +108,14 @@ void wypiszPrzedzialyKwantyli(std::ostream& s, const Podsumowanie& p,
                       przedzialyKwantyli(punkt.udzialy[i]), "0..1");
 }
 
-// The runs worth replaying with `lotnisko --przebieg N`.
+// The runs worth replaying with `lotnisko --run N`.
 void wypiszSkrajne(std::ostream& s, const Podsumowanie& p,
                    const PodsumowaniePunktu& punkt) {
   const Statystyka& st = punkt.miary[p.miara];
   if (!st.przebiegMin || !st.przebiegMax) return;
-  s << miary()[p.miara].klucz << ": najmniej w przebiegu " << *st.przebiegMin
-    << ", najwiecej w przebiegu " << *st.przebiegMax << "\n";
+  s << wypelnij(tr("{0}: the least in run {1}, the most in run {2}\n"),
+                {miary()[p.miara].klucz, std::to_string(*st.przebiegMin),
+                 std::to_string(*st.przebiegMax)});
 }
 
 // The rows of the figures of the summaries asked for, after the runs'.
@@ -115,11 +136,12 @@ void wypiszPunkt(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
                  std::size_t i) {
   const PodsumowaniePunktu& punkt = p.punkty[i];
   s << tytul(w, i) << opisPunktu(p, i) << "\n";
-  s << wierszTabeli("miara", naglowek(p), "jednostka");
+  std::array<std::string, 4> k = kolumnyNaglowka();
+  s << wierszTabeli(k[0].c_str(), naglowek(p), k[3].c_str());
   for (std::size_t m : p.pokazane.indeksy())
     s << wierszTabeli(
         nazwaMiaryTabeli(m, punkt.miary[m], punkt.przebiegi).c_str(),
-        kolumny(punkt.miary[m]), miary()[m].jednostka);
+        kolumny(punkt.miary[m]), jednostka(m));
   wypiszSumaryczne(s, p, punkt);
   wypiszUwagi(s, p, punkt, punkt.miary, false);
   wypiszPrzedzialyKwantyli(s, p, punkt);
@@ -136,9 +158,9 @@ void wypiszTabele(std::ostream& wyjscie, const Wyniki& wyniki,
   wyjscie << sekcje.tabelaPrzed;
   if (sekcje.bezPunktow) return;
   if (podsumowanie.jednostronnie)
-    wyjscie << "granice jednostronne, kazda z ufnoscia "
-            << tekstProcentu(podsumowanie.ufnosc)
-            << "%: srednia >= dolna, srednia <= gorna\n";
+    wyjscie << wypelnij(tr("one-sided bounds, each with confidence {0}%: "
+                           "mean >= lower, mean <= upper\n"),
+                        {tekstProcentu(podsumowanie.ufnosc)});
   for (std::size_t i = 0; i < podsumowanie.punkty.size(); ++i) {
     wyjscie << '\n';
     wypiszPunkt(wyjscie, wyniki, podsumowanie, i);

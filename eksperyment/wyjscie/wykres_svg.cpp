@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numeric>
 
+#include "wspolne/jezyk.h"
 #include "wyniki/do_czytania.h"
 
 namespace lotnisko {
@@ -308,7 +309,7 @@ bool skalaLogarytmiczna(const WykresSvg& w) {
 
 std::string wykresSvg(const WykresSvg& w) {
   Rysunek r{skalaX(w.x), skalaY(w)};
-  std::string opisY = w.opisY + (r.y.log ? " (skala log.)" : "");
+  std::string opisY = w.opisY + (r.y.log ? tr(" (log scale)") : "");
   double wys = std::max(
       GORA + WYS + DOL,
       GORA + 16 + WIERSZ_LEGENDY * static_cast<double>(wpisyLegendy(w)));
@@ -332,7 +333,7 @@ std::string histogramSvg(const std::string& tytul, const std::string& opisX,
             liniowa(0.0, static_cast<double>(najwiecej))};
   std::string s =
       naglowek(LEWY + SZER + ODSTEP, GORA + WYS + DOL, 1, tytul, false);
-  s += osY(r, "przebiegi") + osX(r, opisX) + "<g class=\"seria\">";
+  s += osY(r, tr("runs in each bar")) + osX(r, opisX) + "<g class=\"seria\">";
   for (const Koszyk& k : koszyki) {
     double x = r.X(k.od), y = r.Y(static_cast<double>(k.liczba));
     s += "<rect fill=\"" + std::string(KOLORY[0]) + "\" x=\"" + px(x) +

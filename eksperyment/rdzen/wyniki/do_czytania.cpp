@@ -62,4 +62,10 @@ std::string html(std::string_view tekst) {
   return s;
 }
 
+std::string bezKontekstu(std::string_view przetlumaczony) {
+  std::size_t kreska = przetlumaczony.find('|');
+  if (kreska == std::string_view::npos) return std::string(przetlumaczony);
+  return std::string(przetlumaczony.substr(kreska + 1));
+}
+
 }  // namespace lotnisko

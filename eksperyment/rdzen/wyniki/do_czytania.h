@@ -17,6 +17,12 @@ std::string doCzytania(double x);
 // `tekst` safe inside HTML text and attribute values.
 std::string html(std::string_view tekst);
 
+// A short word of a table or a page marked with the part of the program it
+// belongs to, tr("study|runs"), so that the same English word elsewhere may
+// have other Polish: the translation as it is, or the English without its
+// mark.
+std::string bezKontekstu(std::string_view przetlumaczony);
+
 }  // namespace lotnisko
 
 #endif  // LOTNISKO_EKSPERYMENT_WYNIKI_DO_CZYTANIA_H_

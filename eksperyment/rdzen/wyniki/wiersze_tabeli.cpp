@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "statystyka/granice.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
+#include "wyniki/do_czytania.h"
 
 namespace lotnisko {
 
@@ -28,13 +30,16 @@ void wypiszBraki(std::ostream& s, const Podsumowanie& p,
   for (std::size_t m : p.pokazane.indeksy()) {
     if (st[m].n >= przebiegi) continue;
     const Miara& miara = miary()[m];
-    s << "* " << miara.klucz << (pary ? ": roznice ma " : ": wartosc ma ")
-      << st[m].n << " z " << przebiegi
-      << (pary ? " par przebiegow" : " przebiegow");
+    s << "* "
+      << wypelnij(
+             pary ? tr("{0}: {1} of {2} pairs of runs have a difference")
+                  : tr("{0}: {1} of {2} runs have a value"),
+             {miara.klucz, std::to_string(st[m].n), std::to_string(przebiegi)});
     if (miara.brak != nullptr)
-      s << (pary ? " (w pozostalych ktorys przebieg nie ma wartosci: "
-                 : " (w pozostalych ")
-        << miara.brak << ")";
+      s << wypelnij(pary ? tr(" (in the others one of the runs has no value: "
+                              "{0})")
+                         : tr(" (in the others {0})"),
+                    {miara.brak});
     s << "\n";
   }
 }
@@ -43,10 +48,16 @@ void wypiszBraki(std::ostream& s, const Podsumowanie& p,
 // exact bound all the same, 0.3% at most for none in 1000 runs at 95%.
 void wypiszUdzialStalej(std::ostream& s, const Podsumowanie& p,
                         const PodsumowaniePunktu& punkt) {
-  s << "  " << UDZIAL_Z_KATASTROFA << " (dokladnie, Clopper-Pearson): "
-    << (punkt.zKatastrofa == 0 ? "najwyzej " : "co najmniej ")
-    << procentKrotko(punkt.granicaStalegoUdzialu) << "% z ufnoscia "
-    << tekstProcentu(p.ufnosc) << "%\n";
+  s << "  "
+    << wypelnij(
+           punkt.zKatastrofa == 0
+               ? tr("{0} (exact, Clopper-Pearson): at most {1}% with "
+                    "confidence {2}%")
+               : tr("{0} (exact, Clopper-Pearson): at least {1}% with "
+                    "confidence {2}%"),
+           {UDZIAL_Z_KATASTROFA, procentKrotko(punkt.granicaStalegoUdzialu),
+            tekstProcentu(p.ufnosc)})
+    << "\n";
 }
 
 // Under the table, for each figure whose runs (or pairs) all have one
@@ -57,9 +68,13 @@ void wypiszStale(std::ostream& s, const Podsumowanie& p,
   for (std::size_t m : p.pokazane.indeksy()) {
     // A 0/1 figure has its exact interval even then.
     if (!stalaProbka(st[m]) || !std::isnan(st[m].dolna)) continue;
-    s << "- " << miary()[m].klucz
-      << (pary ? ": kazda para ma roznice " : ": kazdy przebieg ma ")
-      << liczbaTabeli(st[m].min) << "; z takiej proby przedzial nie wynika\n";
+    s << "- "
+      << wypelnij(pary ? tr("{0}: every pair has the difference {1}; such a "
+                            "sample gives no interval")
+                       : tr("{0}: every run has {1}; such a sample gives no "
+                            "interval"),
+                  {miary()[m].klucz, liczbaTabeli(st[m].min)})
+      << "\n";
     if (miary()[m].klucz == std::string_view("katastrofy") && !pary)
       wypiszUdzialStalej(s, p, punkt);
   }
@@ -98,9 +113,13 @@ std::string wartosciPunktu(const Wyniki& w, std::size_t i) {
 }
 
 std::vector<std::string> naglowkiGranic(const Podsumowanie& p) {
-  std::string u = tekstProcentu(p.ufnosc) + "% ";
-  if (p.jednostronnie) return {u + "dolna", u + "gorna"};
-  return {u + "od", u + "do"};
+  std::string u = tekstProcentu(p.ufnosc);
+  auto naglowek = [&u](const char* t) {
+    return wypelnij(bezKontekstu(t), {u});
+  };
+  if (p.jednostronnie)
+    return {naglowek(tr("table|{0}% lower")), naglowek(tr("table|{0}% upper"))};
+  return {naglowek(tr("table|{0}% from")), naglowek(tr("table|{0}% to"))};
 }
 
 std::string nazwaMiaryTabeli(std::size_t m, const Statystyka& st,

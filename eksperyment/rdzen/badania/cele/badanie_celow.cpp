@@ -10,7 +10,9 @@
 #include "badania/cele/tabela_celow.h"
 #include "miary/miary.h"
 #include "przebiegi/postep.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
+#include "wyniki/do_czytania.h"
 
 namespace lotnisko {
 
@@ -22,11 +24,12 @@ void progi(const WynikCelow& wynik, Sekcje& s) {
   for (const WerdyktCelu& c : wynik.punkty.front().cele)
     for (std::size_t m = 0; m < miary().size(); ++m)
       if (c.cel.miara == miary()[m].klucz) {
-        s.progi.push_back({m,
-                           "cel " + c.cel.miara +
-                               std::string(tekstWarunku(c.cel.warunek)) +
-                               tekstLiczby(c.cel.prog),
-                           c.cel.prog});
+        s.progi.push_back(
+            {m,
+             wypelnij(bezKontekstu(tr("study|target {0}")),
+                      {c.cel.miara + std::string(tekstWarunku(c.cel.warunek)) +
+                       tekstLiczby(c.cel.prog)}),
+             c.cel.prog});
         s.otwarteMiary.push_back(m);
       }
 }

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wyniki/czynniki_json.h"
+#include "wyniki/do_czytania.h"
 
 namespace lotnisko {
 
@@ -14,9 +16,9 @@ using Json = nlohmann::ordered_json;
 // "punkt 3/4 (mala-plyta), koszt 336".
 std::string opis(const Wyniki& w, std::size_t i) {
   std::string n = opisPunktu(w.plan, i);
-  return "punkt " + std::to_string(i + 1) + "/" +
-         std::to_string(w.punkty.size()) + (n.empty() ? "" : " (" + n + ")") +
-         ", koszt " + tekstLiczby(w.koszty[i]);
+  return wypelnij(tr("point {0}/{1}{2}, cost {3}"),
+                  {std::to_string(i + 1), std::to_string(w.punkty.size()),
+                   n.empty() ? "" : " (" + n + ")", tekstLiczby(w.koszty[i])});
 }
 
 Json punkt(const Wyniki& w, std::size_t i) {
@@ -44,21 +46,29 @@ Json json(const Wyniki& w, const WyborNajtanszego& c) {
   return j;
 }
 
+// The first line's answer: the chosen point, none, or undecided.
+std::string wybrany(const Wyniki& w, const WyborNajtanszego& c) {
+  if (c.wybrany) return opis(w, *c.wybrany);
+  if (!c.kandydat && c.nierozstrzygniete.empty())
+    return tr("no point meets the targets");
+  return bezKontekstu(tr("study|undecided"));
+}
+
 std::string tabela(const Wyniki& w, const WyborNajtanszego& c) {
-  std::string t = "\nnajtanszy spelniajacy cele: ";
-  if (c.wybrany)
-    t += opis(w, *c.wybrany);
-  else if (!c.kandydat && c.nierozstrzygniete.empty())
-    t += "zaden punkt nie spelnia celow";
-  else
-    t += "nierozstrzygniety";
-  t += "\n";
+  std::string t = "\n" +
+                  wypelnij(tr("the cheapest that meets the targets: {0}"),
+                           {wybrany(w, c)}) +
+                  "\n";
   if (!c.wybrany && c.kandydat)
-    t += "  najtanszy spelniajacy: " + opis(w, *c.kandydat) + "\n";
+    t += "  " +
+         wypelnij(tr("the cheapest that meets them: {0}"),
+                  {opis(w, *c.kandydat)}) +
+         "\n";
   for (std::size_t i : c.nierozstrzygniete)
-    t += "  tanszy, nierozstrzygniety: " + opis(w, i) + "\n";
+    t += "  " + wypelnij(tr("cheaper, undecided: {0}"), {opis(w, i)}) + "\n";
   for (std::size_t i : c.tansze)
-    t += "  tanszy, nie spelnia: " + opis(w, i) + "\n";
+    t += "  " + wypelnij(tr("cheaper, does not meet them: {0}"), {opis(w, i)}) +
+         "\n";
   return t;
 }
 

@@ -5,6 +5,7 @@
 
 #include "statystyka/clopper_pearson.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 
 namespace lotnisko {
@@ -15,7 +16,7 @@ constexpr double BRAK = std::numeric_limits<double>::quiet_NaN();
 constexpr std::string_view UDZIAL = "udzial(";
 constexpr std::string_view UDZIAL_Z_KATASTROFA = "udzial_z_katastrofa";
 constexpr const char* POSTAC_UDZIALU =
-    "udzial ma postac udzial(MIARA>=K) albo udzial(MIARA>K)";
+    N_("a share has the form udzial(FIGURE>=K) or udzial(FIGURE>K)");
 
 std::string_view przytnij(std::string_view t) {
   std::size_t od = t.find_first_not_of(" \t");
@@ -27,29 +28,31 @@ std::string znane(std::span<const MiaraCelu> miary) {
   std::string tekst;
   for (const MiaraCelu& m : miary)
     tekst += (tekst.empty() ? "" : ", ") + std::string(m.klucz);
-  return tekst + ", " + std::string(UDZIAL_Z_KATASTROFA) +
-         ", udzial(MIARA>=K), udzial(MIARA>K)";
+  return tekst + ", " + std::string(UDZIAL_Z_KATASTROFA) + ", " +
+         tr("udzial(FIGURE>=K), udzial(FIGURE>K)");
 }
 
 const MiaraCelu& miaraCelu(std::string_view nazwa,
                            std::span<const MiaraCelu> miary) {
-  if (nazwa.empty()) throw BladWejscia("brak miary przed warunkiem");
+  if (nazwa.empty()) throw BladWejscia(tr("no figure before the condition"));
   for (const MiaraCelu& m : miary)
     if (m.klucz == nazwa) return m;
-  throw BladWejscia("nieznana miara '" + std::string(nazwa) +
-                    "' (znane: " + znane(miary) + ")");
+  throw BladWejscia(wypelnij(tr("unknown figure '{0}' (known: {1})"),
+                             {std::string(nazwa), znane(miary)}));
 }
 
 double czytajProg(std::string_view tekst) {
-  if (tekst.empty()) throw BladWejscia("brak progu po warunku");
+  if (tekst.empty()) throw BladWejscia(tr("no threshold after the condition"));
   auto x = czytajRzeczywista(tekst);
   if (x) return *x;
   std::string t(tekst);
   if (t.find(',') == std::string::npos)
-    throw BladWejscia("prog '" + t + "' nie jest liczba");
+    throw BladWejscia(wypelnij(tr("threshold '{0}' is not a number"), {t}));
   t[t.find(',')] = '.';
-  throw BladWejscia("prog '" + std::string(tekst) +
-                    "' nie jest liczba (czesc ulamkowa po kropce: " + t + ")");
+  throw BladWejscia(
+      wypelnij(tr("threshold '{0}' is not a number (the decimal part goes "
+                  "after a point: {1})"),
+               {std::string(tekst), t}));
 }
 
 Warunek warunek(char znak, bool zRownym) {
@@ -106,12 +109,12 @@ Cel udzial(const MiaraCelu& m, double od, bool powyzej) {
 
 // "udzial(MIARA>=K)" or "udzial(MIARA>K)", with the parentheses.
 Cel czytajUdzial(std::string_view tekst, std::span<const MiaraCelu> miary) {
-  if (!tekst.ends_with(')')) throw BladWejscia(POSTAC_UDZIALU);
+  if (!tekst.ends_with(')')) throw BladWejscia(tr(POSTAC_UDZIALU));
   std::string_view srodek = tekst.substr(UDZIAL.size());
   srodek.remove_suffix(1);
   std::size_t znak = srodek.find('>');
   if (znak == std::string_view::npos || srodek.find('<') != srodek.npos)
-    throw BladWejscia(POSTAC_UDZIALU);
+    throw BladWejscia(tr(POSTAC_UDZIALU));
   bool zRownym = srodek.substr(znak + 1).starts_with('=');
   const MiaraCelu& m = miaraCelu(przytnij(srodek.substr(0, znak)), miary);
   return udzial(m,
@@ -139,7 +142,7 @@ std::size_t znakWarunku(std::string_view tekst) {
   std::size_t od = 0;
   if (przytnij(tekst).starts_with(UDZIAL)) {
     od = tekst.find(')');
-    if (od == std::string_view::npos) throw BladWejscia(POSTAC_UDZIALU);
+    if (od == std::string_view::npos) throw BladWejscia(tr(POSTAC_UDZIALU));
   }
   return tekst.find_first_of("<>", od);
 }
@@ -149,7 +152,8 @@ std::size_t znakWarunku(std::string_view tekst) {
 Cel czytajCel(std::string_view tekst, std::span<const MiaraCelu> miary) {
   std::size_t znak = znakWarunku(tekst);
   if (znak == std::string_view::npos)
-    throw BladWejscia("cel ma postac MIARA<PROG (albo <=, >, >=)");
+    throw BladWejscia(
+        tr("a target has the form FIGURE<THRESHOLD (or <=, >, >=)"));
   bool zRownym = tekst.substr(znak + 1).starts_with('=');
   Cel c = czytajLewa(przytnij(tekst.substr(0, znak)), miary);
   c.warunek = warunek(tekst[znak], zRownym);

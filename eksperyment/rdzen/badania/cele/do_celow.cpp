@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "wspolne/jezyk.h"
+
 namespace lotnisko {
 
 namespace {
@@ -37,9 +39,9 @@ void przeprowadzDoCelow(CelePunktow& cele, const Plan& plan,
     std::size_t spojrzenie = p.potrzebne(runda.aktywne.front());
     runda.przebiegi = spojrzenie - zrobione;
     runda.pierwszy = plan.pierwszy + static_cast<std::uint32_t>(zrobione);
-    StanDokladnosci stan{zrobione,        spojrzenie,        plan.przebiegi,
-                         gotowe(p),       p.liczbaPunktow(), wszystkie,
-                         "rozstrzygniete"};
+    StanDokladnosci stan{zrobione,     spojrzenie,        plan.przebiegi,
+                         gotowe(p),    p.liczbaPunktow(), wszystkie,
+                         N_("decided")};
     przeprowadz(runda, przez, postepPartii(postep, stan, runda.aktywne.size()));
     zrobione = spojrzenie;
     wszystkie += runda.przebiegi * runda.aktywne.size();

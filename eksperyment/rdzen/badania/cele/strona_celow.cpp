@@ -1,6 +1,7 @@
 #include "badania/cele/strona_celow.h"
 
 #include "plan/plan_czynnikowy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wyniki/do_czytania.h"
 
@@ -10,26 +11,26 @@ namespace {
 
 // What the verdicts rest on, so that a reader of the page knows when they
 // hold.
-constexpr const char* WARUNKI_CELOW =
-    "<p>Ufnosc dotyczy calej odpowiedzi: poprawka Bonferroniego na punkty x "
-    "cele x spojrzenia, przy dowolnej zaleznosci miedzy nimi. Udzial "
-    "przebiegow i miara 0/1 maja dokladna granice Clopper-Pearsona; srednia "
-    "innej miary granice Halla z poprawka na skosnosc, przyblizona, dawana "
-    "od 100 przebiegow i 10 przebiegow z wartoscia rozna od 0 (bez nich "
-    "punkt zostaje nierozstrzygniety).</p>";
+constexpr const char* WARUNKI_CELOW = N_(
+    "The confidence is that of the whole answer: Bonferroni's correction over "
+    "points x targets x looks, whatever the dependence between them. A share "
+    "of runs and a 0/1 figure have the exact Clopper-Pearson bound; the mean "
+    "of another figure has Hall's bound with a correction for skewness, "
+    "approximate, given from 100 runs and 10 runs with a value other than 0 "
+    "(without them the point stays undecided).");
 
 std::string tekstCelu(const Cel& c) {
   return c.miara + std::string(tekstWarunku(c.warunek)) + tekstLiczby(c.prog);
 }
 
-const char* slowoWerdyktu(Werdykt w) {
+std::string slowoWerdyktu(Werdykt w) {
   switch (w) {
     case Werdykt::Spelnia:
-      return "spelnia";
+      return bezKontekstu(tr("study|meets"));
     case Werdykt::NieSpelnia:
-      return "nie spelnia";
+      return bezKontekstu(tr("study|does not meet"));
     default:
-      return "nierozstrzygniety";
+      return bezKontekstu(tr("study|undecided"));
   }
 }
 
@@ -45,13 +46,14 @@ std::string odpowiedz(const Wyniki& w, const Odpowiedz& o) {
             tekstLiczby(o.czynniki[k - 1]);
   std::string pierwszy = nazwaPrzegladu(w.plan.czynniki.front());
   std::string s = "<li>" + (inne.empty() ? "" : html(inne) + ": ");
-  s += o.najmniejsza ? "najmniejsze " + html(pierwszy) + " = " +
-                           tekstLiczby(*o.najmniejsza)
-                     : "zadna wartosc " + html(pierwszy) + " nie spelnia";
+  s += o.najmniejsza ? wypelnij(tr("the smallest {0} = {1}"),
+                                {html(pierwszy), tekstLiczby(*o.najmniejsza)})
+                     : wypelnij(tr("no value of {0} meets the targets"),
+                                {html(pierwszy)});
   std::string nr;
   for (double x : o.nierozstrzygniete)
     nr += (nr.empty() ? "" : ", ") + tekstLiczby(x);
-  if (!nr.empty()) s += " (nierozstrzygniete mniejsze: " + nr + ")";
+  if (!nr.empty()) s += wypelnij(tr(" (undecided smaller values: {0})"), {nr});
   return s + "</li>";
 }
 
@@ -70,10 +72,10 @@ const char* klasaWerdyktu(Werdykt w) {
 
 std::string naglowekCelow(const WynikCelow& wynik) {
   if (wynik.punkty.empty()) return "";
-  std::string s = "<th>werdykt</th>";
+  std::string s = "<th>" + html(bezKontekstu(tr("study|verdict"))) + "</th>";
   for (const WerdyktCelu& c : wynik.punkty.front().cele)
-    s += "<th>" + html(tekstCelu(c.cel)) +
-         "<br><small>srednia / granica</small></th>";
+    s += "<th>" + html(tekstCelu(c.cel)) + "<br><small>" +
+         html(tr("mean / bound")) + "</small></th>";
   return s;
 }
 
@@ -93,9 +95,11 @@ std::string sekcjaCelow(const Wyniki& w, const WynikCelow& wynik) {
   std::string cele;
   for (const WerdyktCelu& c : wynik.punkty.front().cele)
     cele += (cele.empty() ? "" : ", ") + tekstCelu(c.cel);
-  std::string s = "<h2>Cele</h2><p>" + html(cele) +
-                  " (blad kazdej decyzji najwyzej " +
-                  doCzytania(wynik.bladDecyzji) + ")</p>" + WARUNKI_CELOW;
+  std::string s =
+      "<h2>" + html(tr("Targets")) + "</h2><p>" +
+      html(wypelnij(tr("{0} (the error of each decision at most {1})"),
+                    {cele, doCzytania(wynik.bladDecyzji)})) +
+      "</p><p>" + html(tr(WARUNKI_CELOW)) + "</p>";
   if (w.plan.czynniki.empty()) return s;
   s += "<ul id=\"odpowiedz\">";
   for (const Odpowiedz& o : wynik.odpowiedz) s += odpowiedz(w, o);

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
+#include "wyniki/do_czytania.h"
 
 namespace lotnisko {
 
@@ -35,16 +37,33 @@ std::string granica(const WerdyktCelu& w) {
   return (gorna ? "<=" : ">=") + liczba(w.granica);
 }
 
+// A verdict as the table shows it; the JSON keeps tekstWerdyktu().
+std::string slowoWerdyktu(Werdykt w) {
+  switch (w) {
+    case Werdykt::Spelnia:
+      return bezKontekstu(tr("study|meets"));
+    case Werdykt::NieSpelnia:
+      return bezKontekstu(tr("study|fails"));
+    case Werdykt::Nierozstrzygniety:
+      return bezKontekstu(tr("study|undecided"));
+  }
+  return "";
+}
+
 Wiersz naglowek(const Wyniki& w, const WynikCelow& c) {
   Wiersz k;
-  if (!w.plan.nazwane.empty()) k.push_back("nazwa");
+  if (!w.plan.nazwane.empty()) k.push_back(bezKontekstu(tr("study|name")));
   for (const Przeglad& p : w.plan.czynniki) k.push_back(nazwaPrzegladu(p));
-  if (k.empty()) k.push_back("punkt");
-  if (!w.koszty.empty()) k.push_back("koszt");
-  k.insert(k.end(), {"werdykt", "przebiegi"});
+  if (k.empty()) k.push_back(bezKontekstu(tr("study|point")));
+  if (!w.koszty.empty()) k.push_back(bezKontekstu(tr("study|cost")));
+  k.insert(k.end(),
+           {bezKontekstu(tr("study|verdict")), bezKontekstu(tr("study|runs"))});
   for (const WerdyktCelu& wc : c.punkty.front().cele) {
-    k.insert(k.end(), {tekstCelu(wc.cel) + ": srednia", "granica"});
-    if (c.punkty.front().cele.size() > 1) k.push_back("werdykt");
+    k.insert(k.end(), {wypelnij(bezKontekstu(tr("study|{0}: mean")),
+                                {tekstCelu(wc.cel)}),
+                       bezKontekstu(tr("study|bound"))});
+    if (c.punkty.front().cele.size() > 1)
+      k.push_back(bezKontekstu(tr("study|verdict")));
   }
   return k;
 }
@@ -56,11 +75,10 @@ Wiersz wiersz(const Wyniki& w, const WynikCelow& c, std::size_t i) {
   if (k.empty()) k.push_back(std::to_string(i + 1));
   if (!w.koszty.empty()) k.push_back(tekstLiczby(w.koszty[i]));
   const WerdyktPunktu& p = c.punkty[i];
-  k.insert(k.end(), {std::string(tekstWerdyktu(p.werdykt)),
-                     std::to_string(p.przebiegi)});
+  k.insert(k.end(), {slowoWerdyktu(p.werdykt), std::to_string(p.przebiegi)});
   for (const WerdyktCelu& wc : p.cele) {
     k.insert(k.end(), {liczba(wc.srednia), granica(wc)});
-    if (p.cele.size() > 1) k.emplace_back(tekstWerdyktu(wc.werdykt));
+    if (p.cele.size() > 1) k.emplace_back(slowoWerdyktu(wc.werdykt));
   }
   return k;
 }
@@ -81,13 +99,14 @@ void wypiszKolumny(std::ostream& s, const std::vector<Wiersz>& wiersze) {
 
 void wypiszNaglowek(std::ostream& s, const Podsumowanie& p,
                     const WynikCelow& c) {
-  s << "cele:";
+  std::string cele;
   for (const WerdyktCelu& wc : c.punkty.front().cele)
-    s << " " << tekstCelu(wc.cel);
-  s << " (ufnosc calej odpowiedzi " << tekstLiczby(p.ufnosc * 100)
-    << "%: poprawka Bonferroniego na punkty x cele x spojrzenia, blad "
-       "jednej decyzji "
-    << liczba(c.bladDecyzji) << ")\n";
+    cele += " " + tekstCelu(wc.cel);
+  s << wypelnij(tr("targets:{0} (confidence of the whole answer {1}%: "
+                   "Bonferroni's correction over points x targets x looks, "
+                   "the error of one decision {2})"),
+                {cele, tekstLiczby(p.ufnosc * 100), liczba(c.bladDecyzji)})
+    << "\n";
 }
 
 std::string lista(const std::vector<double>& wartosci) {
@@ -97,12 +116,12 @@ std::string lista(const std::vector<double>& wartosci) {
 }
 
 std::string tekstOdpowiedzi(const Odpowiedz& o) {
-  std::string t = o.najmniejsza ? tekstLiczby(*o.najmniejsza) : "zaden";
-  if (!o.nierozstrzygniete.empty())
-    t += " (nierozstrzygniete " +
-         std::string(o.najmniejsza ? "mniejsze" : "wartosci") + ": " +
-         lista(o.nierozstrzygniete) + ")";
-  return t;
+  std::string t = o.najmniejsza ? tekstLiczby(*o.najmniejsza)
+                                : bezKontekstu(tr("study|none"));
+  if (o.nierozstrzygniete.empty()) return t;
+  return t + wypelnij(o.najmniejsza ? tr(" (undecided smaller values: {0})")
+                                    : tr(" (undecided values: {0})"),
+                      {lista(o.nierozstrzygniete)});
 }
 
 // "pasy = 3" for the other factors of one combination.
@@ -116,8 +135,9 @@ std::string inne(const Wyniki& w, const Odpowiedz& o) {
 
 void wypiszOdpowiedz(std::ostream& s, const Wyniki& w, const WynikCelow& c) {
   if (c.odpowiedz.empty()) return;
-  s << "\nnajmniejsze " << nazwaPrzegladu(w.plan.czynniki.front())
-    << " spelniajace wszystkie cele";
+  s << "\n"
+    << wypelnij(tr("the smallest {0} that meets every target"),
+                {nazwaPrzegladu(w.plan.czynniki.front())});
   if (w.plan.czynniki.size() == 1) {
     s << ": " << tekstOdpowiedzi(c.odpowiedz.front()) << "\n";
     return;
@@ -157,8 +177,9 @@ void wypiszCele(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
     wiersze.push_back(wiersz(w, c, i));
   wypiszKolumny(s, wiersze);
   if (saNierozstrzygniete(c))
-    s << "nierozstrzygniety: granica nie odeszla od progu do "
-         "--maks-przebiegow; wiecej przebiegow moze rozstrzygnac\n";
+    s << tr("undecided: the bound did not leave the threshold within "
+            "--max-runs; more runs may decide")
+      << "\n";
   wypiszOdpowiedz(s, w, c);
 }
 

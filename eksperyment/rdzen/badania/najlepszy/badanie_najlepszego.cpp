@@ -10,6 +10,8 @@
 #include "badania/najlepszy/strona_najlepszego.h"
 #include "badania/najlepszy/tabela_najlepszego.h"
 #include "przebiegi/postep.h"
+#include "wspolne/jezyk.h"
+#include "wyniki/do_czytania.h"
 
 namespace lotnisko {
 
@@ -25,7 +27,9 @@ void wybrany(const Wyniki& w, const WynikNajlepszego& n, Sekcje& s) {
   s.klasyStrony[i] = " najlepszy";
   s.znakiStrony[i] = " &#9733;";
   s.znacznik =
-      ZnacznikSekcji{n.miara, i, "najlepszy: punkt " + std::to_string(i + 1)};
+      ZnacznikSekcji{n.miara, i,
+                     wypelnij(bezKontekstu(tr("study|best: point {0}")),
+                              {std::to_string(i + 1)})};
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "miary/miary.h"
+#include "wspolne/jezyk.h"
+#include "wyniki/do_czytania.h"
 
 namespace lotnisko {
 
@@ -18,33 +20,34 @@ std::string liczba(double x) {
 // "punkt 2/4 (pasy=2)": the name --wzgledem takes too.
 std::string punkt(const Wyniki& w, std::size_t i) {
   std::string t =
-      "punkt " + std::to_string(i + 1) + "/" + std::to_string(w.punkty.size());
+      wypelnij(bezKontekstu(tr("study|point {0}/{1}")),
+               {std::to_string(i + 1), std::to_string(w.punkty.size())});
   std::string opis = opisPunktu(w.plan, i);
   return opis.empty() ? t : t + " (" + opis + ")";
-}
-
-std::string przebiegow(std::size_t n) {
-  return std::to_string(n) + (n == 1 ? " przebiegu" : " przebiegach");
 }
 
 void wypiszKoniec(std::ostream& s, const WynikNajlepszego& n) {
   switch (n.wybor.koniec) {
     case Koniec::JedenZostal:
-      s << "koniec: pozostale punkty odpadly\n";
+      s << tr("end: the other points dropped out") << "\n";
       return;
     case Koniec::Granica:
-      s << "koniec: granica procedury; punkty, ktore zostaly, sa w strefie "
-           "obojetnosci, wybrany ma najlepsza srednia\n";
+      s << tr("end: the procedure's bound; the points left are within the "
+              "indifference zone, the chosen one has the best mean")
+        << "\n";
       return;
     case Koniec::Maksimum:
-      s << "koniec: --maks-przebiegow przy kilku punktach w grze; wybrany ma "
-           "najlepsza srednia, ale bez gwarancji (wiecej "
-           "--maks-przebiegow albo szersza --strefa)\n";
+      s << tr("end: --max-runs with several points still in play; the "
+              "chosen one has the best mean, but without a guarantee (more "
+              "--max-runs or a wider --zone)")
+        << "\n";
       return;
     case Koniec::BezPartii:
-      s << "koniec: bez gwarancji: w --maks-przebiegow za malo przebiegow, w "
-           "ktorych punkty sie roznia, by oszacowac wariancje roznic; "
-           "wybrany ma najlepsza srednia (wiecej --maks-przebiegow)\n";
+      s << tr("end: without a guarantee: within --max-runs too few runs in "
+              "which the points differ to estimate the variance of the "
+              "differences; the chosen one has the best mean (more "
+              "--max-runs)")
+        << "\n";
       return;
     default:
       return;
@@ -53,21 +56,26 @@ void wypiszKoniec(std::ostream& s, const WynikNajlepszego& n) {
 
 void wypiszOdpadniete(std::ostream& s, const Wyniki& w,
                       const WynikWyboru& wybor) {
-  s << "odpadly, kolejno:\n";
+  s << tr("dropped out, in order:") << "\n";
   for (const Odpadniecie& o : wybor.odpadniete)
-    s << "  " << punkt(w, o.punkt) << " po " << przebiegow(o.poPrzebiegach)
-      << ", srednia " << liczba(wybor.srednie[o.punkt])
-      << (o.doKonca ? " (na koniec, gorsza srednia)" : "") << "\n";
+    s << "  "
+      << wypelnij(trn("{0} after {1} run, mean {2}",
+                      "{0} after {1} runs, mean {2}", o.poPrzebiegach),
+                  {punkt(w, o.punkt), std::to_string(o.poPrzebiegach),
+                   liczba(wybor.srednie[o.punkt])})
+      << (o.doKonca ? tr(" (at the end, the worse mean)") : "") << "\n";
 }
 
 void wypiszRoznice(std::ostream& s, const Wyniki& w, const WynikWyboru& wybor,
                    double ufnosc) {
   if (!wybor.roznica || !wybor.wzgledem) return;
   const Statystyka& r = *wybor.roznica;
-  s << "roznica parami wybrany minus " << punkt(w, *wybor.wzgledem) << ", "
-    << r.n << " par: srednia " << liczba(r.srednia) << ", "
-    << liczba(ufnosc * 100) << "% od " << liczba(r.dolna) << " do "
-    << liczba(r.gorna) << "\n";
+  s << wypelnij(
+           tr("paired difference, the chosen minus {0}, {1} pairs: mean "
+              "{2}, {3}% from {4} to {5}"),
+           {punkt(w, *wybor.wzgledem), std::to_string(r.n), liczba(r.srednia),
+            liczba(ufnosc * 100), liczba(r.dolna), liczba(r.gorna)})
+    << "\n";
 }
 
 }  // namespace
@@ -76,20 +84,27 @@ void wypiszNajlepszego(std::ostream& s, const Wyniki& w,
                        const WynikNajlepszego& n, double ufnosc) {
   const Miara& m = miary()[n.miara];
   const WynikWyboru& wybor = n.wybor;
-  s << "\nwybor najlepszego: "
-    << (n.kierunek == Kierunek::Min ? "najmniejsza" : "najwieksza")
-    << " srednia miary " << m.klucz << ", strefa obojetnosci "
-    << liczba(n.strefa) << " " << m.jednostka << ", ufnosc "
-    << liczba(ufnosc * 100) << "%\n";
+  s << "\n"
+    << wypelnij(n.kierunek == Kierunek::Min
+                    ? tr("choosing the best: the smallest mean of the figure "
+                         "{0}, indifference zone {1} {2}, confidence {3}%")
+                    : tr("choosing the best: the largest mean of the figure "
+                         "{0}, indifference zone {1} {2}, confidence {3}%"),
+                {m.klucz, liczba(n.strefa), opisMiary(m).jednostka,
+                 liczba(ufnosc * 100)})
+    << "\n";
   if (!wybor.wybrany) {
-    s << "brak wyboru: " << punkt(w, wybor.bezWartosci.value_or(0))
-      << " ma przebieg bez wartosci miary " << m.klucz
+    s << wypelnij(tr("no choice: {0} has a run without a value of the figure "
+                     "{1}"),
+                  {punkt(w, wybor.bezWartosci.value_or(0)), m.klucz})
       << (m.brak != nullptr ? std::string(" (") + m.brak + ")" : "") << "\n";
     return;
   }
   std::size_t i = *wybor.wybrany;
-  s << "wybrany: " << punkt(w, i) << ", przebiegi " << wybor.przebiegi[i]
-    << ", srednia " << liczba(wybor.srednie[i]) << "\n";
+  s << wypelnij(tr("chosen: {0}, runs {1}, mean {2}"),
+                {punkt(w, i), std::to_string(wybor.przebiegi[i]),
+                 liczba(wybor.srednie[i])})
+    << "\n";
   wypiszKoniec(s, n);
   wypiszOdpadniete(s, w, wybor);
   wypiszRoznice(s, w, wybor, ufnosc);

@@ -8,6 +8,7 @@
 
 #include "statystyka/granice.h"
 #include "statystyka/probka.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 
 namespace lotnisko {
@@ -30,17 +31,17 @@ bool zGwarancja(Koniec k) {
 
 std::optional<std::string> bladUstawien(const UstawieniaWyboru& u,
                                         std::size_t punkty) {
-  if (punkty < 2) return "wybor najlepszego potrzebuje co najmniej 2 punktow";
+  if (punkty < 2) return tr("choosing the best needs at least 2 points");
   if (!(u.strefa > 0.0) || !std::isfinite(u.strefa))
-    return "strefa obojetnosci musi byc dodatnia";
+    return tr("the indifference zone must be positive");
   double najmniej = 1.0 / static_cast<double>(punkty);
   if (!(u.ufnosc > najmniej && u.ufnosc < 1.0))
-    return "ufnosc przy " + std::to_string(punkty) +
-           " punktach musi byc wieksza niz " + tekstLiczby(najmniej) +
-           " i mniejsza niz 1";
-  if (u.wstepne < 2) return "przebiegow wstepnych musi byc co najmniej 2";
+    return wypelnij(tr("the confidence with {0} points must be more than {1} "
+                       "and less than 1"),
+                    {std::to_string(punkty), tekstLiczby(najmniej)});
+  if (u.wstepne < 2) return tr("there must be at least 2 first runs");
   if (u.maksPrzebiegow < u.wstepne)
-    return "najwiecej przebiegow musi byc co najmniej tyle, ile wstepnych";
+    return tr("the most runs must be at least as many as the first runs");
   return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "miary/miary.h"
+#include "wspolne/jezyk.h"
 
 namespace lotnisko {
 
@@ -21,7 +22,7 @@ std::optional<std::string> bladZadania(const ZadanieNajlepszego& z,
                                        std::size_t punkty) {
   std::optional<std::string> blad = bladUstawien(z.wybor, punkty);
   if (!blad) return std::nullopt;
-  return "opcja --najlepszy: " + *blad;
+  return wypelnij(tr("option --best: {0}"), {*blad});
 }
 
 WyborZWierszy::WyborZWierszy(std::size_t punkty, const ZadanieNajlepszego& z)

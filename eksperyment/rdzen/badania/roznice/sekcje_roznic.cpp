@@ -8,6 +8,7 @@
 
 #include "miary/miary.h"
 #include "plan/plan_czynnikowy.h"
+#include "wspolne/jezyk.h"
 #include "wyniki/do_czytania.h"
 #include "wyniki/wiersze_tabeli.h"
 
@@ -34,15 +35,20 @@ std::string tabela(const Wyniki& w, const Podsumowanie& p,
   if (punkt.roznice.empty()) return "";
   std::ostringstream s;
   std::vector<std::string> g = naglowkiGranic(p);
-  s << "roznica parami wzgledem " << wartosciPunktu(w, *punkt.odniesienie)
-    << " (przebieg n tu minus przebieg n tam):\n";
-  s << wierszTabeli("miara", {"srednia", g[0], g[1], "zmiana"}, "jednostka");
+  s << wypelnij(tr("paired difference against {0} (run n here minus run n "
+                   "there):"),
+                {wartosciPunktu(w, *punkt.odniesienie)})
+    << "\n";
+  s << wierszTabeli(bezKontekstu(tr("study|figure")).c_str(),
+                    {bezKontekstu(tr("study|mean")), g[0], g[1],
+                     bezKontekstu(tr("study|change"))},
+                    bezKontekstu(tr("study|unit")).c_str());
   for (std::size_t m : p.pokazane.indeksy()) {
     const Statystyka& st = punkt.roznice[m];
     s << wierszTabeli(nazwaMiaryTabeli(m, st, punkt.przebiegi).c_str(),
                       {liczbaTabeli(st.srednia), liczbaTabeli(st.dolna),
                        liczbaTabeli(st.gorna), zmiana(punkt.zmiany[m])},
-                      miary()[m].jednostka);
+                      opisMiary(miary()[m]).jednostka);
   }
   wypiszUwagi(s, p, punkt, punkt.roznice, true);
   return s.str();
@@ -53,7 +59,7 @@ void tabele(const Wyniki& w, const Podsumowanie& p, Sekcje& s) {
     const PodsumowaniePunktu& punkt = p.punkty[i];
     // A baseline has no differences; a point without a baseline neither.
     bool bazowy = !punkt.odniesienie && (p.bazowy == i || !p.wzgledem.empty());
-    s.opisyPunktow.push_back(bazowy ? ", punkt odniesienia" : "");
+    s.opisyPunktow.push_back(bazowy ? tr(", the reference point") : "");
     s.tabelePunktow.push_back(tabela(w, p, punkt));
   }
 }
@@ -115,8 +121,12 @@ std::string komorki(const PodsumowaniePunktu& punkt, std::size_t m) {
 void strona(const Podsumowanie& p, Sekcje& s) {
   if (!p.bazowy) return;
   s.dopiskiStrony.assign(p.punkty.size(), "");
-  s.dopiskiStrony[*p.bazowy] = " <small>(odniesienie)</small>";
-  s.kolumnyMiar = "<th>roznica</th><th>przedzial roznicy</th><th>zmiana</th>";
+  s.dopiskiStrony[*p.bazowy] =
+      " <small>(" + html(bezKontekstu(tr("study|reference"))) + ")</small>";
+  s.kolumnyMiar = "<th>" + html(bezKontekstu(tr("study|difference"))) +
+                  "</th><th>" + html(tr("the difference's interval")) +
+                  "</th><th>" + html(bezKontekstu(tr("study|change"))) +
+                  "</th>";
   s.komorkiMiar.resize(miary().size());
   for (std::size_t m = 0; m < miary().size(); ++m)
     for (const PodsumowaniePunktu& punkt : p.punkty)

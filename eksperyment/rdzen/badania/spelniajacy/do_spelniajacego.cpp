@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "wspolne/jezyk.h"
+
 namespace lotnisko {
 
 namespace {
@@ -47,13 +49,9 @@ void przeprowadzDoSpelniajacego(const NajlepszySpelniajacy& w, const Plan& plan,
     if (czekaja.empty()) return;
     Plan runda = partia(w, plan, czekaja);
     std::size_t od = runda.pierwszy - plan.pierwszy;
-    StanDokladnosci stan{od,
-                         od + runda.przebiegi,
-                         plan.przebiegi,
-                         gotowe(w),
-                         w.cele().liczbaPunktow(),
-                         wszystkie,
-                         "rozstrzygniete"};
+    StanDokladnosci stan{od,           od + runda.przebiegi,     plan.przebiegi,
+                         gotowe(w),    w.cele().liczbaPunktow(), wszystkie,
+                         N_("decided")};
     przeprowadz(runda, wykonanie,
                 postepPartii(postep, stan, runda.aktywne.size()));
     wszystkie += runda.przebiegi * runda.aktywne.size();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "miary/miary.h"
+#include "wspolne/jezyk.h"
 
 namespace lotnisko {
 
@@ -124,17 +125,23 @@ double NajlepszySpelniajacy::srednia(std::size_t p) const {
 
 // An undecided point still in play with a better mean may be the best one
 // meeting the targets; otherwise the ends of the chooser say.
-const char* NajlepszySpelniajacy::powod(const WynikSpelniajacego& w) const {
-  if (!procedura.gotowa()) return "procedura niezakonczona";
-  if (!w.wybieral)
-    return w.nierozstrzygniete.empty()
-               ? nullptr
-               : "zaden punkt nie spelnia celow na pewno, niektore sa "
-                 "nierozstrzygniete";
-  if (!w.najlepszy.wybor.zostale.empty())
-    return "punkt nierozstrzygniety ma lepsza srednia niz wybrany";
-  if (!zGwarancja(w.najlepszy.wybor.koniec))
-    return "wybor bez gwarancji (koniec procedury wyboru)";
+const PowodBezGwarancji* NajlepszySpelniajacy::powod(
+    const WynikSpelniajacego& w) const {
+  static constexpr PowodBezGwarancji NIEZAKONCZONA = {
+      "procedura niezakonczona", N_("the procedure has not finished")};
+  static constexpr PowodBezGwarancji NIE_NA_PEWNO = {
+      "zaden punkt nie spelnia celow na pewno, niektore sa nierozstrzygniete",
+      N_("no point surely meets the targets, some are undecided")};
+  static constexpr PowodBezGwarancji LEPSZY_NIEROZSTRZYGNIETY = {
+      "punkt nierozstrzygniety ma lepsza srednia niz wybrany",
+      N_("an undecided point has a better mean than the chosen one")};
+  static constexpr PowodBezGwarancji BEZ_GWARANCJI_WYBORU = {
+      "wybor bez gwarancji (koniec procedury wyboru)",
+      N_("a choice without a guarantee (the end of the choosing procedure)")};
+  if (!procedura.gotowa()) return &NIEZAKONCZONA;
+  if (!w.wybieral) return w.nierozstrzygniete.empty() ? nullptr : &NIE_NA_PEWNO;
+  if (!w.najlepszy.wybor.zostale.empty()) return &LEPSZY_NIEROZSTRZYGNIETY;
+  if (!zGwarancja(w.najlepszy.wybor.koniec)) return &BEZ_GWARANCJI_WYBORU;
   return nullptr;
 }
 

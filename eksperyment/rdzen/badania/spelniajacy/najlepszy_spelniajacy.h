@@ -14,6 +14,13 @@
 
 namespace lotnisko {
 
+// Why the guarantee does not hold: the JSON report's value, the same in
+// every locale, and the words for people, in English, read through tr().
+struct PowodBezGwarancji {
+  const char* json;
+  const char* opis;
+};
+
 // The answer: the choice among the points that meet the targets (no
 // chooser's result when none was decided to), the points decided to fail
 // them and those left undecided, each point's runs and the mean of the
@@ -25,7 +32,7 @@ struct WynikSpelniajacego {
   std::vector<std::size_t> przebiegi{};
   std::vector<double> srednie{};
   bool gwarancja = false;
-  const char* powod = nullptr;
+  const PowodBezGwarancji* powod = nullptr;
 };
 
 // The best point among those that meet every target (--najlepszy with --cel),
@@ -85,7 +92,7 @@ class NajlepszySpelniajacy {
   void zacznijWybor();
   void karmWybor();
   double srednia(std::size_t p) const;
-  const char* powod(const WynikSpelniajacego& w) const;
+  const PowodBezGwarancji* powod(const WynikSpelniajacego& w) const;
 
   ProceduraCelow procedura;
   std::vector<std::size_t> indeksyCelow;  // each target's figure

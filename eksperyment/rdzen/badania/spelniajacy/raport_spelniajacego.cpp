@@ -1,5 +1,6 @@
 #include "badania/spelniajacy/raport_spelniajacego.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "badania/najlepszy/strona_najlepszego.h"
 #include "badania/najlepszy/tabela_najlepszego.h"
 #include "miary/miary.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wyniki/czynniki_json.h"
 #include "wyniki/do_czytania.h"
@@ -19,13 +21,27 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The promise and its conditions, as the table and the page state it.
-constexpr const char* GWARANCJA =
-    "gdy najlepszy punkt spelniajacy cele wyprzedza o co najmniej strefe "
-    "kazdy inny spelniajacy je, a srednie partii przebiegow sa w "
-    "przyblizeniu normalne, wybrany spelnia cele i jest nim z "
-    "prawdopodobienstwem co najmniej ufnosci (Andradottir i Kim 2010: "
-    "polowa bledu na cele, polowa na wybor; wspolne numery przebiegow)";
+// The promise and its conditions, as the table states it.
+std::string gwarancja() {
+  return tr(
+      "when the best point meeting the targets leads every other point "
+      "meeting them by at least the zone, and the means of batches of runs "
+      "are roughly normal, the chosen one meets the targets and is that point "
+      "with a probability of at least the confidence (Andradottir and Kim "
+      "2010: half the error to the targets, half to the choice; common run "
+      "numbers)");
+}
+
+// The same as the page states it, as a sentence.
+std::string gwarancjaStrony() {
+  return tr(
+      "When the best point meeting the targets leads every other point "
+      "meeting them by at least the zone, and the means of batches of runs "
+      "are roughly normal, the chosen one meets the targets and is that point "
+      "with a probability of at least the confidence (Andradottir and Kim "
+      "2010: half the error to the targets, half to the choice; common run "
+      "numbers).");
+}
 
 Json liczba(double x) { return std::isfinite(x) ? Json(x) : Json(nullptr); }
 
@@ -39,8 +55,9 @@ std::string szesc(double x) {
 // "punkt 2/4 (pasy=3)".
 std::string punkt(const Wyniki& w, std::size_t i) {
   std::string n = opisPunktu(w.plan, i);
-  return "punkt " + std::to_string(i + 1) + "/" +
-         std::to_string(w.punkty.size()) + (n.empty() ? "" : " (" + n + ")");
+  return wypelnij(bezKontekstu(tr("study|point {0}/{1}")),
+                  {std::to_string(i + 1), std::to_string(w.punkty.size())}) +
+         (n.empty() ? "" : " (" + n + ")");
 }
 
 bool zostal(const WynikSpelniajacego& n, std::size_t p) {
@@ -51,26 +68,34 @@ bool zostal(const WynikSpelniajacego& n, std::size_t p) {
 std::string lista(const Wyniki& w, const std::vector<std::size_t>& punkty) {
   std::string t;
   for (std::size_t p : punkty) t += (t.empty() ? "" : ", ") + punkt(w, p);
-  return t.empty() ? "zaden" : t;
+  return t.empty() ? bezKontekstu(tr("study|none")) : t;
 }
 
 std::string nierozstrzygniete(const Wyniki& w, const WynikSpelniajacego& n) {
   std::string t;
   for (std::size_t p : n.nierozstrzygniete)
     t += (t.empty() ? "" : ", ") + punkt(w, p) +
-         (zostal(n, p) ? " (lepsza srednia niz wybrany)" : " (odpadl, gorszy)");
-  return t.empty() ? "zaden" : t;
+         (zostal(n, p) ? tr(" (a better mean than the chosen one)")
+                       : tr(" (dropped out, worse)"));
+  return t.empty() ? bezKontekstu(tr("study|none")) : t;
 }
 
 std::string wybrany(const Wyniki& w, const WynikSpelniajacego& n) {
   const std::optional<std::size_t>& i = n.najlepszy.wybor.wybrany;
   if (i)
-    return punkt(w, *i) + ", przebiegi " + std::to_string(n.przebiegi[*i]) +
-           ", srednia " + szesc(n.srednie[*i]);
-  if (n.wybieral) return "brak (przebieg bez wartosci miary)";
+    return wypelnij(
+        bezKontekstu(tr("study|{0}, runs {1}, mean {2}")),
+        {punkt(w, *i), std::to_string(n.przebiegi[*i]), szesc(n.srednie[*i])});
+  if (n.wybieral) return tr("none (a run without a value of the figure)");
   return n.nierozstrzygniete.empty()
-             ? "zaden punkt nie spelnia celow"
-             : "nierozstrzygniety: zaden punkt nie spelnia celow na pewno";
+             ? tr("no point meets the targets")
+             : tr("undecided: no point surely meets the targets");
+}
+
+// Why the guarantee fails, for people: it never fails without a reason.
+std::string powodBraku(const WynikSpelniajacego& n) {
+  assert(n.powod != nullptr);
+  return tr(n.powod->opis);
 }
 
 // The chooser's own lines, when it took runs (with one point meeting the
@@ -84,18 +109,29 @@ std::string tabela(const Wyniki& w, const WynikSpelniajacego& n,
                    double ufnosc) {
   const Miara& m = miary()[n.najlepszy.miara];
   std::ostringstream s;
-  s << "\nnajlepszy sposrod spelniajacych cele: "
-    << (n.najlepszy.kierunek == Kierunek::Min ? "najmniejsza" : "najwieksza")
-    << " srednia miary " << m.klucz << ", strefa "
-    << tekstLiczby(n.najlepszy.strefa) << " " << m.jednostka << ", ufnosc "
-    << tekstLiczby(ufnosc * 100) << "% (cele "
-    << tekstLiczby(ufnoscFazy(ufnosc) * 100) << "%, wybor "
-    << tekstLiczby(ufnoscFazy(ufnosc) * 100)
-    << "%)\n  wybrany: " << wybrany(w, n) << "\n  gwarancja: "
-    << (n.gwarancja ? "tak" : std::string("nie (") + n.powod + ")")
-    << "\n  nie spelniaja celow: " << lista(w, n.niespelniajace)
-    << "\n  nierozstrzygniete: " << nierozstrzygniete(w, n) << "\n  ("
-    << GWARANCJA << ")\n";
+  std::string faza = tekstLiczby(ufnoscFazy(ufnosc) * 100);
+  s << "\n"
+    << wypelnij(n.najlepszy.kierunek == Kierunek::Min
+                    ? tr("the best of those meeting the targets: the smallest "
+                         "mean of the figure {0}, zone {1} {2}, confidence "
+                         "{3}% (targets {4}%, choice {5}%)")
+                    : tr("the best of those meeting the targets: the largest "
+                         "mean of the figure {0}, zone {1} {2}, confidence "
+                         "{3}% (targets {4}%, choice {5}%)"),
+                {m.klucz, tekstLiczby(n.najlepszy.strefa),
+                 opisMiary(m).jednostka, tekstLiczby(ufnosc * 100), faza, faza})
+    << "\n  "
+    << wypelnij(bezKontekstu(tr("study|chosen: {0}")), {wybrany(w, n)})
+    << "\n  "
+    << (n.gwarancja ? std::string(tr("guarantee: yes"))
+                    : wypelnij(tr("guarantee: no ({0})"), {powodBraku(n)}))
+    << "\n  "
+    << wypelnij(tr("do not meet the targets: {0}"),
+                {lista(w, n.niespelniajace)})
+    << "\n  "
+    << wypelnij(bezKontekstu(tr("study|undecided: {0}")),
+                {nierozstrzygniete(w, n)})
+    << "\n  (" << gwarancja() << ")\n";
   if (zWyboru(n)) wypiszNajlepszego(s, w, n.najlepszy, ufnoscFazy(ufnosc));
   return s.str();
 }
@@ -140,7 +176,7 @@ Json json(const Wyniki& w, const WynikSpelniajacego& n, double ufnosc) {
   j["ufnosc_wyboru"] = ufnoscFazy(ufnosc);
   j["gwarancja"] = n.gwarancja;
   if (!n.gwarancja && (!j.contains("powod") || j["powod"].is_null()))
-    j["powod"] = n.powod;
+    j["powod"] = n.powod != nullptr ? Json(n.powod->json) : Json(nullptr);
   if (n.gwarancja) j["powod"] = nullptr;
   if (const std::optional<std::size_t>& i = n.najlepszy.wybor.wybrany) {
     j["przebiegi"] = n.przebiegi[*i];
@@ -153,13 +189,19 @@ Json json(const Wyniki& w, const WynikSpelniajacego& n, double ufnosc) {
 
 std::string strona(const Wyniki& w, const WynikSpelniajacego& n) {
   std::string s =
-      "<h2>Najlepszy sposrod spelniajacych cele</h2>"
-      "<p id=\"najlepszy-spelniajacy\">Wybrany: <b>" +
-      html(wybrany(w, n)) + "</b>. Gwarancja: " +
-      (n.gwarancja ? std::string("tak") : "nie (" + html(n.powod) + ")") +
-      ".</p><p>Nie spelniaja celow: " + html(lista(w, n.niespelniajace)) +
-      ". Nierozstrzygniete: " + html(nierozstrzygniete(w, n)) + ".</p><p>" +
-      html(GWARANCJA) + ".</p>";
+      "<h2>" + html(tr("The best of those meeting the targets")) +
+      "</h2><p id=\"najlepszy-spelniajacy\">" +
+      wypelnij(html(tr("Chosen: {0}.")),
+               {"<b>" + html(wybrany(w, n)) + "</b>"}) +
+      " " +
+      (n.gwarancja
+           ? html(tr("Guarantee: yes."))
+           : html(wypelnij(tr("Guarantee: no ({0})."), {powodBraku(n)}))) +
+      "</p><p>" +
+      html(wypelnij(tr("Do not meet the targets: {0}."),
+                    {lista(w, n.niespelniajace)})) +
+      " " + html(wypelnij(tr("Undecided: {0}."), {nierozstrzygniete(w, n)})) +
+      "</p><p>" + html(gwarancjaStrony()) + "</p>";
   return zWyboru(n) ? s + sekcjaNajlepszego(w, n.najlepszy) : s;
 }
 
@@ -171,8 +213,10 @@ void znak(const Wyniki& w, const WynikSpelniajacego& n, Sekcje& s) {
   s.znakiStrony.assign(w.punkty.size(), "");
   s.klasyStrony[i] += " najlepszy";
   s.znakiStrony[i] = " &#9733;";
-  s.znacznik = ZnacznikSekcji{n.najlepszy.miara, i,
-                              "najlepszy: punkt " + std::to_string(i + 1)};
+  s.znacznik =
+      ZnacznikSekcji{n.najlepszy.miara, i,
+                     wypelnij(bezKontekstu(tr("study|best: point {0}")),
+                              {std::to_string(i + 1)})};
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST(NajlepszySpelniajacyTest, ChoosesAmongThePointsMeetingTheTargets) {
     SCOPED_TRACE(p.co);
     WynikSpelniajacego w = wybierz(p.punkty);
     EXPECT_EQ(w.najlepszy.wybor.wybrany, p.wybrany);
-    EXPECT_EQ(w.gwarancja, p.gwarancja) << (w.powod ? w.powod : "");
+    EXPECT_EQ(w.gwarancja, p.gwarancja) << (w.powod ? w.powod->json : "");
     EXPECT_EQ(w.niespelniajace, p.niespelniajace);
     EXPECT_EQ(w.nierozstrzygniete, p.nierozstrzygniete);
     EXPECT_EQ(odpadniete(w), p.gorsze);

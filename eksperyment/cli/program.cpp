@@ -51,7 +51,8 @@ Zamowienie zamowienie(const Opcje& o, Manifest m) {
       std::move(m),
       std::move(wykres),
       o.okres,
-      o.watki};
+      o.watki,
+      o.polaczGodziny};
 }
 
 // Standard output written to its end, the help and the version too: a full
@@ -117,7 +118,8 @@ int dzialaj(int argc, const char* const* argv, std::ostream& wyjscie,
   WybraneZrodlo wybrane =
       wybierzZrodlo(*o, pliki.csv, polecenie, tabela, bledy);
   przeprowadzPotok(*wybrane.zrodlo, *wybrane.badanie,
-                   zamowienie(*o, std::move(wybrane.manifest)), pliki, tabela);
+                   zamowienie(*o, std::move(wybrane.manifest)), pliki, tabela,
+                   bledy);
   bledy.flush();
   return dopiszDoKonca(wyjscie);
 }

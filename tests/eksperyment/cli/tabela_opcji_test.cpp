@@ -63,6 +63,7 @@ const std::map<std::string, Slowa> PROBKI = {
     {"--przebiegi-wstepne", {"--przebiegi-wstepne", "12"}},
     {"--czesc", {"--czesc", "1/2"}},
     {"--polacz", {"--polacz", "a.csv"}},
+    {"--polacz-godziny", {"--polacz-godziny", "h.csv"}},
     {"--slurm", {"--slurm", "2"}},
     {"--katalog", {"--katalog", "k"}},
     {"--sbatch", {"--sbatch", "--partition=p --time=5"}},
@@ -181,7 +182,7 @@ const std::map<unsigned, std::vector<std::vector<std::string>>> W_TRYBIE = {
      {{"--polacz", "--csv", "--json", "--wykres", "--strona", "--wykres-osie",
        "--miara", "--ufnosc", "--jednostronnie", "--kwantyle", "--wzgledem",
        "--bez-postepu", "--bez-sumy-kontrolnej"},
-      {"--polacz", "--godziny", "--okres"},
+      {"--polacz", "--godziny", "--okres", "--polacz-godziny"},
       {"--polacz", "--cel", "--przebiegi", "--koszt"},
       {"--polacz", "--najlepszy", "--strefa", "--przebiegi-wstepne"}}},
 };

@@ -273,8 +273,8 @@ bool naStandardowe(std::string_view opcja, const std::string& plik) {
 }
 
 // The figures by hour are counted by the runs that make the rows, or for
-// rows read back, by their runs made once more. A submission is refused:
-// its tasks do not yet write their rows by hour.
+// rows read back, by their runs made once more; a submission's tasks write
+// their slices' and the merge joins them.
 void czytajGodziny(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   if (app.count("--okres") != 0 && app.count("--godziny") == 0)
     throw BladWejscia(tr("option --period needs the option --hours"));
@@ -284,12 +284,6 @@ void czytajGodziny(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
         tr("option --merge-hours needs the options --merge and --hours"));
   if (app.count("--godziny") == 0) return;
   sprawdzNazwe(nazwaOpcji("--godziny"), t.godziny);
-  for (const char* opcja : {"--slurm"})
-    if (app.count(opcja) != 0)
-      throw BladWejscia(
-          wypelnij(tr("option --hours does not work with {0} (the hours are "
-                      "counted from the whole plan of runs)"),
-                   {nazwaOpcji(opcja)}));
   o.godziny = t.godziny;
   for (const std::string& plik : t.polaczGodziny)
     sprawdzNazwe(nazwaOpcji("--polacz-godziny"), plik);

@@ -85,6 +85,8 @@ ZadanieSlurma zadanieSlurma(const Opcje& o) {
     z.wykres = std::filesystem::path(o.wykres).filename().string();
   if (!o.strona.empty())
     z.strona = std::filesystem::path(o.strona).filename().string();
+  if (!o.godziny.empty())
+    z.godziny = std::filesystem::path(o.godziny).filename().string();
   z.sbatch = o.sbatch;
   z.sbatchPolacz = o.sbatchPolacz;
   return z;

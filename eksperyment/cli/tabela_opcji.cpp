@@ -190,13 +190,13 @@ std::vector<OpisOpcji> wierszePlikow(const Grupy& g) {
           "hours' means to the table; an hour is clock time from the start "
           "of the day, counted on past midnight (25:00); counted by the same "
           "runs as the rows, none made twice (default: no)"),
-       g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::godziny, TUTAJ | POLACZ,
-       WSZYSTKIE, NIKT},
+       g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::godziny, KAZDY, WSZYSTKIE,
+       NIKT},
       {"--okres", "--period", "MIN",
        tr("the length of a period of --hours in minutes, counted from the "
           "start of the day, 1..1440 (default 60)"),
-       g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::okres, TUTAJ | POLACZ,
-       WSZYSTKIE, NIKT},
+       g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::okres, KAZDY, WSZYSTKIE,
+       ZADANIE | POLACZENIE},
       {"--wykres-osie", "--plot-axes", tr("X[,LINES]"),
        tr("which factors to plot: X on the horizontal axis, LINES as a line "
           "for each of its values; the other factors keep their first value "

@@ -141,7 +141,7 @@ echo "--- proba $proba czesci $SLURM_ARRAY_TASK_ID: zadanie ${SLURM_JOB_ID:-?}" 
 wznow=
 if [ -e "$plik.przerwany" ]; then wznow=--wznow; fi
 trap : TERM
-@POLECENIE@ --csv "$plik" $wznow
+@POLECENIE@ --csv "$plik" $wznow@GODZINY_ZADANIA@
 status=$?
 [ "$status" -eq 0 ] && exit 0
 echo "lotnisko-eksperyment: czesc $SLURM_ARRAY_TASK_ID nie skonczyla sie" \
@@ -168,8 +168,8 @@ echo "--- proba $proba polaczenia: zadanie ${SLURM_JOB_ID:-?} na $(hostname)," \
 czesci=()
 brak=
 for ((i = 1; i <= @N@; i++)); do
-  czesci+=("$katalog/czesc-$i.csv")
-  [ -s "$katalog/czesc-$i.csv" ] || brak=$brak${brak:+,}$i
+  czesci+=("$katalog/czesc-$i.csv")@GODZINY_CZESCI@
+  [ -s "$katalog/czesc-$i.csv" ]@SA_GODZINY@ || brak=$brak${brak:+,}$i
 done
 ponow() {
   echo "lotnisko-eksperyment: aby wykonac je ponownie i polaczyc:" >&2
@@ -196,7 +196,7 @@ trap 'exit 143' TERM
 trap 'exit 130' INT
 chmod "$(printf %o $((0666 & ~0$(umask))))" "$tabela"
 if @POLACZ@ --csv "$katalog/wyniki.csv" --json "$katalog/wyniki.json" \
-  --bez-postepu --polacz "${czesci[@]}" 2>"$bledy" >"$tabela"; then
+  --bez-postepu --polacz "${czesci[@]}"@POLACZ_GODZINY@ 2>"$bledy" >"$tabela"; then
   wypiszBledy
   mv "$tabela" "$katalog/tabela.txt" && exit 0
   ponowPolaczenie
@@ -205,7 +205,7 @@ fi
 odmowa=$(grep -v -e '^lotnisko-eksperyment: uwaga: ' \
   -e '^lotnisko-eksperyment: warning: ' "$bledy")
 wypiszBledy
-if [[ $odmowa =~ czesc-([0-9]+)\.csv ]]; then
+if [[ $odmowa =~ czesc-([0-9]+)\.@WZOR_GODZIN@csv ]]; then
   echo "lotnisko-eksperyment: czesc ${BASH_REMATCH[1]} jest uszkodzona; nie zapisano wynikow" >&2
   ponow "${BASH_REMATCH[1]}"
 else
@@ -351,6 +351,12 @@ std::vector<std::string> slowa(std::string_view tekst) {
   return wynik;
 }
 
+// A task's slice of the hours goes beside its rows; the scripts without
+// them read as they always have.
+std::string zGodzinami(const ZadanieSlurma& z, const char* tekst) {
+  return z.godziny.empty() ? "" : tekst;
+}
+
 std::string skryptZadania(const ZadanieSlurma& z) {
   std::vector<std::string> polecenie = {z.program.string()};
   polecenie.insert(polecenie.end(), z.opcje.begin(), z.opcje.end());
@@ -360,7 +366,9 @@ std::string skryptZadania(const ZadanieSlurma& z) {
       SKRYPT_ZADANIA,
       {{"@PLIK@", slowoPowloki((z.katalog / "czesc-").string())},
        {"@PONOW@", slowoPowloki(ponowienie(z))},
-       {"@POLECENIE@", zlaczone(polecenie)}});
+       {"@POLECENIE@", zlaczone(polecenie)},
+       {"@GODZINY_ZADANIA@",
+        zGodzinami(z, " --godziny \"${plik%.csv}.godziny.csv\"")}});
 }
 
 std::string skryptPolaczenia(const ZadanieSlurma& z) {
@@ -371,13 +379,22 @@ std::string skryptPolaczenia(const ZadanieSlurma& z) {
     polacz.push_back("--wykres=" + (z.katalog / z.wykres).string());
   if (!z.strona.empty())
     polacz.push_back("--strona=" + (z.katalog / z.strona).string());
+  if (!z.godziny.empty())
+    polacz.push_back("--godziny=" + (z.katalog / z.godziny).string());
   return wypelnijSzablon(
       SKRYPT_POLACZENIA,
       {{"@KATALOG@", slowoPowloki(z.katalog.string())},
        {"@N@", std::to_string(z.zadania)},
        {"@PONOW@", slowoPowloki(ponowienie(z))},
        {"@PONOW_POLACZENIA@", slowoPowloki(ponowieniePolaczenia(z))},
-       {"@POLACZ@", zlaczone(polacz)}});
+       {"@POLACZ@", zlaczone(polacz)},
+       {"@GODZINY_CZESCI@",
+        zGodzinami(z, "\n  godziny+=(\"$katalog/czesc-$i.godziny.csv\")")},
+       {"@SA_GODZINY@",
+        zGodzinami(z, " && [ -s \"$katalog/czesc-$i.godziny.csv\" ]")},
+       {"@POLACZ_GODZINY@",
+        zGodzinami(z, " \\\n  --polacz-godziny \"${godziny[@]}\"")},
+       {"@WZOR_GODZIN@", zGodzinami(z, "(godziny\\.)?")}});
 }
 
 std::vector<std::string> sbatchZadan(const ZadanieSlurma& z,

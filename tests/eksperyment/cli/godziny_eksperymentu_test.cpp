@@ -355,8 +355,6 @@ TEST_F(GodzinyEksperymentuTest, RefusedWithTheReasonAndNoFile) {
       {{"--godziny", g, "--okres", "abc"}, "--okres"},
       {{"--godziny", g, "--okres", "7.5"}, "--okres"},
       {{"--okres", "30"}, "--okres potrzebuje opcji --godziny"},
-      {{"--godziny", g, "--slurm", "2", "--katalog", sciezka("k")},
-       "nie dziala z --slurm"},
       {{"--godziny", g}, ""},  // the day itself is fine
   };
   for (const auto& [opcje, powod] : PRZYPADKI) {

@@ -172,6 +172,7 @@ const std::map<unsigned, std::vector<std::vector<std::string>>> W_TRYBIE = {
        "--strona", "--wykres-osie", "--miara", "--ufnosc", "--jednostronnie",
        "--kwantyle", "--wzgledem", "--bez-postepu", "--slurm", "--katalog",
        "--sbatch", "--sbatch-polacz"},
+      {"--przebiegi", "--godziny", "--okres", "--slurm", "--katalog"},
       {"--przebiegi", "--baza", "--przeglad", "--cel", "--maks-przebiegow",
        "--slurm", "--katalog"},
       {"--baza", "--przeglad", "--najlepszy", "--strefa", "--przebiegi-wstepne",

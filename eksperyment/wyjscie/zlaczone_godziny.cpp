@@ -5,6 +5,7 @@
 #include <fstream>
 #include <numeric>
 #include <optional>
+#include <span>
 
 #include "wspolne/bledy.h"
 #include "wspolne/jezyk.h"
@@ -51,6 +52,20 @@ std::vector<std::uint32_t> numeryPrzebiegow(const Wyniki& w) {
 // The cell of the run number: after the point, its name and the factors.
 std::size_t komorkaNumeru(const Wyniki& w) {
   return 1 + (w.plan.nazwane.empty() ? 0 : 1) + w.plan.czynniki.size();
+}
+
+// A row's figures, read back exactly: the file has each as the shortest
+// text of its value.
+std::array<double, FIGUR_OKRESU> figury(std::span<const std::string_view> k,
+                                        const std::string& plik,
+                                        std::uint64_t linia) {
+  std::array<double, FIGUR_OKRESU> w{};
+  for (std::size_t f = 0; f < FIGUR_OKRESU; ++f) {
+    std::optional<double> x = czytajRzeczywista(k[f]);
+    if (!x) blad(plik, linia, tr("a figure is not a number"));
+    w[f] = *x;
+  }
+  return w;
 }
 
 }  // namespace
@@ -157,17 +172,7 @@ void ZlaczoneGodziny::czytajWiersz(const std::string& linia,
       k.size() == c + 2 + FIGUR_OKRESU ? czytajCalkowita(k[c]) : std::nullopt;
   if (!numer) blad(plik.nazwa, numerLinii, tr("not a row of --hours"));
   auto n = static_cast<std::uint32_t>(*numer);
-  if (stan.numer != n) {
-    if (stan.nastepny >= numery.size() || numery[stan.nastepny] != n)
-      blad(plik.nazwa, numerLinii,
-           wypelnij(tr("run {0} is not the next run of point {1} (a slice "
-                       "left out or given twice, or of another experiment)"),
-                    {std::to_string(n), std::to_string(stan.punkt + 1)}));
-    ++stan.nastepny;
-    stan.numer = n;
-    stan.okres = 0;
-    stan.poczatek = poczatekWierszaGodzin(wyniki, stan.punkt, n);
-  }
+  if (stan.numer != n) nastepnyPrzebieg(n, numerLinii, plik, stan);
   std::string godzina =
       godzinaOkresu(wyniki.punkty[stan.punkt].poczatekDnia, okres, stan.okres);
   if (!linia.starts_with(stan.poczatek) || k[c + 1] != godzina)
@@ -176,15 +181,25 @@ void ZlaczoneGodziny::czytajWiersz(const std::string& linia,
         wypelnij(tr("not the row of point {0}, run {1}, period {2} of this "
                     "experiment (another --period?)"),
                  {std::to_string(stan.punkt + 1), std::to_string(n), godzina}));
-  std::array<double, FIGUR_OKRESU> w{};
-  for (std::size_t f = 0; f < FIGUR_OKRESU; ++f) {
-    std::optional<double> x = czytajRzeczywista(k[c + 2 + f]);
-    if (!x) blad(plik.nazwa, numerLinii, tr("a figure is not a number"));
-    w[f] = *x;
-  }
-  stan.sumy.dodaj(stan.okres++, w);
+  stan.sumy.dodaj(stan.okres++,
+                  figury(std::span(k).subspan(c + 2), plik.nazwa, numerLinii));
   stan.tekst += linia;
   stan.tekst += '\n';
+}
+
+// A point's next run must be the next of the merged ones.
+void ZlaczoneGodziny::nastepnyPrzebieg(std::uint32_t n,
+                                       std::uint64_t numerLinii,
+                                       const Plik& plik, Stan& stan) const {
+  if (stan.nastepny >= numery.size() || numery[stan.nastepny] != n)
+    blad(plik.nazwa, numerLinii,
+         wypelnij(tr("run {0} is not the next run of point {1} (a slice "
+                     "left out or given twice, or of another experiment)"),
+                  {std::to_string(n), std::to_string(stan.punkt + 1)}));
+  ++stan.nastepny;
+  stan.numer = n;
+  stan.okres = 0;
+  stan.poczatek = poczatekWierszaGodzin(wyniki, stan.punkt, n);
 }
 
 }  // namespace lotnisko

@@ -52,6 +52,8 @@ class ZlaczoneGodziny {
   void czytajSekcje(const Plik& plik, std::size_t punkt, Stan& stan) const;
   void czytajWiersz(const std::string& linia, std::uint64_t numerLinii,
                     const Plik& plik, Stan& stan) const;
+  void nastepnyPrzebieg(std::uint32_t numer, std::uint64_t numerLinii,
+                        const Plik& plik, Stan& stan) const;
 
   const Wyniki& wyniki;
   int okres;

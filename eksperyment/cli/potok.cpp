@@ -105,7 +105,8 @@ void przeprowadzPotok(Zrodlo& zrodlo, Badanie& badanie,
                       std::ostream& wyjscie, std::ostream& bledy) {
   const Wyniki& w = zrodlo.eksperyment();
   ZamowioneGodziny godziny{pliki.godziny.naBiezaco(), zamowienie.okres,
-                           zamowienie.watki, zamowienie.polaczGodziny};
+                           zamowienie.watki, zamowienie.polaczGodziny,
+                           zamowienie.bezSumyKontrolnej};
   Zebrane zebrane = zPlikamiGodzin([&] {
     return Zebrane(w, odniesieniaWzgledem(zamowienie.wzgledem, w.plan),
                    pliki.csv.naBiezaco(), godziny);

@@ -34,6 +34,7 @@ struct Zamowienie {
   unsigned watki = 1;
   // --polacz-godziny: the slices' files, joined instead of made again.
   std::vector<std::string> polaczGodziny{};
+  bool bezSumyKontrolnej = false;  // they may lack a digest
 };
 
 // The experiment's one flow: every row of `zrodlo` (the runs `badanie`

@@ -21,6 +21,8 @@ namespace lotnisko {
 
 namespace {
 
+using namespace std::string_literals;
+
 // Every path is checked before any run, so that a bad one stops the
 // program at once.
 PlikiEksperymentu otworzPliki(const Opcje& o) {
@@ -32,7 +34,11 @@ PlikiEksperymentu otworzPliki(const Opcje& o) {
   p.json = p.wszystkie.dodaj("--json", o.json);
   p.wykres = p.wszystkie.dodaj("--wykres", o.wykres);
   p.strona = p.wszystkie.dodaj("--strona", o.strona);
-  p.godziny = p.wszystkie.dodaj("--godziny", o.godziny);
+  // A slice's hours get a digest, as its rows do, which the merge checks.
+  p.godziny = p.wszystkie.dodaj(
+      "--godziny", o.godziny,
+      o.czesc.cale() ? std::vector<std::string>{} : std::vector{".sha256"s});
+  if (!o.czesc.cale()) p.godziny.zeSkrotem();
   if (p.wykres && !jestWPath("gnuplot"))
     throw BladWykonania(tr("option --plot: the program gnuplot was not found"));
   return p;
@@ -52,7 +58,8 @@ Zamowienie zamowienie(const Opcje& o, Manifest m) {
       std::move(wykres),
       o.okres,
       o.watki,
-      o.polaczGodziny};
+      o.polaczGodziny,
+      o.bezSumyKontrolnej};
 }
 
 // Standard output written to its end, the help and the version too: a full

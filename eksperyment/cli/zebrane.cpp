@@ -1,8 +1,23 @@
 #include "cli/zebrane.h"
 
+#include <iostream>
+
+#include "pliki/skrot_csv.h"
 #include "wspolne/przerwanie.h"
 
 namespace lotnisko {
+
+namespace {
+
+// The slices' hours are checked against their digests as their rows are.
+void sprawdzSkroty(const std::vector<std::string>& pliki,
+                   bool bezSumyKontrolnej) {
+  for (const std::string& czesc : pliki)
+    if (!sprawdzSkrot(czesc, bezSumyKontrolnej).zeSkrotem)
+      std::cerr << bezSkrotu(czesc);
+}
+
+}  // namespace
 
 Zebrane::Zebrane(const Wyniki& eksperyment,
                  std::vector<std::size_t> odniesienia, ZapisPliku* csv,
@@ -12,6 +27,7 @@ Zebrane::Zebrane(const Wyniki& eksperyment,
   plikGodzin = g.plik;
   if (g.plik == nullptr) return;
   if (!g.zCzesci.empty()) {
+    sprawdzSkroty(g.zCzesci, g.bezSumyKontrolnej);
     zlaczone.emplace(g.zCzesci, eksperyment, g.okres);
     return;
   }

@@ -22,12 +22,14 @@ namespace lotnisko {
 // The --godziny file (its temporary file, owned by the output files) and
 // how it is counted: by periods of `okres` minutes; rows without their
 // figures have their runs made on `watki` threads, unless the slices'
-// files of figures by hour (`zCzesci`) are joined instead.
+// files of figures by hour (`zCzesci`) are joined instead, each checked
+// against its digest first.
 struct ZamowioneGodziny {
   ZapisPliku* plik = nullptr;  // nullptr when not asked for
   int okres = PoGodzinach::DOMYSLNY_OKRES;
   unsigned watki = 1;
   std::vector<std::string> zCzesci{};
+  bool bezSumyKontrolnej = false;  // they may lack a digest
 };
 
 // Where every row of an experiment goes as it comes: its summaries, the

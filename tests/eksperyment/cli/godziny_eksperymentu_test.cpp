@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -223,8 +224,9 @@ TEST_F(GodzinyEksperymentuTest, SlicesJoinIntoTheWholeRunsFile) {
             nlohmann::json::parse(czytaj("calosc.json")).at("po_godzinach"));
 }
 
-// Slices' hours that do not make the whole experiment are refused naming
-// the file and line, and no file is written.
+// Slices' hours that do not make the whole experiment, or that changed
+// since they were written, are refused naming the file (and the line),
+// and no file is written.
 TEST_F(GodzinyEksperymentuTest, SlicesThatDoNotJoinAreRefused) {
   Opcje polacz = {"--polacz"};
   for (const char* i : {"1", "2"}) {
@@ -263,6 +265,28 @@ TEST_F(GodzinyEksperymentuTest, SlicesThatDoNotJoinAreRefused) {
     EXPECT_NE(w.bledy.find(powod), std::string::npos) << w.bledy;
     EXPECT_TRUE(czytaj("z.csv").empty());
   }
+  // A slice's hours carry a digest, as its rows do: an edited figure, or
+  // the digest gone, is refused unless --bez-sumy-kontrolnej.
+  EXPECT_TRUE(std::filesystem::exists(g2 + ".sha256"));
+  std::filesystem::remove(sciezka("z.csv"));  // the joined file above
+  std::string tekst = czytaj("g2.csv");
+  std::size_t koniec = tekst.find('\n', tekst.find('\n') + 1);
+  std::ofstream(g2, std::ios::binary)
+      << tekst.substr(0, koniec - 1) + "7" + tekst.substr(koniec);
+  Opcje o = polacz;
+  o.insert(o.end(),
+           {"--polacz-godziny", g1, g2, "--godziny", sciezka("z.csv")});
+  WynikProcesu w = uruchom(o);
+  EXPECT_EQ(w.status, 2);
+  EXPECT_NE(w.bledy.find("g2.csv' nie zgadza sie z suma kontrolna"),
+            std::string::npos)
+      << w.bledy;
+  std::filesystem::remove(g2 + ".sha256");
+  w = uruchom(o);
+  EXPECT_EQ(w.status, 2);
+  EXPECT_NE(w.bledy.find("nie ma sumy kontrolnej"), std::string::npos)
+      << w.bledy;
+  EXPECT_TRUE(czytaj("z.csv").empty());
 }
 
 // A resume makes the kept rows' runs again for their hours only: its file

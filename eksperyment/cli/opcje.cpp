@@ -271,23 +271,22 @@ bool naStandardowe(std::string_view opcja, const std::string& plik) {
   return plik == "-" && opcja != "--wykres";
 }
 
-// The figures by hour are made by running the experiment's run numbers
-// again (those of the merged files too), so they need every run here: not
-// a slice, kept rows, a submission, or a study that chooses its runs as it
-// goes.
+// The figures by hour are counted by the runs that make the rows, or for
+// rows read back, by their runs made once more; a submission's tasks write
+// their slices' and the merge joins them.
 void czytajGodziny(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   if (app.count("--okres") != 0 && app.count("--godziny") == 0)
     throw BladWejscia(tr("option --period needs the option --hours"));
+  if (app.count("--polacz-godziny") != 0 &&
+      (app.count("--godziny") == 0 || app.count("--polacz") == 0))
+    throw BladWejscia(
+        tr("option --merge-hours needs the options --merge and --hours"));
   if (app.count("--godziny") == 0) return;
   sprawdzNazwe(nazwaOpcji("--godziny"), t.godziny);
-  for (const char* opcja : {"--czesc", "--wznow", "--slurm", "--dokladnosc",
-                            "--cel", "--najlepszy"})
-    if (app.count(opcja) != 0)
-      throw BladWejscia(
-          wypelnij(tr("option --hours does not work with {0} (the hours are "
-                      "counted from the whole plan of runs)"),
-                   {nazwaOpcji(opcja)}));
   o.godziny = t.godziny;
+  for (const std::string& plik : t.polaczGodziny)
+    sprawdzNazwe(nazwaOpcji("--polacz-godziny"), plik);
+  o.polaczGodziny = t.polaczGodziny;
   if (app.count("--okres") != 0)
     o.okres =
         static_cast<int>(liczbaOd(nazwaOpcji("--okres"), t.okres, 1, 1440,

@@ -60,6 +60,7 @@ struct Opcje {
   // chooser's level is --ufnosc, its most runs of a point `maksPrzebiegow`.
   std::optional<ZadanieNajlepszego> najlepszy;
   std::vector<std::string> polacz;  // CSV files to merge instead of running
+  std::vector<std::string> polaczGodziny;  // and their slices' --godziny
   // Goes on with the experiment an interrupt stopped, from the rows it kept
   // beside the --csv file.
   bool wznow = false;

@@ -8,12 +8,11 @@
 
 #include "badania/roznice/wzgledem.h"
 #include "cli/sekcje_wspolne.h"
+#include "cli/tabela_opcji.h"
 #include "cli/zebrane.h"
-#include "przebiegi/godziny_przebiegow.h"
 #include "wspolne/bledy.h"
 #include "wspolne/jezyk.h"
 #include "wspolne/przerwanie.h"
-#include "wyjscie/godziny_csv.h"
 #include "wyjscie/sekcje_godzin.h"
 #include "wyjscie/strona_eksperymentu.h"
 #include "wyjscie/tabela.h"
@@ -36,22 +35,14 @@ std::string wykres(const UstawieniaWykresu& u, const Wyniki& w,
   }
 }
 
-// The runs once more, by period; an interrupt meanwhile keeps no file.
-GodzinyPrzebiegow godziny(const Zamowienie& z, const Wyniki& w) {
-  GodzinyPrzebiegow g = policzGodziny(w, z.okres, z.watki, &przerwano());
-  sprawdzPrzerwanie();
-  return g;
-}
-
 // Every text first, the plot too: a failing gnuplot leaves no file, and an
 // interrupt up to the last moment still leaves none.
 void zapisz(PlikiEksperymentu& pliki, const Zamowienie& z, const Wyniki& w,
-            const Podsumowanie& p, const GodzinyPrzebiegow* g) {
+            const Podsumowanie& p) {
   if (pliki.json) pliki.json.ustawTresc(raportJson(z.manifest, w, p));
   if (pliki.strona)
     pliki.strona.ustawTresc(stronaEksperymentu(z.manifest, w, p));
   if (pliki.wykres) pliki.wykres.ustawTresc(wykres(z.wykres, w, p));
-  if (g != nullptr) pliki.godziny.ustawTresc(godzinyCsv(w, *g));
   if (!pliki.wszystkie.zapisz(&przerwano())) throw Przerwanie{};
 }
 
@@ -73,6 +64,22 @@ Podsumowanie podsumowanie(Badanie& badanie, const Wyniki& w,
   return p;
 }
 
+// What is wrong with the slices' files of --polacz-godziny names the
+// option.
+template <typename F>
+auto zPlikamiGodzin(F&& f) {
+  try {
+    return f();
+  } catch (const BladWejscia& b) {
+    throw BladWejscia(wypelnij(tr("option {0}: {1}"),
+                               {nazwaOpcji("--polacz-godziny"), b.what()}));
+  }
+}
+
+const std::vector<SrednieOkresow>* godzinyNaKoniec(Zebrane& zebrane) {
+  return zPlikamiGodzin([&] { return zebrane.zakonczGodziny(); });
+}
+
 void zbierzIZapisz(Zrodlo& zrodlo, Badanie& badanie, Zebrane& zebrane,
                    const Zamowienie& z, PlikiEksperymentu& pliki,
                    std::ostream& wyjscie) {
@@ -80,24 +87,31 @@ void zbierzIZapisz(Zrodlo& zrodlo, Badanie& badanie, Zebrane& zebrane,
   std::vector<bool> dokladne =
       zrodlo.oddaj(badanie, zebrane.zestawienie(), zebrane.odbiorca());
   Podsumowanie p = podsumowanie(badanie, w, zebrane.zestawienie(), z, dokladne);
-  std::optional<GodzinyPrzebiegow> g;
-  if (pliki.godziny) {
-    g = godziny(z, w);
-    dodajSekcjeGodzin(p.sekcje, w, *g, srednieGodzin(*g, w.punkty.size()),
+  if (const std::vector<SrednieOkresow>* g = godzinyNaKoniec(zebrane)) {
+    // An interrupt while runs were made for rows without their figures
+    // keeps no file.
+    sprawdzPrzerwanie();
+    dodajSekcjeGodzin(p.sekcje, w, GodzinyPrzebiegow{z.okres}, *g,
                       z.podsumowanie.ufnosc);
   }
   wypiszTabele(wyjscie, w, p);
-  zapisz(pliki, z, w, p, g ? &*g : nullptr);
+  zapisz(pliki, z, w, p);
 }
 
 }  // namespace
 
 void przeprowadzPotok(Zrodlo& zrodlo, Badanie& badanie,
                       const Zamowienie& zamowienie, PlikiEksperymentu& pliki,
-                      std::ostream& wyjscie) {
+                      std::ostream& wyjscie, std::ostream& bledy) {
   const Wyniki& w = zrodlo.eksperyment();
-  Zebrane zebrane(w, odniesieniaWzgledem(zamowienie.wzgledem, w.plan),
-                  pliki.csv.naBiezaco());
+  ZamowioneGodziny godziny{pliki.godziny.naBiezaco(), zamowienie.okres,
+                           zamowienie.watki, zamowienie.polaczGodziny,
+                           zamowienie.bezSumyKontrolnej};
+  Zebrane zebrane = zPlikamiGodzin([&] {
+    return Zebrane(w, odniesieniaWzgledem(zamowienie.wzgledem, w.plan),
+                   pliki.csv.naBiezaco(), godziny);
+  });
+  zrodlo.liczGodziny(zebrane.godzinyNumeru());
   zebrane.poNumerze = [&] {
     zrodlo.poNumerze(zebrane.csv(), zebrane.oddane());
   };
@@ -115,6 +129,13 @@ void przeprowadzPotok(Zrodlo& zrodlo, Badanie& badanie,
                         zrodlo.poPrzerwaniu(zebrane.csv(), zebrane.oddane()));
   }
   zrodlo.poZakonczeniu();
+  if (std::uint64_t n = zebrane.dorobioneGodziny(); n != 0)
+    bledy << wypelnij(trn("lotnisko-eksperyment: {0} run was made again for "
+                          "its figures by hour (its row was read back)\n",
+                          "lotnisko-eksperyment: {0} runs were made again for "
+                          "their figures by hour (their rows were read back)\n",
+                          n),
+                      {std::to_string(n)});
 }
 
 }  // namespace lotnisko

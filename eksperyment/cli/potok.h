@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "wspolne/pliki/pliki_wyjscia.h"
 #include "wyjscie/raport_json.h"
@@ -27,20 +28,26 @@ struct Zamowienie {
   std::string wzgledem;
   Manifest manifest;
   UstawieniaWykresu wykres;
-  // --godziny: the periods' minutes, and the threads that make them.
+  // --godziny: the periods' minutes, and the threads that make the runs
+  // of rows that come without them.
   int okres = 60;
   unsigned watki = 1;
+  // --polacz-godziny: the slices' files, joined instead of made again.
+  std::vector<std::string> polaczGodziny{};
+  bool bezSumyKontrolnej = false;  // they may lack a digest
 };
 
 // The experiment's one flow: every row of `zrodlo` (the runs `badanie`
 // asks for) to the summaries (and the --csv file), then what the study
 // makes of them, the table on `wyjscie` and the files asked for,
-// all put in place at the end or none. An interrupt is thrown on as
+// all put in place at the end or none. With --godziny, `bledy` hears how
+// many runs were made again for rows that came without their figures by
+// hour (read back from files). An interrupt is thrown on as
 // Przerwanie saying what the source left; a failure (BladWykonania) too,
 // its reason followed by what the source left.
 void przeprowadzPotok(Zrodlo& zrodlo, Badanie& badanie,
                       const Zamowienie& zamowienie, PlikiEksperymentu& pliki,
-                      std::ostream& wyjscie);
+                      std::ostream& wyjscie, std::ostream& bledy);
 
 }  // namespace lotnisko
 

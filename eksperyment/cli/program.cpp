@@ -21,6 +21,8 @@ namespace lotnisko {
 
 namespace {
 
+using namespace std::string_literals;
+
 // Every path is checked before any run, so that a bad one stops the
 // program at once.
 PlikiEksperymentu otworzPliki(const Opcje& o) {
@@ -32,7 +34,11 @@ PlikiEksperymentu otworzPliki(const Opcje& o) {
   p.json = p.wszystkie.dodaj("--json", o.json);
   p.wykres = p.wszystkie.dodaj("--wykres", o.wykres);
   p.strona = p.wszystkie.dodaj("--strona", o.strona);
-  p.godziny = p.wszystkie.dodaj("--godziny", o.godziny);
+  // A slice's hours get a digest, as its rows do, which the merge checks.
+  p.godziny = p.wszystkie.dodaj(
+      "--godziny", o.godziny,
+      o.czesc.cale() ? std::vector<std::string>{} : std::vector{".sha256"s});
+  if (!o.czesc.cale()) p.godziny.zeSkrotem();
   if (p.wykres && !jestWPath("gnuplot"))
     throw BladWykonania(tr("option --plot: the program gnuplot was not found"));
   return p;
@@ -51,7 +57,9 @@ Zamowienie zamowienie(const Opcje& o, Manifest m) {
       std::move(m),
       std::move(wykres),
       o.okres,
-      o.watki};
+      o.watki,
+      o.polaczGodziny,
+      o.bezSumyKontrolnej};
 }
 
 // Standard output written to its end, the help and the version too: a full
@@ -84,6 +92,8 @@ ZadanieSlurma zadanieSlurma(const Opcje& o) {
     z.wykres = std::filesystem::path(o.wykres).filename().string();
   if (!o.strona.empty())
     z.strona = std::filesystem::path(o.strona).filename().string();
+  if (!o.godziny.empty())
+    z.godziny = std::filesystem::path(o.godziny).filename().string();
   z.sbatch = o.sbatch;
   z.sbatchPolacz = o.sbatchPolacz;
   return z;
@@ -117,7 +127,8 @@ int dzialaj(int argc, const char* const* argv, std::ostream& wyjscie,
   WybraneZrodlo wybrane =
       wybierzZrodlo(*o, pliki.csv, polecenie, tabela, bledy);
   przeprowadzPotok(*wybrane.zrodlo, *wybrane.badanie,
-                   zamowienie(*o, std::move(wybrane.manifest)), pliki, tabela);
+                   zamowienie(*o, std::move(wybrane.manifest)), pliki, tabela,
+                   bledy);
   bledy.flush();
   return dopiszDoKonca(wyjscie);
 }

@@ -188,15 +188,15 @@ std::vector<OpisOpcji> wierszePlikow(const Grupy& g) {
           "(przyloty, ladowania, pilne, starty, katastrofy, czekanie, "
           "maks_oczekujacych, pasy_w_uzyciu, bramy_w_uzyciu) and add the "
           "hours' means to the table; an hour is clock time from the start "
-          "of the day, counted on past midnight (25:00); the runs are made "
-          "again with the same numbers (default: no)"),
-       g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::godziny, TUTAJ | POLACZ,
-       WSZYSTKIE, NIKT},
+          "of the day, counted on past midnight (25:00); counted by the same "
+          "runs as the rows, none made twice (default: no)"),
+       g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::godziny, KAZDY, WSZYSTKIE,
+       NIKT},
       {"--okres", "--period", "MIN",
        tr("the length of a period of --hours in minutes, counted from the "
           "start of the day, 1..1440 (default 60)"),
-       g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::okres, TUTAJ | POLACZ,
-       WSZYSTKIE, NIKT},
+       g.wyniki, Rodzaj::Wartosc, &TekstyOpcji::okres, KAZDY, WSZYSTKIE,
+       ZADANIE | POLACZENIE},
       {"--wykres-osie", "--plot-axes", tr("X[,LINES]"),
        tr("which factors to plot: X on the horizontal axis, LINES as a line "
           "for each of its values; the other factors keep their first value "
@@ -377,6 +377,12 @@ std::vector<OpisOpcji> wierszeMaszyn(const Grupy& g) {
           "machines) and summarise them as one experiment; named points are "
           "in the rows, the cost comes from the same option --cost"),
        g.maszyn, Rodzaj::Pliki, &TekstyOpcji::polacz, POLACZ},
+      {"--polacz-godziny", "--merge-hours", tr("FILE..."),
+       tr("with --merge and --hours: the --hours files of the slices, joined "
+          "into the --hours file of the whole experiment (without it, the "
+          "merged runs are made again for their hours)"),
+       g.maszyn, Rodzaj::Pliki, &TekstyOpcji::polaczGodziny, POLACZ, WSZYSTKIE,
+       NIKT},
       {"--slurm", "", "N",
        tr("make no runs, only submit the experiment to Slurm: an array of N "
           "tasks (each its slice) and the merge after it; needs --dir"),

@@ -46,6 +46,7 @@ struct TekstyOpcji : TekstyNajlepszego {
   std::string maksPrzebiegow = "1000000";
   std::vector<std::string> cele;
   std::vector<std::string> polacz;
+  std::vector<std::string> polaczGodziny;
   bool wznow = false;
   bool bezSumyKontrolnej = false;
   bool bezPostepu = false;

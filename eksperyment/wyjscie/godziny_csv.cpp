@@ -3,14 +3,13 @@
 #include "wspolne/liczby.h"
 #include "wspolne/ustawienia/dzien.h"
 #include "wspolne/ustawienia/ustawienia.h"
+#include "wyniki/godziny_wynikow.h"
 
 namespace lotnisko {
 
 std::string godzinaOkresu(int poczatekDnia, int okres, std::size_t k) {
   return tekstZegara(poczatekDnia + okres * static_cast<int>(k));
 }
-
-namespace {
 
 std::string naglowekGodzin(const Wyniki& wyniki) {
   std::string n = "punkt";
@@ -22,13 +21,15 @@ std::string naglowekGodzin(const Wyniki& wyniki) {
   return n + "\n";
 }
 
-std::string poczatekWiersza(const Wyniki& wyniki, std::size_t punkt,
-                            std::uint32_t numer) {
+std::string poczatekWierszaGodzin(const Wyniki& wyniki, std::size_t punkt,
+                                  std::uint32_t numer) {
   std::string p = std::to_string(punkt + 1);
   if (!wyniki.plan.nazwane.empty()) p += "," + wyniki.plan.nazwaPunktu(punkt);
   for (double x : wyniki.plan.wartosci(punkt)) p += "," + tekstLiczby(x);
   return p + "," + std::to_string(numer) + ",";
 }
+
+namespace {
 
 void dopiszOkres(std::string& t, const FiguryOkresu& f) {
   for (double x : wartosciOkresu(f)) {
@@ -38,25 +39,17 @@ void dopiszOkres(std::string& t, const FiguryOkresu& f) {
   t += '\n';
 }
 
+}  // namespace
+
 void dopiszGodzinyPrzebiegu(std::string& tekst, const Wyniki& wyniki,
                             std::size_t punkt, std::uint32_t numer,
                             const PoGodzinach& g) {
-  std::string poczatek = poczatekWiersza(wyniki, punkt, numer);
+  std::string poczatek = poczatekWierszaGodzin(wyniki, punkt, numer);
   int dnia = wyniki.punkty[punkt].poczatekDnia;
   for (std::size_t k = 0; k < g.okresy.size(); ++k) {
     tekst += poczatek + godzinaOkresu(dnia, g.okres, k);
     dopiszOkres(tekst, g.okresy[k]);
   }
-}
-
-}  // namespace
-
-std::string godzinyCsv(const Wyniki& wyniki, const GodzinyPrzebiegow& g) {
-  std::string tekst = naglowekGodzin(wyniki);
-  for (std::size_t j = 0; j < wyniki.punkty.size(); ++j)
-    for (std::size_t i = 0; i < g.numery.size(); ++i)
-      dopiszGodzinyPrzebiegu(tekst, wyniki, j, g.numery[i], g.przebieg(j, i));
-  return tekst;
 }
 
 }  // namespace lotnisko

@@ -3,9 +3,10 @@
 
 #include <lotnisko/po_godzinach.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
-#include "wyniki/godziny_wynikow.h"
 #include "wyniki/wyniki.h"
 
 namespace lotnisko {
@@ -15,12 +16,21 @@ namespace lotnisko {
 // several days keeps its periods in order.
 std::string godzinaOkresu(int poczatekDnia, int okres, std::size_t k);
 
-// The text of --godziny: a header, then a row per point, run and period
+// The text of --godziny is a header, then a row per point, run and period
 // the run reached: the point's number (from 1), its name when the points
 // are named, the value of each factor, the run number, the period's clock
 // time and its figures (the runways and gates in use averaged over the
-// minutes of the period the run lived).
-std::string godzinyCsv(const Wyniki& wyniki, const GodzinyPrzebiegow& g);
+// minutes of the period the run lived); point by point, each point's runs
+// by run number.
+std::string naglowekGodzin(const Wyniki& wyniki);
+// What each of those rows of run `numer` at `punkt` starts with, up to
+// the period's clock time: "2,1,7," (point, factor values, run number).
+std::string poczatekWierszaGodzin(const Wyniki& wyniki, std::size_t punkt,
+                                  std::uint32_t numer);
+// The rows of run `numer` at `punkt`, added to `tekst`.
+void dopiszGodzinyPrzebiegu(std::string& tekst, const Wyniki& wyniki,
+                            std::size_t punkt, std::uint32_t numer,
+                            const PoGodzinach& g);
 
 }  // namespace lotnisko
 

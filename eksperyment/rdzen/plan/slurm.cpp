@@ -173,7 +173,7 @@ printf '%s\n' @PROBA@ >&2
 wznow=
 if [ -e "$plik.przerwany" ]; then wznow=--wznow; fi
 trap : TERM
-@POLECENIE@ --csv "$plik" $wznow
+@POLECENIE@ --csv "$plik" $wznow@GODZINY_ZADANIA@
 status=$?
 [ "$status" -eq 0 ] && exit 0
 printf '%s\n' @NIE_SKONCZYLA@ >&2
@@ -198,8 +198,8 @@ printf '%s\n' @PROBA@ >&2
 czesci=()
 brak=
 for ((i = 1; i <= @N@; i++)); do
-  czesci+=("$katalog/czesc-$i.csv")
-  [ -s "$katalog/czesc-$i.csv" ] || brak=$brak${brak:+,}$i
+  czesci+=("$katalog/czesc-$i.csv")@GODZINY_CZESCI@
+  [ -s "$katalog/czesc-$i.csv" ]@SA_GODZINY@ || brak=$brak${brak:+,}$i
 done
 ponow() {
   printf '%s\n' @PONOW_TEKST@ >&2
@@ -226,7 +226,7 @@ trap 'exit 143' TERM
 trap 'exit 130' INT
 chmod "$(printf %o $((0666 & ~0$(umask))))" "$tabela"
 if @POLACZ@ --csv "$katalog/wyniki.csv" --json "$katalog/wyniki.json" \
-  --bez-postepu --polacz "${czesci[@]}" 2>"$bledy" >"$tabela"; then
+  --bez-postepu --polacz "${czesci[@]}"@POLACZ_GODZINY@ 2>"$bledy" >"$tabela"; then
   wypiszBledy
   mv "$tabela" "$katalog/tabela.txt" && exit 0
   ponowPolaczenie
@@ -235,7 +235,7 @@ fi
 odmowa=$(grep -v -e '^lotnisko-eksperyment: uwaga: ' \
   -e '^lotnisko-eksperyment: warning: ' "$bledy")
 wypiszBledy
-if [[ $odmowa =~ czesc-([0-9]+)\.csv ]]; then
+if [[ $odmowa =~ czesc-([0-9]+)\.@WZOR_GODZIN@csv ]]; then
   printf '%s\n' @USZKODZONA@ >&2
   ponow "${BASH_REMATCH[1]}"
 else
@@ -381,6 +381,12 @@ std::vector<std::string> slowa(std::string_view tekst) {
   return wynik;
 }
 
+// A task's slice of the hours goes beside its rows; the scripts without
+// them read as they always have.
+std::string zGodzinami(const ZadanieSlurma& z, const char* tekst) {
+  return z.godziny.empty() ? "" : tekst;
+}
+
 std::string skryptZadania(const ZadanieSlurma& z) {
   std::vector<std::string> polecenie = {z.program.string()};
   polecenie.insert(polecenie.end(), z.opcje.begin(), z.opcje.end());
@@ -399,7 +405,9 @@ std::string skryptZadania(const ZadanieSlurma& z) {
        {"@NIE_SKONCZYLA@",
         zdaniePowloki(N_("slice {0} did not finish (status {1}); to finish "
                          "it and merge, on the login node:"),
-                      {"$SLURM_ARRAY_TASK_ID", "$status"})}});
+                      {"$SLURM_ARRAY_TASK_ID", "$status"})},
+       {"@GODZINY_ZADANIA@",
+        zGodzinami(z, " --godziny \"${plik%.csv}.godziny.csv\"")}});
 }
 
 std::string skryptPolaczenia(const ZadanieSlurma& z) {
@@ -410,6 +418,8 @@ std::string skryptPolaczenia(const ZadanieSlurma& z) {
     polacz.push_back("--wykres=" + (z.katalog / z.wykres).string());
   if (!z.strona.empty())
     polacz.push_back("--strona=" + (z.katalog / z.strona).string());
+  if (!z.godziny.empty())
+    polacz.push_back("--godziny=" + (z.katalog / z.godziny).string());
   return wypelnijSzablon(
       SKRYPT_POLACZENIA,
       {{"@KATALOG@", slowoPowloki(z.katalog.string())},
@@ -433,7 +443,14 @@ std::string skryptPolaczenia(const ZadanieSlurma& z) {
                       {"$brak", std::to_string(z.zadania), "$katalog"})},
        {"@USZKODZONA@",
         zdaniePowloki(N_("slice {0} is damaged; no results written"),
-                      {"${BASH_REMATCH[1]}"})}});
+                      {"${BASH_REMATCH[1]}"})},
+       {"@GODZINY_CZESCI@",
+        zGodzinami(z, "\n  godziny+=(\"$katalog/czesc-$i.godziny.csv\")")},
+       {"@SA_GODZINY@",
+        zGodzinami(z, " && [ -s \"$katalog/czesc-$i.godziny.csv\" ]")},
+       {"@POLACZ_GODZINY@",
+        zGodzinami(z, " \\\n  --polacz-godziny \"${godziny[@]}\"")},
+       {"@WZOR_GODZIN@", zGodzinami(z, "(godziny\\.)?")}});
 }
 
 std::vector<std::string> sbatchZadan(const ZadanieSlurma& z,

@@ -58,10 +58,14 @@ struct ZadanieSlurma {
   std::string strona;                     // the page's file name in `katalog`
   std::vector<std::string> sbatch;        // the user's own options of sbatch
   std::vector<std::string> sbatchPolacz;  // and of the merge's, after those
+  // The hours' file name in `katalog` (--godziny): each task writes its
+  // slice's as czesc-I.godziny.csv, and the merge joins them into it.
+  std::string godziny;
 };
 
 // The scripts: a task's, which runs its slice into czesc-I.csv (going on
-// from the runs it kept when it was stopped midway), and the merge's.
+// from the runs it kept when it was stopped midway), its hours too into
+// czesc-I.godziny.csv when asked, and the merge's.
 std::string skryptZadania(const ZadanieSlurma& z);
 std::string skryptPolaczenia(const ZadanieSlurma& z);
 

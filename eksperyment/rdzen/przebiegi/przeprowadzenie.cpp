@@ -35,9 +35,11 @@ bool wykonajNumer(const Plan& plan, std::uint32_t numer, BlokWierszy& blok,
                   const std::atomic<bool>* utnij) {
   std::size_t m = miary().size();
   std::span<double> wiersze = blok.nastepny();
+  std::span<PoGodzinach> godziny = blok.godzinyNastepnego();
   for (std::size_t j = 0; j < plan.aktywne.size(); ++j) {
     WynikPrzebiegu wynik =
-        przebiegNumer(plan.punkty[plan.aktywne[j]], numer, nullptr, utnij);
+        przebiegNumer(plan.punkty[plan.aktywne[j]], numer, nullptr, utnij,
+                      nullptr, godziny.empty() ? nullptr : &godziny[j]);
     zapiszWiersz(wynik, wiersze.subspan(j * m, m));
   }
   if (utnij->load()) return false;
@@ -83,10 +85,16 @@ void przeprowadz(const Plan& plan, const Wykonanie& wykonanie,
     return reszta.pierwszy + static_cast<std::uint32_t>(i);
   };
   std::atomic<std::size_t> oddane{0};
+  GodzinyNumeru* godziny = wykonanie.godziny;
   auto oddaj = [&](const BlokWierszy& blok) {
-    for (std::size_t k = 0; k < blok.ile(); ++k)
+    for (std::size_t k = 0; k < blok.ile(); ++k) {
+      if (godziny != nullptr)
+        *godziny = GodzinyNumeru{godziny->okres, true, numer(blok.od() + k),
+                                 reszta.aktywne, blok.godziny(k)};
       wykonanie.odbiorca(numer(blok.od() + k), reszta.aktywne, blok.wiersze(k),
                          blok.csv(k));
+    }
+    if (godziny != nullptr) godziny->sa = false;
     oddane.fetch_add(blok.ile(), std::memory_order_relaxed);
   };
   Porzadek porzadek(OKNO, oddaj, stop);
@@ -95,7 +103,8 @@ void przeprowadz(const Plan& plan, const Wykonanie& wykonanie,
   auto zadanie = [&](std::size_t od, std::size_t po) {
     if (!porzadek.czekaj(po - 1)) return;
     BlokWierszy& blok = porzadek.wez();
-    blok.zacznij(od, po, reszta.aktywne.size(), wykonanie.csv);
+    blok.zacznij(od, po, reszta.aktywne.size(), wykonanie.csv,
+                 godziny != nullptr ? godziny->okres : 0);
     wToku.fetch_add(1);
     for (std::size_t i = od; i < po && !przerwane(stop); ++i)
       if (!wykonajNumer(reszta, numer(i), blok, &utnij)) break;

@@ -8,6 +8,7 @@
 #include "plan/plan.h"
 #include "przebiegi/postep.h"
 #include "przebiegi/wykonawca.h"
+#include "wyniki/godziny_numeru.h"
 #include "wyniki/odbiorca.h"
 
 namespace lotnisko {
@@ -33,6 +34,9 @@ struct Wykonanie {
   // under way: they get their moment to end, and a second interrupt now
   // would drop them.
   std::function<void()> przyDokanczaniu{};
+  // The runs count by period of godziny->okres minutes too, and set each
+  // run number's figures there before its rows go on (nullptr: none).
+  GodzinyNumeru* godziny = nullptr;
 };
 
 // Makes every run of the plan on the executor's threads and hands the

@@ -53,16 +53,4 @@ double oczekiwanePrzyloty(const Parametry& p, int okres, std::size_t k) {
   return suma;
 }
 
-std::vector<SrednieOkresow> srednieGodzin(const GodzinyPrzebiegow& g,
-                                          std::size_t punktow) {
-  std::vector<SrednieOkresow> s(punktow, SrednieOkresow(FIGUR_OKRESU));
-  for (std::size_t j = 0; j < punktow; ++j)
-    for (std::size_t i = 0; i < g.numery.size(); ++i) {
-      const PoGodzinach& p = g.przebieg(j, i);
-      for (std::size_t k = 0; k < p.okresy.size(); ++k)
-        s[j].dodaj(k, wartosciOkresu(p.okresy[k]));
-    }
-  return s;
-}
-
 }  // namespace lotnisko

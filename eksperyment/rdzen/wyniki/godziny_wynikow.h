@@ -6,23 +6,14 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
-#include <vector>
-
-#include "statystyka/srednie_okresow.h"
 
 namespace lotnisko {
 
-// The figures by period of every run of an experiment, for each point and
-// run number. Plain values.
+// How an experiment's runs were counted by period: the minutes of a
+// period, from the day's start. The figures themselves go by as the runs
+// end (PlikGodzin), never held all at once.
 struct GodzinyPrzebiegow {
   int okres = PoGodzinach::DOMYSLNY_OKRES;
-  std::vector<std::uint32_t> numery;  // ascending, the same for every point
-  std::vector<PoGodzinach> godziny;   // point by point, run by run
-
-  const PoGodzinach& przebieg(std::size_t punkt, std::size_t i) const {
-    return godziny[punkt * numery.size() + i];
-  }
 };
 
 // The figures of a period, as the files name them and in this order.
@@ -33,10 +24,6 @@ std::array<double, FIGUR_OKRESU> wartosciOkresu(const FiguryOkresu& f);
 // The arrivals the day's profile of `p` expects in period `k` of `okres`
 // minutes: its rate integrated over the period.
 double oczekiwanePrzyloty(const Parametry& p, int okres, std::size_t k);
-
-// For each point, the mean of each figure in each period over its runs.
-std::vector<SrednieOkresow> srednieGodzin(const GodzinyPrzebiegow& g,
-                                          std::size_t punktow);
 
 }  // namespace lotnisko
 

@@ -8,6 +8,7 @@
 #include "przebiegi/oddane.h"
 #include "wspolne/pliki/zapis_pliku.h"
 #include "wspolne/przerwanie.h"
+#include "wyniki/godziny_numeru.h"
 #include "wyniki/odbiorca.h"
 #include "wyniki/wyniki.h"
 #include "wyniki/zestawienie.h"
@@ -23,6 +24,11 @@ class Zrodlo {
 
   // The experiment the rows belong to, known before any row.
   virtual const Wyniki& eksperyment() const = 0;
+
+  // The runs made from now on count by period too, and put each run
+  // number's figures in `godziny` before its rows go on. Rows read back
+  // from files come without them.
+  virtual void liczGodziny(GodzinyNumeru* /*godziny*/) {}
 
   // Hands every row to `odbiorca`, which adds it to `zestawienie`, in the
   // order of run numbers: the runs `badanie` asks for, or the rows of files

@@ -39,6 +39,7 @@ std::vector<bool> ZrodloPrzebiegow::oddaj(Badanie& badanie,
   Wykonawca wykonawca(p.watki);
   Wykonanie wykonanie{wykonawca, odbiorca, &przerwano(),
                       wznowienie.zachowane(&przerwano()), p.csv};
+  wykonanie.godziny = godziny;
   // Said at once, so that whoever pressed Ctrl-C knows why nothing ends
   // yet, and what a second one would cost.
   wykonanie.przyDokanczaniu = [this] {

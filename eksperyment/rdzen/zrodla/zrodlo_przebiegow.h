@@ -33,6 +33,7 @@ class ZrodloPrzebiegow : public Zrodlo {
                    std::ostream& wyjscie, std::ostream& bledy);
 
   const Wyniki& eksperyment() const override { return p.eksperyment; }
+  void liczGodziny(GodzinyNumeru* g) override { godziny = g; }
   std::vector<bool> oddaj(Badanie& badanie, const Zestawienie& zestawienie,
                           const Odbiorca& odbiorca) override;
   std::string poPrzerwaniu(ZapisPliku* csv,
@@ -45,6 +46,7 @@ class ZrodloPrzebiegow : public Zrodlo {
   Wznowienie wznowienie;
   std::ostream& wyjscie;
   std::ostream& bledy;
+  GodzinyNumeru* godziny = nullptr;
 };
 
 }  // namespace lotnisko

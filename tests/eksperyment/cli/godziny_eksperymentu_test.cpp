@@ -1,17 +1,24 @@
 // The experiment tool's figures by hour (--godziny, --okres): they add up
-// to each run's own row, name the hours by the day's clock, are the same
-// from merged slices, and are refused where they cannot be made.
+// to each run's own row, name the hours by the day's clock, are counted in
+// the pass that makes the runs, are the same from slices joined, a resume
+// and merged files, follow the runs of the studies that choose them, and
+// are refused where they cannot be made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "test_w_katalogu.h"
+#include "wspolne/pliki/sha256.h"
 #include "wspolne/proces.h"
 
 namespace lotnisko {
@@ -170,6 +177,178 @@ TEST_F(GodzinyEksperymentuTest, PeriodsOfAnyLengthFromTheDaysStart) {
   EXPECT_EQ(h[6], "29:00");
 }
 
+// Runs made for their rows bring their hours with them: no run is made
+// again, and the note of runs made again appears only for rows read back.
+TEST_F(GodzinyEksperymentuTest, NoRunIsMadeTwice) {
+  WynikProcesu w = uruchom(zDniem(
+      {"--godziny", sciezka("g.csv"), "--csv", sciezka("w.csv"), "-j", "3"}));
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  EXPECT_EQ(w.bledy.find("powtorzono"), std::string::npos) << w.bledy;
+  WynikProcesu m = uruchom(
+      {"--polacz", sciezka("w.csv"), "--godziny", sciezka("z_pliku.csv")});
+  ASSERT_EQ(m.status, 0) << m.bledy;
+  EXPECT_NE(m.bledy.find("24 przebiegi powtorzono dla ich godzin"),
+            std::string::npos)
+      << m.bledy;
+  EXPECT_EQ(czytaj("z_pliku.csv"), czytaj("g.csv"));
+}
+
+// Slices each write their own hours; joined in any order they are the
+// whole experiment's file, byte for byte, with the same hourly means, and
+// no run is made again.
+TEST_F(GodzinyEksperymentuTest, SlicesJoinIntoTheWholeRunsFile) {
+  WynikProcesu caly = uruchom(zDniem(
+      {"--godziny", sciezka("calosc.csv"), "--json", sciezka("calosc.json")}));
+  ASSERT_EQ(caly.status, 0) << caly.bledy;
+  Opcje polacz = {"--polacz"};
+  Opcje godziny = {"--polacz-godziny"};
+  for (const char* i : {"3", "1", "2"}) {
+    std::string csv = sciezka(std::string(i) + ".csv");
+    std::string g = sciezka(std::string("g") + i + ".csv");
+    WynikProcesu w = uruchom(zDniem(
+        {"--czesc", std::string(i) + "/3", "--csv", csv, "--godziny", g}));
+    ASSERT_EQ(w.status, 0) << w.bledy;
+    polacz.push_back(csv);
+    godziny.push_back(g);
+  }
+  Opcje o = polacz;
+  o.insert(o.end(), godziny.begin(), godziny.end());
+  o.insert(o.end(), {"--godziny", sciezka("z_czesci.csv"), "--json",
+                     sciezka("z_czesci.json")});
+  WynikProcesu w = uruchom(o);
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  EXPECT_EQ(w.bledy.find("powtorzono"), std::string::npos) << w.bledy;
+  EXPECT_FALSE(czytaj("calosc.csv").empty());
+  EXPECT_EQ(czytaj("z_czesci.csv"), czytaj("calosc.csv"));
+  EXPECT_EQ(nlohmann::json::parse(czytaj("z_czesci.json")).at("po_godzinach"),
+            nlohmann::json::parse(czytaj("calosc.json")).at("po_godzinach"));
+}
+
+// Slices' hours that do not make the whole experiment, or that changed
+// since they were written, are refused naming the file (and the line),
+// and no file is written.
+TEST_F(GodzinyEksperymentuTest, SlicesThatDoNotJoinAreRefused) {
+  Opcje polacz = {"--polacz"};
+  for (const char* i : {"1", "2"}) {
+    std::string c = sciezka(std::string(i) + ".csv");
+    std::string g = sciezka(std::string("g") + i + ".csv");
+    ASSERT_EQ(uruchom(zDniem({"--czesc", std::string(i) + "/2", "--csv", c,
+                              "--godziny", g}))
+                  .status,
+              0);
+    polacz.push_back(c);
+  }
+  const std::string g1 = sciezka("g1.csv"), g2 = sciezka("g2.csv");
+  const std::pair<Opcje, std::string> PRZYPADKI[] = {
+      {{"--polacz-godziny", g1}, "punktowi 1 brakuje wierszy przebiegu 9"},
+      {{"--polacz-godziny", g1, g2, g2},
+       "g2.csv:2: przebieg 9 nie jest nastepnym przebiegiem punktu 1"},
+      {{"--polacz-godziny", g1, g2, "--okres", "30"},
+       "g1.csv:3: to nie wiersz punktu 1, przebiegu 3, okresu 05:30"},
+      {{"--polacz-godziny", g1, sciezka("1.csv")},
+       "1.csv:1: to nie plik --godziny tego eksperymentu"},
+      {{"--polacz-godziny", g1, g2}, ""},
+  };
+  for (const auto& [opcje, powod] : PRZYPADKI) {
+    Opcje o = polacz;
+    o.insert(o.end(), opcje.begin(), opcje.end());
+    o.insert(o.end(), {"--godziny", sciezka("z.csv")});
+    WynikProcesu w = uruchom(o);
+    SCOPED_TRACE(powod);
+    if (powod.empty()) {
+      EXPECT_EQ(w.status, 0) << w.bledy;
+      continue;
+    }
+    EXPECT_EQ(w.status, 2) << w.bledy;
+    EXPECT_NE(w.bledy.find("opcja --polacz-godziny: "), std::string::npos)
+        << w.bledy;
+    EXPECT_NE(w.bledy.find(powod), std::string::npos) << w.bledy;
+    EXPECT_TRUE(czytaj("z.csv").empty());
+  }
+  // A slice's hours carry a digest, as its rows do: an edited figure, or
+  // the digest gone, is refused unless --bez-sumy-kontrolnej.
+  EXPECT_TRUE(std::filesystem::exists(g2 + ".sha256"));
+  std::filesystem::remove(sciezka("z.csv"));  // the joined file above
+  std::string tekst = czytaj("g2.csv");
+  std::size_t koniec = tekst.find('\n', tekst.find('\n') + 1);
+  std::ofstream(g2, std::ios::binary)
+      << tekst.substr(0, koniec - 1) + "7" + tekst.substr(koniec);
+  Opcje o = polacz;
+  o.insert(o.end(),
+           {"--polacz-godziny", g1, g2, "--godziny", sciezka("z.csv")});
+  WynikProcesu w = uruchom(o);
+  EXPECT_EQ(w.status, 2);
+  EXPECT_NE(w.bledy.find("g2.csv' nie zgadza sie z suma kontrolna"),
+            std::string::npos)
+      << w.bledy;
+  std::filesystem::remove(g2 + ".sha256");
+  w = uruchom(o);
+  EXPECT_EQ(w.status, 2);
+  EXPECT_NE(w.bledy.find("nie ma sumy kontrolnej"), std::string::npos)
+      << w.bledy;
+  EXPECT_TRUE(czytaj("z.csv").empty());
+}
+
+// A resume makes the kept rows' runs again for their hours only: its file
+// is the whole run's, byte for byte.
+TEST_F(GodzinyEksperymentuTest, AResumeGivesTheWholeRunsHours) {
+  WynikProcesu caly = uruchom(zDniem(
+      {"--csv", sciezka("cale.csv"), "--godziny", sciezka("cale_g.csv")}));
+  ASSERT_EQ(caly.status, 0) << caly.bledy;
+  std::string cale = czytaj("cale.csv");
+  std::size_t koniec = 0;
+  for (int i = 0; i < 15; ++i) koniec = cale.find('\n', koniec) + 1;
+  std::string zachowane = cale.substr(0, koniec);
+  std::ofstream(sciezka("w.csv.przerwany"), std::ios::binary) << zachowane;
+  std::ofstream(sciezka("w.csv.przerwany.sha256"))
+      << sha256(zachowane) << "  w.csv.przerwany\n";
+  WynikProcesu w = uruchom(zDniem(
+      {"--wznow", "--csv", sciezka("w.csv"), "--godziny", sciezka("w_g.csv")}));
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  EXPECT_EQ(czytaj("w.csv"), cale);
+  EXPECT_EQ(czytaj("w_g.csv"), czytaj("cale_g.csv"));
+  // 7 run numbers kept at 2 points each.
+  EXPECT_NE(w.bledy.find("14 przebiegow powtorzono"), std::string::npos)
+      << w.bledy;
+}
+
+// The studies that choose their runs as they go give each point's hours of
+// the runs it got (here one point of the precision and two of the best
+// get more than the others): the points and run numbers of the rows of
+// --csv, each with its day of hours.
+TEST_F(GodzinyEksperymentuTest, StudiesGiveTheHoursOfTheRunsEachPointGot) {
+  const Opcje BADANIA[] = {
+      {"--dokladnosc", "0.05", "--miara", "suma_czekania", "--maks-przebiegow",
+       "200"},
+      {"--cel", "katastrofy<0.5", "-n", "100", "--maks-przebiegow", "400"},
+      {"--najlepszy", "min:suma_czekania", "--strefa", "50",
+       "--przebiegi-wstepne", "12", "--maks-przebiegow", "60"},
+  };
+  for (const Opcje& badanie : BADANIA) {
+    SCOPED_TRACE(badanie.front());
+    Opcje o = zDniem(badanie);
+    // Each study's own first batch.
+    auto przebiegi = std::find(o.begin(), o.end(), "-n");
+    o.erase(przebiegi, przebiegi + 2);
+    o.insert(o.end(), {"--przeglad", "bramy=1,3", "--csv", sciezka("w.csv"),
+                       "--godziny", sciezka("g.csv")});
+    WynikProcesu w = uruchom(o);
+    ASSERT_EQ(w.status, 0) << w.bledy;
+    std::multiset<std::pair<std::string, std::string>> wCsv, zGodzin;
+    std::map<std::pair<std::string, std::string>, int> godzin;
+    for (const Wiersz& r : wiersze("w.csv"))
+      wCsv.insert({r.at("punkt"), r.at("numer")});
+    for (const Wiersz& g : wiersze("g.csv"))
+      if (godzin[{g.at("punkt"), g.at("numer")}]++ == 0)
+        zGodzin.insert({g.at("punkt"), g.at("numer")});
+    EXPECT_EQ(zGodzin, wCsv);
+    for (const auto& [klucz, n] : godzin) EXPECT_GE(n, 18) << klucz.first;
+    std::set<std::string> punkty;
+    for (const auto& [punkt, numer] : wCsv) punkty.insert(punkt);
+    EXPECT_EQ(punkty.size(), 4u);
+  }
+}
+
 // Merged slices replay the runs of their files: the same hours as the
 // whole experiment made at once.
 TEST_F(GodzinyEksperymentuTest, MergedSlicesGiveTheSameHours) {
@@ -200,12 +379,6 @@ TEST_F(GodzinyEksperymentuTest, RefusedWithTheReasonAndNoFile) {
       {{"--godziny", g, "--okres", "abc"}, "--okres"},
       {{"--godziny", g, "--okres", "7.5"}, "--okres"},
       {{"--okres", "30"}, "--okres potrzebuje opcji --godziny"},
-      {{"--godziny", g, "--czesc", "1/2"}, "nie dziala z --czesc"},
-      {{"--godziny", g, "--csv", sciezka("w.csv"), "--wznow"},
-       "nie dziala z --wznow"},
-      {{"--godziny", g, "--slurm", "2", "--katalog", sciezka("k")},
-       "nie dziala z --slurm"},
-      {{"--godziny", g, "--cel", "katastrofy<1"}, "nie dziala z --cel"},
       {{"--godziny", g}, ""},  // the day itself is fine
   };
   for (const auto& [opcje, powod] : PRZYPADKI) {

@@ -395,6 +395,44 @@ TEST_F(SkryptySlurmaTest, MergeOnAFullDiskEndsWithItsRerun) {
   EXPECT_TRUE(fs::exists(katalogEksperymentu / "wyniki.csv"));
 }
 
+// With --godziny each task writes its slice's hours beside its rows (a
+// requeued one too), and the merge joins them into the whole experiment's
+// file, byte for byte; a slice without its hours is missing, and a broken
+// one is blamed by its number.
+TEST_F(SkryptySlurmaTest, TasksWriteTheirHoursAndTheMergeJoinsThem) {
+  z.program = PROGRAM_EKSPERYMENT;
+  z.opcje = {"--przebiegi=20", "--baza=7", "--okres=90", "--przeglad=pasy=1,2"};
+  z.opcjePolaczenia = {"--okres=90"};
+  z.wykres = z.strona = "";
+  z.godziny = "dzien.csv";
+  fs::path cale = katalog / "cale.csv";
+  ASSERT_EQ(uruchomProces({PROGRAM_EKSPERYMENT, "-n", "20", "-b", "7",
+                           "--okres", "90", "--przeglad", "pasy=1,2",
+                           "--bez-postepu", "--godziny", cale.string()},
+                          "")
+                .status,
+            0);
+  for (int i = 1; i <= 4; ++i) {
+    WynikProcesu w =
+        uruchom(skryptZadania(z), {"SLURM_ARRAY_TASK_ID=" + std::to_string(i)});
+    ASSERT_EQ(w.status, 0) << w.bledy;
+  }
+  std::string godziny2 = (katalogEksperymentu / "czesc-2.godziny.csv").string();
+  EXPECT_FALSE(przeczytaj(godziny2).empty());
+  WynikProcesu w = uruchom(skryptPolaczenia(z));
+  ASSERT_EQ(w.status, 0) << w.bledy;
+  EXPECT_EQ(przeczytaj(katalogEksperymentu / "dzien.csv"), przeczytaj(cale));
+  std::ofstream(godziny2) << "punkt\n";
+  w = uruchom(skryptPolaczenia(z));
+  EXPECT_EQ(w.status, 1);
+  EXPECT_NE(w.bledy.find("czesc 2 jest uszkodzona"), std::string::npos)
+      << w.bledy;
+  fs::remove(godziny2);
+  w = uruchom(skryptPolaczenia(z));
+  EXPECT_EQ(w.status, 1);
+  EXPECT_NE(w.bledy.find("brak czesci 2 z 4"), std::string::npos) << w.bledy;
+}
+
 TEST_F(SkryptySlurmaTest, SbatchGetsTheUserOptionsAsSeparateArguments) {
   std::vector<std::string> a = sbatchZadan(z, "1-4");
   std::string k = katalogEksperymentu.string();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <lotnisko/crand.h>
 #include <lotnisko/lotnisko.h>
+#include <lotnisko/po_godzinach.h>
 #include <lotnisko/przebieg.h>
 
 #include <atomic>
@@ -19,6 +20,7 @@
 #include "miary/miary.h"
 #include "plan/przeglad.h"
 #include "przebiegi/przeprowadzenie.h"
+#include "wyniki/godziny_numeru.h"
 #include "wyniki/wyniki_csv.h"
 
 namespace lotnisko {
@@ -294,6 +296,40 @@ TEST(EksperymentTest, BlocksKeepTheRunsInOrderAndAnInterruptKeepsAPrefix) {
                                    wzor.csv.begin(), wzor.csv.begin() + csv));
     }
   }
+}
+
+// Asked for, the figures by period come with each run number's rows, from
+// the pass that made them: each point's are those of its run made alone,
+// and none is left set once the rows are all in.
+TEST(EksperymentTest, FiguresByPeriodComeWithTheirRows) {
+  Plan plan;
+  plan.punkty = {Parametry{}, Parametry{}};
+  plan.punkty[1].liczbaPasow = 1;
+  plan.aktywne = {0, 1};
+  plan.pierwszy = 20;
+  plan.przebiegi = 9;
+  Wykonawca trzy(3);
+  GodzinyNumeru godziny{30};
+  std::vector<std::uint32_t> numery;
+  Wykonanie w{
+      trzy, [&](std::uint32_t numer, std::span<const std::size_t> punkty,
+                std::span<const double>, std::span<const std::string_view>) {
+        numery.push_back(numer);
+        ASSERT_TRUE(godziny.sa);
+        for (std::size_t j : punkty) {
+          const PoGodzinach* g = godziny.dla(numer, j);
+          ASSERT_NE(g, nullptr) << numer;
+          PoGodzinach sam(30);
+          przebiegNumer(plan.punkty[j], numer, nullptr, nullptr, nullptr, &sam);
+          EXPECT_FALSE(sam.okresy.empty());
+          EXPECT_EQ(*g, sam) << "punkt " << j << ", " << numer;
+        }
+        EXPECT_EQ(godziny.dla(numer + 1, 0), nullptr);
+      }};
+  w.godziny = &godziny;
+  przeprowadz(plan, w);
+  EXPECT_EQ(numery.size(), 9u);
+  EXPECT_FALSE(godziny.sa);
 }
 
 }  // namespace

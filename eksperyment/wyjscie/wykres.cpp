@@ -314,9 +314,10 @@ bool cosPokazane(const Podsumowanie& p, std::size_t m) {
 
 // An empty frame over [od, po] that says why there is nothing to draw.
 void pustaRamka(std::ostream& s, const Miara& miara, double od, double po) {
-  std::string brak = miara.brak != nullptr
-                         ? wypelnij(tr("no value to draw: {0}"), {miara.brak})
-                         : tr("no value to draw");
+  std::string brak =
+      miara.brak != nullptr
+          ? wypelnij(tr("no value to draw: {0}"), {tr(miara.brak)})
+          : tr("no value to draw");
   s << "unset key\nset label '" << cytat(brak)
     << "' at graph 0.5, 0.5 center noenhanced\n"
     << "plot [" << tekstLiczby(od) << ":" << tekstLiczby(po)

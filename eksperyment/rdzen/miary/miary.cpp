@@ -59,8 +59,7 @@ std::span<const Miara> tabela() {
           [](const WynikPrzebiegu& w) {
             return w.ktosCzekal ? d(w.minimalnePaliwo) : BRAK;
           },
-          Dziedzina::Liczba, "paliwo_do",
-          "zaden samolot nie czekal w powietrzu"),
+          Dziedzina::Liczba, "paliwo_do", N_("no aircraft held in the air")),
       M(
           "maks_czekania",
           [](const WynikPrzebiegu& w) { return d(w.maksCzekania); },

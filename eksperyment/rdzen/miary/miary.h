@@ -39,7 +39,7 @@ struct Miara {
   double (*wartosc)(const WynikPrzebiegu& w);
   Dziedzina dziedzina;
   const char* zasob = nullptr;
-  const char* brak = nullptr;
+  const char* brak = nullptr;  // English, read through tr()
   const char* definicja = "";
   OpisHasla angielski = {"", "", ""};
 };

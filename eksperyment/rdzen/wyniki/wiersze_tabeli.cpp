@@ -39,7 +39,7 @@ void wypiszBraki(std::ostream& s, const Podsumowanie& p,
       s << wypelnij(pary ? tr(" (in the others one of the runs has no value: "
                               "{0})")
                          : tr(" (in the others {0})"),
-                    {miara.brak});
+                    {tr(miara.brak)});
     s << "\n";
   }
 }

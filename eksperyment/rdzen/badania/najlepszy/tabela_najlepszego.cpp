@@ -97,7 +97,8 @@ void wypiszNajlepszego(std::ostream& s, const Wyniki& w,
     s << wypelnij(tr("no choice: {0} has a run without a value of the figure "
                      "{1}"),
                   {punkt(w, wybor.bezWartosci.value_or(0)), m.klucz})
-      << (m.brak != nullptr ? std::string(" (") + m.brak + ")" : "") << "\n";
+      << (m.brak != nullptr ? std::string(" (") + tr(m.brak) + ")" : "")
+      << "\n";
     return;
   }
   std::size_t i = *wybor.wybrany;

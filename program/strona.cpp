@@ -215,7 +215,7 @@ std::string tabelaRaportu(const WynikPrzebiegu& w, std::size_t samolotow) {
 
 std::string opisPrzyczyny(PrzyczynaKatastrofy p) {
   const Haslo* h = znajdzHaslo(Plik::PRZYCZYNY, nazwaPrzyczyny(p));
-  return h != nullptr ? h->krotko : nazwaPrzyczyny(p);
+  return h != nullptr ? opisHasla(*h).krotko : nazwaPrzyczyny(p);
 }
 
 // Crashes by their reason, each row's hover text its definition.
@@ -227,7 +227,7 @@ std::string tabelaPrzyczyn(const WynikPrzebiegu& w) {
     const Haslo* h = znajdzHaslo(Plik::PRZYCZYNY, nazwaPrzyczyny(p));
     dopisz(
         s,
-        {"<tr title=\"", h != nullptr ? h->definicja : "", "\"><th>",
+        {"<tr title=\"", h != nullptr ? opisHasla(*h).definicja : "", "\"><th>",
          opisPrzyczyny(p), " (", nazwaPrzyczyny(p), ")</th><td class=\"l\">",
          liczba(w.katastrofyPrzez[static_cast<std::size_t>(i)]), "</td></tr>"});
   }

@@ -371,14 +371,16 @@ TEST(LotniskoProgramTest, ThePageInTheLanguageOfTheLocale) {
         "<th>number of runways [runways]",
         "<title>Aircraft 1: arrival 3, fuel 73 min, held 1 min; landing 4 on "
         "runway 1;",
-        "<h2>In use</h2>", "'script error: '+m+' (line '+l+')\\n'"}},
+        "<h2>In use</h2>", "'script error: '+m+' (line '+l+')\\n'",
+        "<th>stands full (miejsca)</th>"}},
       {{"LC_ALL=C.UTF-8", "LANGUAGE=pl"},
        {"<html lang=\"pl\">", "<title>lotnisko: przebieg 7</title>",
         "<caption>Raport przebiegu</caption>",
         "<th>liczba pasow startowych [pasy]",
         "<title>Samolot 1: przylot 3, paliwo 73 min, czekal 1 min; ladowanie 4 "
         "na pasie 1;",
-        "<h2>Zajetosc</h2>", "'blad skryptu: '+m+' (wiersz '+l+')\\n'"}},
+        "<h2>Zajetosc</h2>", "'blad skryptu: '+m+' (wiersz '+l+')\\n'",
+        "<th>pelne miejsca postojowe (miejsca)</th>"}},
   };
   Katalog k;
   for (const auto& p : przypadki) {

@@ -73,6 +73,21 @@ void pilnujPrzerwania(const Wykonanie& wykonanie, bool& widziany,
   widziany = true;
 }
 
+// Hands a block's runs on in their order, each run's figures by hour set
+// beside it for the receiver to take.
+void oddajBlok(const Wykonanie& wykonanie, const Plan& reszta,
+               const BlokWierszy& blok) {
+  GodzinyNumeru* godziny = wykonanie.godziny;
+  for (std::size_t k = 0; k < blok.ile(); ++k) {
+    auto numer = reszta.pierwszy + static_cast<std::uint32_t>(blok.od() + k);
+    if (godziny != nullptr)
+      *godziny = GodzinyNumeru{godziny->okres, true, numer, reszta.aktywne,
+                               blok.godziny(k)};
+    wykonanie.odbiorca(numer, reszta.aktywne, blok.wiersze(k), blok.csv(k));
+  }
+  if (godziny != nullptr) godziny->sa = false;
+}
+
 }  // namespace
 
 void przeprowadz(const Plan& plan, const Wykonanie& wykonanie,
@@ -87,14 +102,7 @@ void przeprowadz(const Plan& plan, const Wykonanie& wykonanie,
   std::atomic<std::size_t> oddane{0};
   GodzinyNumeru* godziny = wykonanie.godziny;
   auto oddaj = [&](const BlokWierszy& blok) {
-    for (std::size_t k = 0; k < blok.ile(); ++k) {
-      if (godziny != nullptr)
-        *godziny = GodzinyNumeru{godziny->okres, true, numer(blok.od() + k),
-                                 reszta.aktywne, blok.godziny(k)};
-      wykonanie.odbiorca(numer(blok.od() + k), reszta.aktywne, blok.wiersze(k),
-                         blok.csv(k));
-    }
-    if (godziny != nullptr) godziny->sa = false;
+    oddajBlok(wykonanie, reszta, blok);
     oddane.fetch_add(blok.ile(), std::memory_order_relaxed);
   };
   Porzadek porzadek(OKNO, oddaj, stop);

@@ -54,7 +54,6 @@ class LosowaniaSamolotow {
       : wektory(w), szerokosc(wPartii(w)) {
     assert(dostepne(w));
   }
-  Wektory jakie() const { return wektory; }
 
   // A new run whose clock seedings read `odczyt`.
   void zacznij(std::uint32_t odczyt);

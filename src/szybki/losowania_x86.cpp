@@ -36,13 +36,18 @@ __m128i krok4(__m128i x) {
   return _mm_add_epi32(t, _mm_and_si128(_mm_srai_epi32(t, 31), modul));
 }
 
+// Crand::ulamekBezDzielenia x / M, M = 2^31 - 1, in two products and a
+// sum: x / M = x 2^-31 (1 + 2^-31 + 2^-62 + ...), whose first term is
+// exact and whose second, x (2^-62 + 2^-93) rounded, leaves the sum never
+// on a midpoint, so it rounds as x / M does: for every x below M, as
+// tests/szybki/losowania_samolotow_test.cpp checks.
+constexpr double DWA_DO_MINUS_31 = 0x1p-31;
+constexpr double RESZTA = 0x1p-62 + 0x1p-93;
+
 // Crand::ulamekBezDzielenia of two states at once.
 __m128d ulamek2(__m128d d) {
-  const __m128d odwrotnosc = _mm_set1_pd(Crand::ODWROTNOSC_MODULU);
-  const __m128d dwaDo31 = _mm_set1_pd(2147483648.0);
-  __m128d q = _mm_mul_pd(d, odwrotnosc);
-  __m128d e = _mm_add_pd(_mm_sub_pd(d, _mm_mul_pd(q, dwaDo31)), q);
-  return _mm_add_pd(q, _mm_mul_pd(e, odwrotnosc));
+  __m128d q = _mm_mul_pd(d, _mm_set1_pd(DWA_DO_MINUS_31));
+  return _mm_add_pd(q, _mm_mul_pd(d, _mm_set1_pd(RESZTA)));
 }
 
 // 16807^12, 16807^24 and 16807^36 modulo 2^31 - 1: a state
@@ -77,12 +82,9 @@ LOTNISKO_AVX2 __m256i razyModulo8(__m256i x, std::int32_t m) {
 }
 
 LOTNISKO_AVX2 __m256d ulamek4(__m128i x) {
-  const __m256d odwrotnosc = _mm256_set1_pd(Crand::ODWROTNOSC_MODULU);
-  const __m256d dwaDo31 = _mm256_set1_pd(2147483648.0);
   __m256d d = _mm256_cvtepi32_pd(x);
-  __m256d q = _mm256_mul_pd(d, odwrotnosc);
-  __m256d e = _mm256_add_pd(_mm256_sub_pd(d, _mm256_mul_pd(q, dwaDo31)), q);
-  return _mm256_add_pd(q, _mm256_mul_pd(e, odwrotnosc));
+  __m256d q = _mm256_mul_pd(d, _mm256_set1_pd(DWA_DO_MINUS_31));
+  return _mm256_add_pd(q, _mm256_mul_pd(d, _mm256_set1_pd(RESZTA)));
 }
 
 // razyModulo8 in sixteen lanes.
@@ -101,12 +103,9 @@ LOTNISKO_AVX512 __m512i razyModulo16(__m512i x, std::int32_t m) {
 }
 
 LOTNISKO_AVX512 __m512d ulamek8(__m256i x) {
-  const __m512d odwrotnosc = _mm512_set1_pd(Crand::ODWROTNOSC_MODULU);
-  const __m512d dwaDo31 = _mm512_set1_pd(2147483648.0);
   __m512d d = _mm512_cvtepi32_pd(x);
-  __m512d q = _mm512_mul_pd(d, odwrotnosc);
-  __m512d e = _mm512_add_pd(_mm512_sub_pd(d, _mm512_mul_pd(q, dwaDo31)), q);
-  return _mm512_add_pd(q, _mm512_mul_pd(e, odwrotnosc));
+  __m512d q = _mm512_mul_pd(d, _mm512_set1_pd(DWA_DO_MINUS_31));
+  return _mm512_add_pd(q, _mm512_mul_pd(d, _mm512_set1_pd(RESZTA)));
 }
 
 }  // namespace

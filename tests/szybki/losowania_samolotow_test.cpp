@@ -173,6 +173,26 @@ TEST_P(LosowaniaSamolotowTest, EngineGivesTheSameRunsOnEveryPath) {
     }
 }
 
+// The vector paths draw x / (2^31 - 1) as x 2^-31 plus x (2^-62 + 2^-93)
+// rounded, two products and a sum: the same double as Crand's draw for
+// every state x (without optimisation, every 61st).
+TEST(UlamekTest, TwoProductsAndASumDrawAsCrandForEveryState) {
+#ifdef __OPTIMIZE__
+  constexpr std::int64_t CO_KTORY = 1;
+#else
+  constexpr std::int64_t CO_KTORY = 61;
+#endif
+  std::int64_t rozne = 0;
+  for (std::int64_t x = 0; x < 2147483647; x += CO_KTORY) {
+    double d = static_cast<double>(x);
+    double reszta = d * (0x1p-62 + 0x1p-93);
+    double u = d * 0x1p-31 + reszta;
+    rozne += bity(u) !=
+             bity(Crand::ulamekBezDzielenia(static_cast<std::int32_t>(x)));
+  }
+  EXPECT_EQ(rozne, 0);
+}
+
 // A generator that starts from the clock: its first draw seeds it.
 TEST_P(LosowaniaSamolotowTest, ClockSeededGeneratorDrawsAsCrand) {
   LosowaniaSamolotow l(wektory());

@@ -237,11 +237,10 @@ void czytajOpcjePrzegladu(const CLI::App& app, const TekstyOpcji& t, Opcje& o) {
   for (const std::string& tekst : t.przeglady) {
     const std::string przeglad = nazwaOpcji("--przeglad");
     Przeglad p = czytajWartosc(przeglad, tekst, czytajPrzeglad);
-    std::string opcja = opcjaUstawienia(*p.ustawienie);
-    if (app.count(opcja) != 0)
-      zlaWartosc(
-          przeglad, tekst,
-          wypelnij(tr("the value is already given by option {0}"), {opcja}));
+    if (app.count(opcjaUstawienia(*p.ustawienie)) != 0)
+      zlaWartosc(przeglad, tekst,
+                 wypelnij(tr("the value is already given by option {0}"),
+                          {opcjaWJezyku(*p.ustawienie)}));
     try {
       dodajCzynnik(o.plan, std::move(p));
     } catch (const BladWejscia& b) {

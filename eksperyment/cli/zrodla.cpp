@@ -45,7 +45,6 @@ Manifest manifestPrzebiegow(const Opcje& o, std::vector<std::string> polecenie,
   m.przebiegi = o.przebiegi;
   m.watki = o.watki;
   m.czesc = o.czesc;
-  m.dokladnosc = dokladnoscOpcji(o);
   return m;
 }
 

@@ -72,18 +72,11 @@ Json nazwy(const PlanCzynnikowy& plan) {
   return j;
 }
 
-Json dokladnosc(const Manifest& m, const Podsumowanie& p) {
-  if (!m.dokladnosc) return nullptr;
-  const Dokladnosc& d = *m.dokladnosc;
-  Json punkty = Json::array();
-  for (const PodsumowaniePunktu& punkt : p.punkty)
-    punkty.push_back({{"przebiegi", punkt.przebiegi},
-                      {"osiagnieta", punkt.dokladny.value_or(false)}});
-  return {{"e", d.e},
-          {"bezwzgledna", d.bezwzgledna},
-          {"miara", miary()[d.miara].klucz},
-          {"maks_przebiegow", d.maks},
-          {"punkty", punkty}};
+// The members of an object handed by the sections and the study, after
+// those of `j`.
+void dopisz(Json& j, const Json& dodane) {
+  if (dodane.is_object())
+    for (const auto& [klucz, wartosc] : dodane.items()) j[klucz] = wartosc;
 }
 
 // Runs made to a verdict, a choice or a precision: each point's own, and
@@ -122,7 +115,7 @@ Json manifest(const Manifest& m, const Wyniki& w, const Podsumowanie& p) {
   if (p.jednostronnie) j["jednostronnie"] = true;
   j["kwantyle"] = m.kwantyle;
   j["wzgledem"] = m.wzgledem.empty() ? Json(nullptr) : Json(m.wzgledem);
-  j["dokladnosc"] = dokladnosc(m, p);
+  dopisz(j, p.sekcje.jsonManifestu);
   return j;
 }
 
@@ -224,8 +217,7 @@ Json miaryPunktu(const PodsumowaniePunktu& p,
 }
 
 void dopisz(Json& j, const std::vector<Json>& dodane, std::size_t i) {
-  if (i < dodane.size())
-    for (const auto& [klucz, wartosc] : dodane[i].items()) j[klucz] = wartosc;
+  if (i < dodane.size()) dopisz(j, dodane[i]);
 }
 
 Json punkt(const Wyniki& w, std::size_t i, const Podsumowanie& podsumowanie) {
@@ -237,9 +229,9 @@ Json punkt(const Wyniki& w, std::size_t i, const Podsumowanie& podsumowanie) {
   j["parametry"] = parametry(w.punkty[i], nullptr);
   j["przebiegi"] = p.przebiegi;
   j["nieukonczone"] = p.nieukonczone;
-  if (p.dokladny) j["dokladnosc_osiagnieta"] = *p.dokladny;
-  // What the sections and the study add to each point, before its
-  // summaries and after them.
+  // What the study says of the runs; what the sections and the study add
+  // to each point, before its summaries and after them.
+  dopisz(j, podsumowanie.sekcje.jsonPrzebiegow, i);
   dopisz(j, podsumowanie.sekcje.jsonPunktowPrzed, i);
   j["miary"] = miaryPunktu(p, podsumowanie);
   dopisz(j, podsumowanie.sekcje.jsonPunktow, i);
@@ -264,9 +256,7 @@ std::string raportJson(const Manifest& m, const Wyniki& wyniki,
   j["manifest"] = manifest(m, wyniki, podsumowanie);
   j["miary"] = opisMiar(podsumowanie.pokazane);
   j["punkty"] = punkty;
-  if (podsumowanie.sekcje.json.is_object())
-    for (const auto& [klucz, wartosc] : podsumowanie.sekcje.json.items())
-      j[klucz] = wartosc;
+  dopisz(j, podsumowanie.sekcje.json);
   // A file name on the command line may hold bytes that are not UTF-8:
   // they show as U+FFFD rather than lose the experiment at its end.
   return j.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "plan/czesc.h"
-#include "statystyka/dokladnosc.h"
 #include "wyniki/podsumowanie.h"
 #include "wyniki/wyniki.h"
 
@@ -31,8 +30,7 @@ struct Manifest {
   Czesc czesc;
   double ufnosc = 0.95;
   std::vector<double> kwantyle;
-  std::string wzgledem;                  // the baseline, as written
-  std::optional<Dokladnosc> dokladnosc;  // when runs went to a precision
+  std::string wzgledem;  // the baseline, as written
 };
 
 // Whether the points took runs of their own (to a verdict, a choice, a

@@ -117,13 +117,11 @@ std::string wlasnePrzebiegi(const Manifest& m, const Podsumowanie& p) {
          std::to_string(m.przebiegi) + ")";
 }
 
+// What the study says of the runs, when it says it.
 std::string przebiegi(const Manifest& m, const Podsumowanie& p) {
-  if (!m.dokladnosc && przebiegiWlasne(m, p)) return wlasnePrzebiegi(m, p);
-  if (!m.dokladnosc) return std::to_string(m.przebiegi);
-  return "do dokladnosci " + html(tekstLiczby(m.dokladnosc->e)) +
-         (m.dokladnosc->bezwzgledna ? " (bezwzglednej)" : " (wzglednej)") +
-         " miary " + miary()[m.dokladnosc->miara].klucz + ", najwyzej " +
-         std::to_string(m.dokladnosc->maks);
+  if (!p.sekcje.przebiegiStrony.empty()) return p.sekcje.przebiegiStrony;
+  if (przebiegiWlasne(m, p)) return wlasnePrzebiegi(m, p);
+  return std::to_string(m.przebiegi);
 }
 
 std::string opisEksperymentu(const Manifest& m, const Wyniki& w,
@@ -304,7 +302,7 @@ std::string wykresy(const Wyniki& w, const Podsumowanie& p, std::size_t m) {
                      p.histogram)
                : "";
   std::string s = wykresSvg(wykresSrednich(w, p, m));
-  if (auto r = wykresRoznic(w, p, m)) s += wykresSvg(*r);
+  if (auto r = wykresSekcji(w, p, m)) s += wykresSvg(*r);
   return s;
 }
 

@@ -49,9 +49,9 @@ std::string opisPunktu(const Podsumowanie& p, std::size_t i) {
   const PodsumowaniePunktu& punkt = p.punkty[i];
   std::string o = " (przebiegi: " + std::to_string(punkt.przebiegi) +
                   ", nieukonczone: " + std::to_string(punkt.nieukonczone);
-  if (punkt.dokladny)
-    o += std::string(", dokladnosc: ") +
-         (*punkt.dokladny ? "osiagnieta" : "NIEOSIAGNIETA");
+  // What the study says of the runs, then what the sections and it say
+  // of the point.
+  o += czescPunktu(p.sekcje.opisyPrzebiegow, i);
   return o + czescPunktu(p.sekcje.opisyPunktow, i) + ")";
 }
 

@@ -1,6 +1,7 @@
 #include "wyjscie/wykres.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/proces.h"
 #include "wspolne/ustawienia/ustawienia.h"
@@ -34,11 +36,18 @@ void poczatek(std::ostream& s, FormatWykresu format) {
   s << "set grid\nset key outside right top box\n";
 }
 
+// A text in gnuplot's single quotes, where '' is a quote.
+std::string cytat(const std::string& t) {
+  std::string wynik;
+  for (char z : t) wynik += z == '\'' ? std::string("''") : std::string(1, z);
+  return wynik;
+}
+
 void etykiety(std::ostream& s, const std::string& x, const std::string& y,
               const std::string& tytul) {
-  s << "set xlabel '" << x << "' noenhanced\n";
-  s << "set ylabel '" << y << "' noenhanced\n";
-  s << "set title '" << tytul << "' noenhanced\n";
+  s << "set xlabel '" << cytat(x) << "' noenhanced\n";
+  s << "set ylabel '" << cytat(y) << "' noenhanced\n";
+  s << "set title '" << cytat(tytul) << "' noenhanced\n";
 }
 
 std::string krotko(double x) {
@@ -91,29 +100,33 @@ double wartoscX(const Wyniki& w, const OsieWykresu& o, std::size_t i) {
   return w.plan.czynniki[*o.x].wartosci[w.plan.indeksWartosci(i, *o.x)];
 }
 
-// With baselines, one for all or one in each level, the plot shows the
-// paired differences.
-bool roznicowy(const Podsumowanie& p) {
-  return p.bazowy || !p.wzgledem.empty();
+// What a section draws in place of the means (the paired differences
+// against a baseline), if anything.
+const WykresSekcji* zamiast(const Podsumowanie& p) {
+  return p.sekcje.wykres ? &*p.sekcje.wykres : nullptr;
 }
 
-bool jestOdniesieniem(const Podsumowanie& p, std::size_t i) {
-  return roznicowy(p) && !p.punkty[i].odniesienie;
+// A point that shows nothing of its own (a baseline against itself).
+bool pominiety(const Podsumowanie& p, std::size_t i) {
+  const WykresSekcji* z = zamiast(p);
+  return z != nullptr && i < z->pominiete.size() && z->pominiete[i];
 }
 
-// What a point shows: its mean, or with a baseline the paired difference
-// from it (nothing at a baseline itself).
-const Statystyka& pokazane(const Podsumowanie& p, std::size_t i,
-                           std::size_t m) {
-  static const Statystyka zero{};
-  if (!roznicowy(p)) return p.punkty[i].miary[m];
-  return jestOdniesieniem(p, i) ? zero : p.punkty[i].roznice[m];
+// What a point shows of figure m: its mean, or the section's value.
+PasmoSekcji pokazane(const Podsumowanie& p, std::size_t i, std::size_t m) {
+  if (const WykresSekcji* z = zamiast(p)) {
+    assert(m < z->wartosci.size() && i < z->wartosci[m].size());
+    return z->wartosci[m][i];
+  }
+  const Statystyka& st = p.punkty[i].miary[m];
+  return {st.srednia, st.dolna, st.gorna, st.n};
 }
 
-// The targets of figure m, drawn over its means (not over differences).
+// The targets of figure m, drawn over its means (not over what a section
+// draws in their place).
 std::vector<ProgSekcji> progiMiary(const Podsumowanie& p, std::size_t m) {
   std::vector<ProgSekcji> progi;
-  if (roznicowy(p)) return progi;
+  if (zamiast(p)) return progi;
   for (const ProgSekcji& prog : p.sekcje.progi)
     if (prog.miara == m) progi.push_back(prog);
   return progi;
@@ -124,7 +137,7 @@ std::vector<ProgSekcji> progiMiary(const Podsumowanie& p, std::size_t m) {
 // target, and what lies below it (a 0, a band's end) is drawn on it. None
 // for a linear axis.
 std::optional<double> podlogaLog(const Podsumowanie& p, std::size_t m) {
-  if (roznicowy(p)) return std::nullopt;
+  if (zamiast(p)) return std::nullopt;
   double mn = 0.0, mx = 0.0;
   for (const PodsumowaniePunktu& punkt : p.punkty)
     if (double x = punkt.miary[m].srednia; x > 0) {
@@ -147,7 +160,7 @@ void daneLinii(std::ostream& s, const std::string& blok, const Wyniki& w,
   std::optional<double> podloga = podlogaLog(p, m);
   s << blok << " << EOD\n";
   for (std::size_t i : punkty) {
-    const Statystyka& st = pokazane(p, i, m);
+    PasmoSekcji st = pokazane(p, i, m);
     s << tekstLiczby(wartoscX(w, o, i)) << ' '
       << tekstLiczby(naOsi(st.srednia, podloga)) << ' '
       << tekstLiczby(naOsi(alboSrednia(st.dolna, st.srednia), podloga)) << ' '
@@ -190,46 +203,42 @@ std::string liczbaPrzebiegow(const Podsumowanie& p) {
                 : std::to_string(a) + ".." + std::to_string(b);
 }
 
-// "wartosc ma 12..17 z 20 przebiegow" when some runs lack figure m (pairs
-// of runs, with a baseline); nothing when every run has it.
+// "a value in 12..17 of 20 runs" when some runs lack figure m (the
+// section's words, for its pairs of runs); nothing when every run has it.
 std::string zWartoscia(const Podsumowanie& p, std::size_t m) {
   std::size_t a = SIZE_MAX, b = 0;
   bool braki = false;
   for (std::size_t i = 0; i < p.punkty.size(); ++i) {
-    if (jestOdniesieniem(p, i)) continue;
+    if (pominiety(p, i)) continue;
     std::size_t n = pokazane(p, i, m).n;
     braki = braki || n < p.punkty[i].przebiegi;
     a = std::min(a, n);
     b = std::max(b, n);
   }
   if (!braki) return "";
-  return "wartosc ma " +
-         (a == b ? std::to_string(a)
-                 : std::to_string(a) + ".." + std::to_string(b)) +
-         " z " + liczbaPrzebiegow(p) + (roznicowy(p) ? " par" : "") +
-         " przebiegow";
+  const WykresSekcji* z = zamiast(p);
+  return wypelnij(z ? z->wzorBrakow : tr("a value in {0} of {1} runs"),
+                  {a == b ? std::to_string(a)
+                          : std::to_string(a) + ".." + std::to_string(b),
+                   liczbaPrzebiegow(p)});
 }
 
 std::string poziom(const Podsumowanie& p) {
   char bufor[32];
   std::snprintf(bufor, sizeof bufor, "%.10g%%", p.ufnosc * 100);
-  return std::string(bufor) +
-         (p.jednostronnie ? " granice jednostronne" : " przedzial ufnosci");
+  return wypelnij(p.jednostronnie ? tr("{0} one-sided bounds")
+                                  : tr("{0} confidence interval"),
+                  {bufor});
 }
 
+// What the line shows, in the key.
 std::string coPokazane(const Podsumowanie& p) {
-  return roznicowy(p) ? "roznica parami" : "srednia";
-}
-
-// A text in gnuplot's single quotes, where '' is a quote.
-std::string cytat(const std::string& t) {
-  std::string wynik;
-  for (char z : t) wynik += z == '\'' ? std::string("''") : std::string(1, z);
-  return wynik;
+  const WykresSekcji* z = zamiast(p);
+  return z ? z->nazwa : tr("mean of the runs");
 }
 
 // The set-up the points share, where it is not the default: "pasy = 4,
-// na-godzine = 10: ", the factors left out (the axes and the title's end
+// na-godzine = 10", the factors left out (the axes and the title's end
 // give them).
 std::string ustawieniaWTytule(const Wyniki& w) {
   const Parametry domyslne;
@@ -242,42 +251,50 @@ std::string ustawieniaWTytule(const Wyniki& w) {
     t += (t.empty() ? "" : ", ") + opcjaUstawienia(u).substr(2) + " = " +
          tekstLiczby(u.odczytaj(w.punkty[0]));
   }
-  return t.empty() ? "ustawienia domyslne: " : t + ": ";
+  return t.empty() ? tr("default set-up") : t;
+}
+
+// "pasy = 4: mean of 1000 runs a point, 95% confidence interval; bramy
+// = 10", or what a section draws in place of the mean.
+std::string tytulPrzegladu(const Wyniki& w, const Podsumowanie& p,
+                           const OsieWykresu& o) {
+  std::string ustawienia = ustawieniaWTytule(w), ile = liczbaPrzebiegow(p);
+  if (const WykresSekcji* z = zamiast(p))
+    return wypelnij(tr("{0}: {1} over {2} runs a point, {3}{4}"),
+                    {ustawienia, z->tytul, ile, poziom(p), stale(w.plan, o)});
+  return wypelnij(tr("{0}: mean over {1} runs a point, {2}{3}"),
+                  {ustawienia, ile, poziom(p), stale(w.plan, o)});
+}
+
+// The y axis of figure m: log or not, each target named on its line, and
+// how many runs have a value when some lack it.
+void osY(std::ostream& s, const Podsumowanie& p, std::size_t m) {
+  if (std::optional<double> podloga = podlogaLog(p, m))
+    s << "set logscale y\nset yrange [" << tekstLiczby(*podloga) << ":*]\n";
+  for (const ProgSekcji& prog : progiMiary(p, m))
+    s << "set label '" << cytat(prog.opis) << "' at graph 0.99, first "
+      << tekstLiczby(prog.wartosc) << " right offset 0,0.7 front noenhanced\n";
+  std::string braki = zWartoscia(p, m);
+  if (!braki.empty())
+    s << "set label '" << cytat(braki)
+      << "' at graph 0.99, 0.04 right front noenhanced\n";
 }
 
 void opisPrzegladu(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
                    const OsieWykresu& o, const Miara& miara) {
   const Przeglad& x = w.plan.czynniki[*o.x];
   std::string os = tytulOsi(miara.opis, miara.jednostka);
-  std::string wzgledem;
-  if (roznicowy(p)) {
-    os = "roznica: " + os;
-    wzgledem =
-        " wzgledem " + (p.bazowy ? opisPunktu(w.plan, *p.bazowy) : p.wzgledem);
-  }
+  if (const WykresSekcji* z = zamiast(p)) os = wypelnij(z->wzorOsi, {os});
   etykiety(
       s,
       tytulOsi(opisUstawienia(*x.ustawienie), mianoUstawienia(*x.ustawienie)),
-      os,
-      ustawieniaWTytule(w) + coPokazane(p) + wzgledem + " z " +
-          liczbaPrzebiegow(p) + " przebiegow na punkt, " + poziom(p) +
-          stale(w.plan, o));
-  std::size_t m = static_cast<std::size_t>(&miara - miary().data());
-  if (std::optional<double> podloga = podlogaLog(p, m))
-    s << "set logscale y\nset yrange [" << tekstLiczby(*podloga) << ":*]\n";
-  for (const ProgSekcji& prog : progiMiary(p, m))
-    s << "set label '" << cytat(prog.opis) << "' at graph 0.99, first "
-      << tekstLiczby(prog.wartosc) << " right offset 0,0.7 front noenhanced\n";
-  std::string braki =
-      zWartoscia(p, static_cast<std::size_t>(&miara - miary().data()));
-  if (!braki.empty())
-    s << "set label '" << braki
-      << "' at graph 0.99, 0.04 right front noenhanced\n";
+      os, tytulPrzegladu(w, p, o));
+  osY(s, p, static_cast<std::size_t>(&miara - miary().data()));
   podzialkaX(s, x);
   s << "set autoscale xfix\nset offsets graph 0.03, graph 0.03, 0, 0\n";
-  // Differences: a margin keeps the zero line off the frame, and the key
-  // beside the plot hides neither it nor the baseline's point.
-  if (roznicowy(p))
+  // A section's values around 0: a margin keeps the zero line off the
+  // frame, and the key beside the plot hides neither it nor a baseline.
+  if (zamiast(p))
     s << "set offsets graph 0.03, graph 0.03, graph 0.05, graph 0.05\n"
          "set key outside right top box\n";
 }
@@ -286,15 +303,16 @@ void opisPrzegladu(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
 // refuses a plot without one, which a figure no run has would give.
 bool cosPokazane(const Podsumowanie& p, std::size_t m) {
   for (std::size_t i = 0; i < p.punkty.size(); ++i)
-    if (!jestOdniesieniem(p, i) && !std::isnan(pokazane(p, i, m).srednia))
-      return true;
+    if (!pominiety(p, i) && !std::isnan(pokazane(p, i, m).srednia)) return true;
   return false;
 }
 
 // An empty frame over [od, po] that says why there is nothing to draw.
 void pustaRamka(std::ostream& s, const Miara& miara, double od, double po) {
-  s << "unset key\nset label 'brak wartosci"
-    << (miara.brak != nullptr ? std::string(": ") + miara.brak : "")
+  std::string brak = miara.brak != nullptr
+                         ? wypelnij(tr("no value to draw: {0}"), {miara.brak})
+                         : tr("no value to draw");
+  s << "unset key\nset label '" << cytat(brak)
     << "' at graph 0.5, 0.5 center noenhanced\n"
     << "plot [" << tekstLiczby(od) << ":" << tekstLiczby(po)
     << "] [0:1] NaN notitle\n";
@@ -307,11 +325,12 @@ void pustyPrzeglad(std::ostream& s, const Wyniki& w, const OsieWykresu& o,
   pustaRamka(s, miara, *od, *po);
 }
 
-// With a baseline, the line of no difference; without, each target of
+// With a section's values, its line of 0; with the means, each target of
 // the figure at its value.
 std::string liniaZera(const Podsumowanie& p, std::size_t m) {
-  if (roznicowy(p))
-    return ", \\\n     0 with lines lw 1 dt 2 lc rgb 'black' title 'zero'";
+  if (const WykresSekcji* z = zamiast(p))
+    return ", \\\n     0 with lines lw 1 dt 2 lc rgb 'black' title '" +
+           cytat(z->zero) + "'";
   std::string t;
   for (const ProgSekcji& prog : progiMiary(p, m))
     t += ", \\\n     " + tekstLiczby(prog.wartosc) +
@@ -326,10 +345,10 @@ void jednaLinia(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
   opisPrzegladu(s, w, p, o, miara);
   s << "plot $dane using 1:3:4 with filledcurves fc rgb '#b3cde3' "
        "fs transparent solid 0.6 title '"
-    << poziom(p)
+    << cytat(poziom(p))
     << "', \\\n"
        "     $dane using 1:2 with lines lw 2 lc rgb '#08519c' title '"
-    << coPokazane(p)
+    << cytat(coPokazane(p))
     << "', \\\n"
        "     $dane using 1:2 with points pt 7 ps 0.8 lc rgb '#08519c' "
        "notitle"
@@ -369,6 +388,17 @@ void wykresPrzegladu(std::ostream& s, const Wyniki& w, const Podsumowanie& p,
     jednaLinia(s, w, p, m, o, miara);
 }
 
+// "20 runs, mean 3.5", or of those with a value when some runs lack it.
+std::string tytulHistogramu(const Statystyka& st, std::size_t przebiegi) {
+  if (st.n < przebiegi)
+    return wypelnij(
+        trn("{0} run with a value (of {1}), mean {2}",
+            "{0} runs with a value (of {1}), mean {2}", st.n),
+        {std::to_string(st.n), std::to_string(przebiegi), krotko(st.srednia)});
+  return wypelnij(trn("{0} run, mean {1}", "{0} runs, mean {1}", st.n),
+                  {std::to_string(st.n), krotko(st.srednia)});
+}
+
 void wykresHistogramu(std::ostream& s, const Podsumowanie& p,
                       const Miara& miara) {
   std::size_t m = static_cast<std::size_t>(&miara - miary().data());
@@ -377,17 +407,13 @@ void wykresHistogramu(std::ostream& s, const Podsumowanie& p,
     s << tekstLiczby(k.od + k.szerokosc / 2) << ' ' << k.liczba << ' '
       << tekstLiczby(k.szerokosc) << '\n';
   s << "EOD\n";
-  const Statystyka& st = p.punkty[0].miary[m];
-  std::size_t przebiegi = p.punkty[0].przebiegi;
-  std::string ile = std::to_string(st.n) + " przebiegow";
-  if (st.n < przebiegi)
-    ile += " z wartoscia (z " + std::to_string(przebiegi) + ")";
-  etykiety(s, tytulOsi(miara.opis, miara.jednostka), "liczba przebiegow",
-           ile + ", srednia " + krotko(st.srednia));
+  etykiety(s, tytulOsi(miara.opis, miara.jednostka), tr("number of runs"),
+           tytulHistogramu(p.punkty[0].miary[m], p.punkty[0].przebiegi));
   if (p.histogram.empty()) return pustaRamka(s, miara, 0.0, 1.0);
   s << "set yrange [0:*]\nset style fill solid 0.7 border rgb '#08519c'\n"
        "plot $dane using 1:2:3 with boxes lc rgb '#6baed6' "
-       "title 'przebiegi'\n";
+       "title '"
+    << cytat(tr("runs per bin")) << "'\n";
 }
 
 // "X" or "X,LINIE": factors of the plan, two different ones.
@@ -398,9 +424,9 @@ OsieWykresu osieZNazw(const PlanCzynnikowy& plan, std::string_view nazwy) {
   if (przecinek == std::string_view::npos) return o;
   std::string_view druga = nazwy.substr(przecinek + 1);
   if (druga.find(',') != std::string_view::npos)
-    throw BladWejscia("wykres pokazuje najwyzej dwa czynniki");
+    throw BladWejscia(tr("a plot shows at most two factors"));
   o.linie = znajdzCzynnik(plan, druga);
-  if (o.linie == o.x) throw BladWejscia("dwa razy ten sam czynnik");
+  if (o.linie == o.x) throw BladWejscia(tr("the same factor twice"));
   return o;
 }
 
@@ -410,7 +436,7 @@ std::string jednaLinia(std::string tekst) {
     tekst.pop_back();
   for (char& z : tekst)
     if (z == '\n') z = ' ';
-  return tekst.empty() ? "brak obrazu" : tekst;
+  return tekst.empty() ? tr("no image") : tekst;
 }
 
 }  // namespace
@@ -428,11 +454,11 @@ OsieWykresu wybierzOsie(const PlanCzynnikowy& plan, std::string_view nazwy) {
   if (!nazwy.empty()) return osieZNazw(plan, nazwy);
   std::size_t n = plan.czynniki.size();
   if (n > 2)
-    throw BladWejscia("plan ma " + std::to_string(n) +
-                      " czynniki, a wykres pokazuje najwyzej dwa: wybierz je "
-                      "opcja --wykres-osie X[,LINIE] (np. --wykres-osie " +
-                      nazwa(plan.czynniki[0]) + "," + nazwa(plan.czynniki[1]) +
-                      ")");
+    throw BladWejscia(wypelnij(
+        tr("the design has {0} factors, and a plot shows at most "
+           "two: choose them with --plot-axes X[,LINES] (e.g. "
+           "--plot-axes {1},{2})"),
+        {std::to_string(n), nazwa(plan.czynniki[0]), nazwa(plan.czynniki[1])}));
   OsieWykresu o;
   if (n >= 1) o.x = 0;
   if (n == 2) o.linie = 1;
@@ -454,17 +480,15 @@ std::string skryptWykresu(FormatWykresu format, const Wyniki& wyniki,
 
 std::string narysuj(const std::string& skrypt, const std::atomic<bool>* stop) {
   WynikProcesu w = uruchomProces({"gnuplot"}, skrypt, stop);
-  if (w.przerwany) throw BladWykonania("gnuplot przerwany");
+  if (w.przerwany) throw BladWykonania(tr("gnuplot interrupted"));
   if (!w.uruchomiony && w.blad == ENOENT)
-    throw BladWykonania(
-        "nie mozna uruchomic programu gnuplot (czy jest "
-        "zainstalowany?)");
+    throw BladWykonania(tr("cannot run gnuplot (is it installed?)"));
   if (!w.uruchomiony)
-    throw BladWykonania("nie mozna uruchomic programu gnuplot: " +
-                        opisBledu(w.blad));
+    throw BladWykonania(
+        wypelnij(tr("cannot run gnuplot: {0}"), {opisBledu(w.blad)}));
   if (w.status != 0 || w.wyjscie.empty())
-    throw BladWykonania("gnuplot nie narysowal wykresu: " +
-                        jednaLinia(w.bledy));
+    throw BladWykonania(
+        wypelnij(tr("gnuplot drew no plot: {0}"), {jednaLinia(w.bledy)}));
   return std::move(w.wyjscie);
 }
 

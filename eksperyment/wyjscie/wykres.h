@@ -43,8 +43,9 @@ OsieWykresu wybierzOsie(const PlanCzynnikowy& plan, std::string_view nazwy);
 
 // The gnuplot script of the plot of one figure: with factors, its mean
 // against the x factor with the band of its confidence interval, one line
-// per value of the lines' factor, or with a baseline point the paired
-// differences from it with their band and a zero line; without factors,
+// per value of the lines' factor, or what a section draws in their place
+// (the paired differences against a baseline) with their band and its
+// line of 0; without factors,
 // its histogram over the runs. A whole-valued x factor with
 // a few values has a tick at each. The script holds only the program's own
 // words and numbers, never a path or a text from the user, and sets no

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wyniki/do_czytania.h"
 
@@ -44,7 +45,8 @@ std::string nazwaLinii(const PlanCzynnikowy& plan, std::size_t s) {
 }
 
 // The axes and the empty lines of a chart of the design.
-WykresSvg szkielet(const Wyniki& w, std::size_t miara, const char* nazwa) {
+WykresSvg szkielet(const Wyniki& w, std::size_t miara,
+                   const std::string& nazwa) {
   const Przeglad& pierwszy = w.plan.czynniki.front();
   const Miara& m = miary()[miara];
   WykresSvg wykres;
@@ -54,7 +56,7 @@ WykresSvg szkielet(const Wyniki& w, std::size_t miara, const char* nazwa) {
   wykres.x = pierwszy.wartosci;
   std::size_t linie = liniiWykresu(w.plan);
   for (std::size_t s = 0; s < linie; ++s) {
-    std::string n = linie == 1 ? std::string(nazwa) : nazwaLinii(w.plan, s);
+    std::string n = linie == 1 ? nazwa : nazwaLinii(w.plan, s);
     std::vector<double> brak(wykres.x.size(),
                              std::numeric_limits<double>::quiet_NaN());
     wykres.serie.push_back({n, brak, brak, brak});
@@ -63,7 +65,7 @@ WykresSvg szkielet(const Wyniki& w, std::size_t miara, const char* nazwa) {
 }
 
 void wstaw(WykresSvg& wykres, const PlanCzynnikowy& plan, std::size_t punkt,
-           const Statystyka& st) {
+           const PasmoSekcji& st) {
   SeriaSvg& s = wykres.serie[seria(plan, punkt)];
   std::size_t x = plan.indeksWartosci(punkt, 0);
   s.srednie[x] = st.srednia;
@@ -92,31 +94,28 @@ std::size_t liniiWykresu(const PlanCzynnikowy& plan) {
 
 WykresSvg wykresSrednich(const Wyniki& w, const Podsumowanie& p,
                          std::size_t miara) {
-  WykresSvg wykres = szkielet(w, miara, "srednia");
-  wykres.tytul = std::string(miary()[miara].klucz) + ": srednia, przedzial " +
-                 procent(p.ufnosc);
+  WykresSvg wykres = szkielet(w, miara, tr("mean of the runs"));
+  wykres.tytul = wypelnij(tr("{0}: mean, {1} interval"),
+                          {miary()[miara].klucz, procent(p.ufnosc)});
   wykres.odZera = true;
-  for (std::size_t i = 0; i < p.punkty.size(); ++i)
-    wstaw(wykres, w.plan, i, p.punkty[i].miary[miara]);
+  for (std::size_t i = 0; i < p.punkty.size(); ++i) {
+    const Statystyka& st = p.punkty[i].miary[miara];
+    wstaw(wykres, w.plan, i, {st.srednia, st.dolna, st.gorna, st.n});
+  }
   dodajProgi(wykres, p, miara);
   dodajZnacznik(wykres, w, p, miara);
   return wykres;
 }
 
-std::optional<WykresSvg> wykresRoznic(const Wyniki& w, const Podsumowanie& p,
+std::optional<WykresSvg> wykresSekcji(const Wyniki& w, const Podsumowanie& p,
                                       std::size_t miara) {
-  if (!p.bazowy) return std::nullopt;
-  WykresSvg wykres = szkielet(w, miara, "roznica");
-  wykres.tytul =
-      std::string(miary()[miara].klucz) + ": roznica parami wzgledem punktu " +
-      std::to_string(*p.bazowy + 1) + ", przedzial " + procent(p.ufnosc);
-  wykres.zero = true;
-  for (std::size_t i = 0; i < p.punkty.size(); ++i) {
-    const PodsumowaniePunktu& punkt = p.punkty[i];
-    Statystyka st;  // the baseline against itself: 0, exactly
-    if (!punkt.roznice.empty()) st = punkt.roznice[miara];
-    wstaw(wykres, w.plan, i, st);
-  }
+  const std::optional<WykresSekcji>& z = p.sekcje.wykres;
+  if (!z || miara >= z->tytulyStrony.size()) return std::nullopt;
+  WykresSvg wykres = szkielet(w, miara, z->liniaStrony);
+  wykres.tytul = z->tytulyStrony[miara];
+  wykres.zero = !z->zero.empty();
+  for (std::size_t i = 0; i < p.punkty.size(); ++i)
+    wstaw(wykres, w.plan, i, z->wartosci[miara][i]);
   return wykres;
 }
 

@@ -24,9 +24,11 @@ std::size_t liniiWykresu(const PlanCzynnikowy& plan);
 WykresSvg wykresSrednich(const Wyniki& wyniki, const Podsumowanie& p,
                          std::size_t miara);
 
-// The paired differences of figure `miara` against the baseline, with 0
-// marked (the baseline itself is 0); none without a baseline.
-std::optional<WykresSvg> wykresRoznic(const Wyniki& wyniki,
+// What a section draws of figure `miara` in place of its means (the
+// paired differences against one baseline for all), as a chart of its own
+// with 0 marked when the section has a line of 0; none when no section
+// hands one for the page.
+std::optional<WykresSvg> wykresSekcji(const Wyniki& wyniki,
                                       const Podsumowanie& p, std::size_t miara);
 
 }  // namespace lotnisko

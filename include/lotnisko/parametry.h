@@ -1,6 +1,8 @@
 #ifndef LOTNISKO_PARAMETRY_H_
 #define LOTNISKO_PARAMETRY_H_
 
+#include <lotnisko/odmowa.h>
+
 #include <string>
 #include <vector>
 
@@ -102,12 +104,17 @@ struct Parametry {
   bool operator==(const Parametry&) const = default;
 };
 
-// Why one of the values, taken alone, cannot be simulated, or an empty text
-// when each of them can. The message names the value.
-std::string bladWartosci(const Parametry& p);
+// Why one of the values, taken alone, cannot be simulated, or no refusal
+// when each of them can.
+Odmowa odmowaWartosci(const Parametry& p);
 
-// Why the set-up cannot be simulated: a value of bladWartosci, or values
-// that do not agree (an empty fuel range). An empty text when it can.
+// Why the set-up cannot be simulated: a refusal of odmowaWartosci, or
+// values that do not agree (an empty fuel range); no refusal when it can.
+Odmowa odmowaParametrow(const Parametry& p);
+
+// The refusals above in the core's own words (tekstOdmowy), an empty text
+// for none. The message names the value.
+std::string bladWartosci(const Parametry& p);
 std::string bladParametrow(const Parametry& p);
 
 }  // namespace lotnisko

@@ -1,6 +1,7 @@
 #include "swiat/okno_katastrof.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace lotnisko {
 
@@ -8,19 +9,21 @@ namespace lotnisko {
 // one it crashes in; it never held longer than its largest fuel.
 void OknoKatastrof::zacznij(const Parametry& p) {
   okno = std::max(std::min(p.progPilny, p.paliwoDo) + 1, 1);
-  historia.assign(static_cast<std::size_t>(okno) + 1, Sumy{});
+  std::size_t dlugosc = std::bit_ceil(static_cast<std::size_t>(okno) + 1);
+  historia.assign(dlugosc, Sumy{});
+  maska = dlugosc - 1;
   biezace = Sumy{};
   takt = 0;
 }
 
 void OknoKatastrof::nowyTakt() {
   ++takt;
-  historia[static_cast<std::size_t>(takt) % historia.size()] = biezace;
+  historia[takt & maska] = biezace;
 }
 
 PrzyczynaKatastrofy OknoKatastrof::przyczyna(int minutCzekania) const {
   int dlugosc = std::clamp(minutCzekania, 0, okno);
-  const Sumy& od = naPoczatku(takt - dlugosc);
+  const Sumy& od = naPoczatku(takt - static_cast<std::uint64_t>(dlugosc));
   std::uint32_t starty = biezace.starty - od.starty;
   std::uint32_t ladowania = biezace.ladowania - od.ladowania;
   if (biezace.odmowy != od.odmowy) return PrzyczynaKatastrofy::MIEJSCA;

@@ -4,6 +4,7 @@
 #include <lotnisko/parametry.h>
 #include <lotnisko/wynik_przebiegu.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -34,14 +35,17 @@ class OknoKatastrof {
     std::uint32_t ladowania = 0;
     std::uint32_t odmowy = 0;
   };
-  const Sumy& naPoczatku(std::int64_t ktory) const {
-    return historia[static_cast<std::size_t>(ktory) % historia.size()];
+  // The ring is a power of two long, so that finding a tick's place is a
+  // mask, not a division, in every tick.
+  const Sumy& naPoczatku(std::uint64_t ktory) const {
+    return historia[ktory & maska];
   }
 
   std::vector<Sumy> historia{1};  // ring: the sums at the start of a tick
+  std::uint64_t maska = 0;        // its length less one
   Sumy biezace;
-  std::int64_t takt = 0;  // the tick in progress, from 1
-  int okno = 1;           // the ticks of an aircraft's last minutes
+  std::uint64_t takt = 0;  // the tick in progress, from 1
+  int okno = 1;            // the ticks of an aircraft's last minutes
 };
 
 }  // namespace lotnisko

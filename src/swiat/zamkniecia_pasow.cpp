@@ -1,6 +1,8 @@
 #include "swiat/zamkniecia_pasow.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <limits>
 
 namespace lotnisko {
 
@@ -14,6 +16,16 @@ ZamknieciaPasow::Zamkniete ZamknieciaPasow::zamknieteW(float czas) const {
       z.bram = std::min(z.bram + x.bramy, DUZO);
     }
   return z;
+}
+
+double ZamknieciaPasow::zmianaPo(float czas) const {
+  double t = czas;
+  double zmiana = std::numeric_limits<double>::infinity();
+  for (const Zamkniecie& x : zamkniecia)
+    for (double granica :
+         {static_cast<double>(x.od), static_cast<double>(x.koniec)})
+      if (granica > t) zmiana = std::min(zmiana, granica);
+  return zmiana;
 }
 
 }  // namespace lotnisko

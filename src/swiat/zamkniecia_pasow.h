@@ -24,6 +24,9 @@ class ZamknieciaPasow {
   Zamkniete w(float czas) const {
     return zamkniecia.empty() ? Zamkniete{} : zamknieteW(czas);
   }
+  // The first time after `czas` at which a closure begins or ends: until
+  // then w() stays as it is at `czas`; never for a day without works.
+  double zmianaPo(float czas) const;
 
  private:
   Zamkniete zamknieteW(float czas) const;

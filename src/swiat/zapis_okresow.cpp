@@ -4,31 +4,46 @@
 #include <cassert>
 #include <cmath>
 
-#include "swiat/petla_przebiegu.h"
-
 namespace lotnisko {
 
 ZapisOkresow::ZapisOkresow(PoGodzinach* c, const LicznikiRaportu& start)
-    : cel(c), poprzednie(start) {
+    : cel(c), poTakcie(liczby(start)), odPoczatku(poTakcie) {
   if (cel == nullptr) return;
   assert(cel->okres > 0);
   cel->okresy.clear();
 }
 
-// The tick served the minute before the clock it left, the one it jumped
-// to included.
-void ZapisOkresow::dodaj(float przed, const StanLotniska& po, int oczekujacych,
-                         const LicznikiRaportu& l) {
-  FiguryOkresu& f = okres(static_cast<double>(po.czas) - 1.0);
-  f.przyloty += l.dodanoSamolotow - poprzednie.dodanoSamolotow;
-  f.ladowania += l.sumaWyladowanych - poprzednie.sumaWyladowanych;
-  f.pilne += l.sumaPilnych - poprzednie.sumaPilnych;
-  f.starty += l.sumaStartow - poprzednie.sumaStartow;
-  f.katastrofy += l.katastrofy - poprzednie.katastrofy;
-  f.czekanie += l.sumaCzekania - poprzednie.sumaCzekania;
+// The tick's counters go to the period of the minute before the clock it
+// left, the one it jumped to included; its minutes are split at the bounds.
+void ZapisOkresow::dodajNaGranicy(double przed, const StanLotniska& po,
+                                  int oczekujacych) {
+  okres(static_cast<double>(po.czas) - 1.0);
+  if (biezacy != okresLiczb) dodajLiczby(biezacy);
+  FiguryOkresu& f = cel->okresy[biezacy];
   f.maksOczekujacych = std::max(f.maksOczekujacych, oczekujacych);
-  poprzednie = l;
-  rozloz(static_cast<double>(przed), static_cast<double>(po.czas), po);
+  rozloz(przed, static_cast<double>(po.czas), po);
+  odKrotkiej = biezacy == okresLiczb ? odOkresu
+                                     : std::numeric_limits<double>::infinity();
+  krotkiej = &cel->okresy[biezacy];
+}
+
+void ZapisOkresow::zakoncz() {
+  if (cel == nullptr || cel->okresy.empty()) return;
+  dodajLiczby(okresLiczb);
+}
+
+// What the counters gained since the period of okresLiczb began for them,
+// up to the tick before, is that period's; the next one begins.
+void ZapisOkresow::dodajLiczby(std::size_t nastepny) {
+  FiguryOkresu& f = cel->okresy[okresLiczb];
+  f.przyloty += poTakcie.przyloty - odPoczatku.przyloty;
+  f.ladowania += poTakcie.ladowania - odPoczatku.ladowania;
+  f.pilne += poTakcie.pilne - odPoczatku.pilne;
+  f.starty += poTakcie.starty - odPoczatku.starty;
+  f.katastrofy += poTakcie.katastrofy - odPoczatku.katastrofy;
+  f.czekanie += poTakcie.czekanie - odPoczatku.czekanie;
+  odPoczatku = poTakcie;
+  okresLiczb = nastepny;
 }
 
 // Most ticks fall in the period of the tick before: it is kept with its
@@ -48,9 +63,7 @@ void ZapisOkresow::rozloz(double od, double doMinuty, const StanLotniska& po) {
   while (od < doMinuty) {
     FiguryOkresu& f = okres(od);
     double minut = std::min(doMinuty, doOkresu) - od;
-    f.minut += minut;
-    f.minutPasow += po.zajetePasy * minut;
-    f.minutBram += po.zajeteBramy * minut;
+    dodajMinuty(f, minut, po);
     od += minut;
   }
 }

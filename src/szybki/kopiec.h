@@ -32,7 +32,9 @@ class Kopiec {
   // in every tick.
   const T& top() const { return pierwszy; }
 
-  void push(const T& x) {
+  // Inlined wherever it is used: the engine's tick calls it from many
+  // places, every one of them hot.
+  [[gnu::always_inline]] void push(const T& x) {
     if (koniec == el.size() || koniec - glowa == KROTKA) [[unlikely]]
       zrobMiejsce();
     if (kopiec) {

@@ -16,6 +16,7 @@ namespace {
 // list is empty, one branch fewer in every tick.
 constexpr int NIGDY = 2147483647;
 constexpr float NIGDY_CZAS = std::numeric_limits<float>::infinity();
+constexpr double NIGDY_CZAS_ZMIANY = std::numeric_limits<double>::infinity();
 constexpr std::uint32_t NIGDY_KOLEJNA =
     std::numeric_limits<std::uint32_t>::max();
 
@@ -63,6 +64,7 @@ void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
   zamkniecia.zacznij(p);
   otwartePasy = p.liczbaPasow;
   otwarteBramy = p.liczbaBram;
+  zmianaZamkniec = zamkniecia.sa() ? -NIGDY_CZAS_ZMIANY : NIGDY_CZAS_ZMIANY;
   stanPrzylotow = Crand::ZIARNO_ZEGAROWE;
   if (p.rozklad.empty()) return nastepnyPrzylot(czasTeraz);
   rozklad.zacznij(p, losowania.ziarnoOsobne(Crand::STRUMIEN_OPOZNIEN));
@@ -72,14 +74,11 @@ void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
 // The airport's ten steps, in their order; landings and their rolls are
 // the ninth.
 // A step whose lists hold nobody it could move is not entered.
-void SzybkiPrzebieg::takt() {
+inline void SzybkiPrzebieg::takt() {
   ++teraz;
   okno.nowyTakt();
-  if (zamkniecia.sa()) {
-    ZamknieciaPasow::Zamkniete z = zamkniecia.w(czasTeraz);
-    otwartePasy = p.liczbaPasow - z.pasow;
-    otwarteBramy = std::max(p.liczbaBram - z.bram, 0);
-  }
+  if (static_cast<double>(czasTeraz) >= zmianaZamkniec) [[unlikely]]
+    zamknijWedlugPory();
   if (!wPowietrzu.empty()) {
     zuzyjPaliwo();
     if (wolnePasy() > 0 && ktosLaduje(true)) laduj(true);
@@ -98,11 +97,20 @@ void SzybkiPrzebieg::takt() {
   warunkiCzasowe();
 }
 
+// Works close runways and gates from one time to another: the count open
+// is read again only when the clock has passed a closure's bound.
+void SzybkiPrzebieg::zamknijWedlugPory() {
+  ZamknieciaPasow::Zamkniete z = zamkniecia.w(czasTeraz);
+  otwartePasy = p.liczbaPasow - z.pasow;
+  otwarteBramy = std::max(p.liczbaBram - z.bram, 0);
+  zmianaZamkniec = zamkniecia.zmianaPo(czasTeraz);
+}
+
 // --- Fuel and landings -----------------------------------------------------
 
 // Every holding aircraft burns a minute; those whose fuel ran out at the
 // last tick crash now, with a minute of holding counted.
-void SzybkiPrzebieg::zuzyjPaliwo() {
+inline void SzybkiPrzebieg::zuzyjPaliwo() {
   licz.ktosCzekal = true;
   licz.sumaCzekania += static_cast<std::int64_t>(wPowietrzu.size());
   bool rozbity = false;
@@ -116,7 +124,7 @@ void SzybkiPrzebieg::zuzyjPaliwo() {
 }
 
 // It held every tick from the one after its arrival to the last one.
-void SzybkiPrzebieg::rozbil(std::uint32_t r) {
+inline void SzybkiPrzebieg::rozbil(std::uint32_t r) {
   int czekal = teraz - 1 - rekordy[r].przylot;
   ++licz.katastrofy;
   ++licz.katastrofyPrzez[static_cast<std::size_t>(okno.przyczyna(czekal))];
@@ -134,14 +142,14 @@ void SzybkiPrzebieg::laduj(bool pilnie) {
   }
 }
 
-bool SzybkiPrzebieg::ktosLaduje(bool pilnie) const {
+inline bool SzybkiPrzebieg::ktosLaduje(bool pilnie) const {
   if (wPowietrzu.empty()) return false;
   if (pilnie && wPowietrzu.top().termin - teraz > p.progPilny) return false;
   return zajeteMiejsca < p.liczbaMiejsc;
 }
 
 // Somebody would land on a free runway, but every stand is taken.
-void SzybkiPrzebieg::odmowaMiejsc(bool pilnie) {
+inline void SzybkiPrzebieg::odmowaMiejsc(bool pilnie) {
   if (wolnePasy() <= 0 || wPowietrzu.empty()) return;
   if (pilnie && wPowietrzu.top().termin - teraz > p.progPilny) return;
   if (zajeteMiejsca >= p.liczbaMiejsc) okno.odmowaMiejsc();
@@ -163,7 +171,7 @@ void SzybkiPrzebieg::wyladuj() {
 
 // A roll ends in the ninth step; its aircraft keeps the runway until the
 // eighth step of the next tick.
-void SzybkiPrzebieg::koniecRozbiegow() {
+inline void SzybkiPrzebieg::koniecRozbiegow() {
   while (rozbiegi.top().koniec <= teraz) {
     std::uint32_t r = rozbiegi.top().rekord;
     rozbiegi.pop();
@@ -174,7 +182,7 @@ void SzybkiPrzebieg::koniecRozbiegow() {
 
 // --- Gates and parking stands ----------------------------------------------
 
-void SzybkiPrzebieg::rozladunek() {
+inline void SzybkiPrzebieg::rozladunek() {
   for (Pozycja brama : wBramie) {
     std::uint32_t r = brama.rekord;
     int a = porcjaObslugi(rekordy[r], PORCJA_1);
@@ -187,7 +195,7 @@ void SzybkiPrzebieg::rozladunek() {
   wBramie.clear();
 }
 
-void SzybkiPrzebieg::zPlacuDoBram() {
+inline void SzybkiPrzebieg::zPlacuDoBram() {
   int wolne = std::max(otwarteBramy - zajeteBramy, 0);
   auto n = std::min(static_cast<std::size_t>(wolne), naPlacu.size());
   for (std::size_t i = 0; i < n; ++i) {
@@ -201,7 +209,7 @@ void SzybkiPrzebieg::zPlacuDoBram() {
 // Off the runway to a gate, else to a stand, else nowhere yet; the runway
 // is released in any case. In arrival order: once neither a gate nor a
 // stand is free, everybody later stays.
-void SzybkiPrzebieg::poWyladowaniu() {
+inline void SzybkiPrzebieg::poWyladowaniu() {
   while (!poLadowaniu.empty()) {
     Pozycja x = poLadowaniu.top();
     if (zajeteBramy < otwarteBramy) {
@@ -222,7 +230,7 @@ void SzybkiPrzebieg::poWyladowaniu() {
 
 // --- Departures ------------------------------------------------------------
 
-void SzybkiPrzebieg::usunWystartowane() {
+inline void SzybkiPrzebieg::usunWystartowane() {
   while (starty.top() == teraz) {
     starty.pop();
     ++licz.sumaStartow;
@@ -231,7 +239,7 @@ void SzybkiPrzebieg::usunWystartowane() {
 }
 
 // The first in arrival order take the free runways.
-void SzybkiPrzebieg::naPasyStartowe() {
+inline void SzybkiPrzebieg::naPasyStartowe() {
   auto wolne = static_cast<std::size_t>(std::max(wolnePasy(), 0));
   auto n = std::min(wolne, przedStartem.size());
   for (std::size_t i = 0; i < n; ++i) {
@@ -248,7 +256,7 @@ void SzybkiPrzebieg::naPasyStartowe() {
 
 // Taxis that end now join the queue, to ask for a runway next tick; they
 // end in the order they started.
-void SzybkiPrzebieg::koniecKolowania() {
+inline void SzybkiPrzebieg::koniecKolowania() {
   std::size_t n = 0;
   for (; kolujace[n].koniec <= teraz; ++n) {
     std::uint32_t r = kolujace[n].rekord;
@@ -259,7 +267,7 @@ void SzybkiPrzebieg::koniecKolowania() {
 
 // A taxi counts down from the next tick's fourth step and ends on its
 // (c + 1)-th step.
-void SzybkiPrzebieg::zaladowaneNaPasy() {
+inline void SzybkiPrzebieg::zaladowaneNaPasy() {
   int koniec = teraz + p.kolowanie + 1;
   // Behind the others, ahead of the step that never ends.
   for (std::uint32_t r : zaladowane) {
@@ -272,7 +280,7 @@ void SzybkiPrzebieg::zaladowaneNaPasy() {
 
 // --- Clock, arrivals and gate timers ---------------------------------------
 
-void SzybkiPrzebieg::warunkiCzasowe() {
+inline void SzybkiPrzebieg::warunkiCzasowe() {
   przesunCzas();
   // Only a tick with an arrival due asks whose rule brings it.
   if (czasTeraz >= czasNowegoSamolotu) {
@@ -300,7 +308,7 @@ void SzybkiPrzebieg::warunkiCzasowe() {
 
 // When every aircraft is only waiting for its gate service, the clock jumps
 // to the first service end or the next arrival, whichever comes first.
-void SzybkiPrzebieg::przesunCzas() {
+inline void SzybkiPrzebieg::przesunCzas() {
   auto wObsludze = static_cast<int>(obslugi.size()) - 1;
   if (wObsludze == 0 || wObsludze != naLiscie()) return;
   float zasieg = static_cast<float>(static_cast<double>(czasTeraz) +
@@ -335,21 +343,21 @@ void SzybkiPrzebieg::przylotyZRozkladu() {
   }
 }
 
-int SzybkiPrzebieg::rozbieg(Rekord& s, Suma ktora) {
+inline int SzybkiPrzebieg::rozbieg(Rekord& s, Suma ktora) {
   double suma = losowania.suma(s.losy, ktora);
   return Crand::obetnij(
       Crand::normZSumy(suma, p.rozbiegSrednia, p.rozbiegOdchylenie),
       p.rozbiegMin);
 }
 
-int SzybkiPrzebieg::porcjaObslugi(Rekord& s, Suma ktora) {
+inline int SzybkiPrzebieg::porcjaObslugi(Rekord& s, Suma ktora) {
   double suma = losowania.suma(s.losy, ktora);
   return Crand::obetnij(
       Crand::normZSumy(suma, p.obslugaSrednia, p.obslugaOdchylenie),
       p.obslugaMin);
 }
 
-void SzybkiPrzebieg::nastepnyPrzylot(float od) {
+inline void SzybkiPrzebieg::nastepnyPrzylot(float od) {
   czasNowegoSamolotu = przyloty.nastepny(od, losowania.rnd(stanPrzylotow));
 }
 

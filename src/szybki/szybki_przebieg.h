@@ -48,8 +48,10 @@ class SzybkiPrzebieg {
                           const std::atomic<bool>* stop = nullptr,
                           PoGodzinach* godziny = nullptr);
 
-  // The engine as the run loop drives it.
-  void takt();
+  // The engine as the run loop drives it. The tick is inlined in each of
+  // the loop's two forms (with figures by period and without), which the
+  // compiler would otherwise not do for a body this long called twice.
+  [[gnu::always_inline]] inline void takt();
   static constexpr bool sprawny() { return true; }
   float czas() const { return czasTeraz; }
   const LicznikiRaportu& liczniki() const { return licz; }
@@ -143,30 +145,34 @@ class SzybkiPrzebieg {
   };
 
   void zacznij(const Parametry& p);
-  void zuzyjPaliwo();
+  // The steps of the tick, and what they call in every tick, are inlined
+  // wherever the tick is: once each was called from one place, but the
+  // tick now has two, and the compiler would leave them out of line.
+  [[gnu::noinline]] void zamknijWedlugPory();
+  [[gnu::always_inline]] inline void zuzyjPaliwo();
   void laduj(bool pilnie);
-  bool ktosLaduje(bool pilnie) const;
-  void odmowaMiejsc(bool pilnie);
-  void rozbil(std::uint32_t r);
+  [[gnu::always_inline]] inline bool ktosLaduje(bool pilnie) const;
+  [[gnu::always_inline]] inline void odmowaMiejsc(bool pilnie);
+  [[gnu::always_inline]] inline void rozbil(std::uint32_t r);
   void wyladuj();
-  void usunWystartowane();
-  void naPasyStartowe();
-  void koniecKolowania();
-  void zaladowaneNaPasy();
-  void rozladunek();
-  void zPlacuDoBram();
-  void poWyladowaniu();
-  void koniecRozbiegow();
-  void warunkiCzasowe();
-  void przesunCzas();
+  [[gnu::always_inline]] inline void usunWystartowane();
+  [[gnu::always_inline]] inline void naPasyStartowe();
+  [[gnu::always_inline]] inline void koniecKolowania();
+  [[gnu::always_inline]] inline void zaladowaneNaPasy();
+  [[gnu::always_inline]] inline void rozladunek();
+  [[gnu::always_inline]] inline void zPlacuDoBram();
+  [[gnu::always_inline]] inline void poWyladowaniu();
+  [[gnu::always_inline]] inline void koniecRozbiegow();
+  [[gnu::always_inline]] inline void warunkiCzasowe();
+  [[gnu::always_inline]] inline void przesunCzas();
   void przylot(int paliwo = -1);
   // Out of line: a day without a schedule never calls it.
   [[gnu::noinline]] void przylotyZRozkladu();
-  void nastepnyPrzylot(float od);
+  [[gnu::always_inline]] inline void nastepnyPrzylot(float od);
   // The normal draws of an aircraft, from its sums in their order.
   enum Suma : std::size_t { LADOWANIE, PORCJA_1, PORCJA_2, START };
-  int rozbieg(Rekord& s, Suma ktora);
-  int porcjaObslugi(Rekord& s, Suma ktora);
+  [[gnu::always_inline]] inline int rozbieg(Rekord& s, Suma ktora);
+  [[gnu::always_inline]] inline int porcjaObslugi(Rekord& s, Suma ktora);
 
   std::uint32_t nowyRekord();
   void zwolnij(std::uint32_t r) { wolneRekordy.push_back(r); }
@@ -206,8 +212,9 @@ class SzybkiPrzebieg {
   float czasNowegoSamolotu = 0.0f;
   ProcesPrzylotow przyloty;
   ZamknieciaPasow zamkniecia;
-  int otwartePasy = 0;   // runways not closed in the tick in progress
-  int otwarteBramy = 0;  // and gates
+  int otwartePasy = 0;          // runways not closed in the tick in progress
+  int otwarteBramy = 0;         // and gates
+  double zmianaZamkniec = 0.0;  // when they are to be counted again
   int zajetePasy = 0;
   int zajeteBramy = 0;
   int zajeteMiejsca = 0;

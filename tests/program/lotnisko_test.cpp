@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <sstream>
 #include <string>
@@ -62,11 +63,11 @@ std::vector<std::string> srodowisko(const std::vector<std::string>& jezyk) {
   return s;
 }
 
-// Runs a program to its end (killed after 120 s), its output and errors
-// caught in files of `k`; in the tests' environment, or in `env`.
+// Runs a program to its end (killed after `sekund` s), its output and
+// errors caught in files of `k`; in the tests' environment, or in `env`.
 Wynik wykonaj(const Katalog& k, const std::string& program,
               std::vector<std::string> argumenty,
-              std::vector<std::string>* env = nullptr) {
+              std::vector<std::string>* env = nullptr, int sekund = 120) {
   fs::path out = k.sciezka() / ".wyjscie", err = k.sciezka() / ".bledy";
   posix_spawn_file_actions_t akcje;
   posix_spawn_file_actions_init(&akcje);
@@ -90,9 +91,10 @@ Wynik wykonaj(const Katalog& k, const std::string& program,
     return w;
   posix_spawn_file_actions_destroy(&akcje);
   int status = 0;
-  for (int i = 0; i < 12000 && waitpid(pid, &status, WNOHANG) != pid; ++i) {
+  const int razy = sekund * 100;
+  for (int i = 0; i < razy && waitpid(pid, &status, WNOHANG) != pid; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (i == 11999) {
+    if (i == razy - 1) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
       ADD_FAILURE() << program << " nie skonczyl sie, zabity";
@@ -226,6 +228,49 @@ TEST(LotniskoProgramTest, TheSavedRunIsTheSameInEveryLanguage) {
   }
 }
 
+// The default output of the first 1,000 clock seedings (runs 1..1000, the
+// trace included), and the saved runs, in English and in Polish: the same
+// bytes. Each language's 1,000 runs go through one shell, which keeps
+// only their digest, the pointers taken out as bezWskaznikow does; the
+// languages run side by side.
+TEST(LotniskoProgramTest, AThousandClockSeedingsAreTheSameInEveryLanguage) {
+  const std::vector<std::string> jezyki[] = {
+      {"LANG=C"},
+      {"LC_ALL=C.UTF-8", "LANGUAGE=pl"},
+      {"LANG=pl_PL.UTF-8"},
+  };
+  const std::string tysiac =
+      "set -o pipefail; for i in $(seq 1 1000); do \"$0\" --przebieg \"$i\" "
+      "|| exit 1; done | sed -E 's/0x[[:xdigit:]]*/<ptr>/g' | sha256sum";
+  std::vector<std::future<Wynik>> skroty;
+  for (const std::vector<std::string>& jezyk : jezyki)
+    skroty.push_back(std::async(std::launch::async, [&jezyk, &tysiac] {
+      Katalog k;
+      std::vector<std::string> env = srodowisko(jezyk);
+      return wykonaj(k, "/bin/bash", {"-c", tysiac, PROGRAM_LOTNISKO}, &env,
+                     600);
+    }));
+  Katalog k;
+  std::string pierwszy;
+  for (std::size_t i = 0; i < std::size(jezyki); ++i) {
+    SCOPED_TRACE(jezyki[i].front());
+    std::vector<std::string> env = srodowisko(jezyki[i]);
+    for (const char* numer : {"250", "500"}) {
+      Wynik l = lotnisko(k, {"--przebieg", numer}, &env);
+      EXPECT_EQ(l.status, 0) << l.bledy;
+      EXPECT_TRUE(bezWskaznikow(l.wyjscie) ==
+                  bezWskaznikow(czytajPlik(std::string(DANE_TESTOWE) +
+                                           "/przebieg-" + numer + ".txt")))
+          << numer;
+    }
+    Wynik w = skroty[i].get();
+    ASSERT_EQ(w.status, 0) << w.bledy;
+    EXPECT_EQ(w.wyjscie.size(), 68u) << w.wyjscie;  // 64 digits, "  -\n"
+    if (i == 0) pierwszy = w.wyjscie;
+    EXPECT_EQ(w.wyjscie, pierwszy);
+  }
+}
+
 // The help and the refusals speak the language of the locale: Polish under
 // a Polish one, English under any other, C and none included.
 TEST(LotniskoProgramTest, HelpAndRefusalsInTheLanguageOfTheLocale) {
@@ -273,6 +318,22 @@ TEST(LotniskoProgramTest, HelpAndRefusalsInTheLanguageOfTheLocale) {
        2,
        {"lotnisko: opcje --no-trace i --bez-sladu to jedna wartosc pod "
         "dwiema nazwami; podaj ja raz\n"}},
+      // The core's refusals, worded at the edge: wholly in one language.
+      {&ANGIELSKI,
+       {"--pasy", "0"},
+       2,
+       {"lotnisko: option --runways: bad value '0': the number of runways "
+        "must be at least 1, is 0\n"}},
+      {&BEZ,
+       {"--fuel-from", "200"},
+       2,
+       {"lotnisko: bad set-up: the fuel range is empty: its lower end (200) "
+        "must be below its upper end (120)\n"}},
+      {&PL_PL,
+       {"--fuel-from", "200"},
+       2,
+       {"lotnisko: zle ustawienia: zakres paliwa jest pusty: paliwo od (200) "
+        "musi byc mniejsze niz paliwo do (120)\n"}},
       {&ANGIELSKI,
        {"--runways", "3", "--show-scenario"},
        0,

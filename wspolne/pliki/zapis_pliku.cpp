@@ -476,7 +476,8 @@ void ZapisPliku::skopiujDo(ZapisPliku& kopia) const {
 void ZapisPliku::zachowajKopie(const fs::path& inna) {
   assert(pisany && !wMiejscu);
   if (niepelny)
-    throw BladWykonania(cel.string() + ": nie zapisano go w calosci");
+    throw BladWykonania(
+        wypelnij(tr("{0}: it was not written whole"), {cel.string()}));
   if (!czekajace.empty()) oproznij();
   std::unique_ptr<ZapisPliku> kopia;
   try {

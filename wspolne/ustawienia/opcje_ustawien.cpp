@@ -5,6 +5,7 @@
 #include "wspolne/bledy.h"
 #include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
+#include "wspolne/ustawienia/opis_odmowy.h"
 #include "wspolne/ustawienia/scenariusz.h"
 #include "wspolne/ustawienia/ustawienia.h"
 #include "wspolne/wiersz_polecen.h"
@@ -136,8 +137,8 @@ std::vector<std::string> opcjeUstawien() {
 
 // Values checked alone that do not agree are the fuel range's ends.
 void OpcjeUstawien::sprawdz(const Parametry& p) const {
-  std::string blad = bladParametrow(p);
-  if (!blad.empty() && liniaPaliwa > 0 && bladWartosci(p).empty())
+  std::string blad = opisOdmowyParametrow(p);
+  if (!blad.empty() && liniaPaliwa > 0 && opisOdmowyWartosci(p).empty())
     throw BladWejscia(wypelnij(
         tr("option {0}: {1}"),
         {opcjaScenariusza(),
@@ -146,7 +147,7 @@ void OpcjeUstawien::sprawdz(const Parametry& p) const {
 }
 
 void sprawdzParametry(const Parametry& p) {
-  std::string blad = bladParametrow(p);
+  std::string blad = opisOdmowyParametrow(p);
   if (!blad.empty()) throw BladWejscia(wypelnij(tr("bad set-up: {0}"), {blad}));
 }
 

@@ -7,6 +7,7 @@
 #include "wspolne/jezyk.h"
 #include "wspolne/liczby.h"
 #include "wspolne/ustawienia/dzien.h"
+#include "wspolne/ustawienia/opis_odmowy.h"
 #include "wspolne/ustawienia/rozklad_csv.h"
 #include "wspolne/wiersz_polecen.h"
 
@@ -113,14 +114,14 @@ std::string ustawKoniec(Parametry& p, std::string_view t) {
   if (!m || *m < 1)
     return tr("the end of the day must be HH:MM or a number of minutes from 1");
   p.koniecDnia = *m;
-  return bladWartosci(p);
+  return opisOdmowyWartosci(p);
 }
 
 std::string ustawSkale(Parametry& p, std::string_view t) {
   auto x = czytajRzeczywista(t);
   if (!x) return tr("the arrival scale must be a number");
   p.skalaPrzylotow = *x;
-  return bladWartosci(p);
+  return opisOdmowyWartosci(p);
 }
 
 std::string ustawOpoznienie(double Parametry::*pole, Parametry& p,
@@ -128,7 +129,7 @@ std::string ustawOpoznienie(double Parametry::*pole, Parametry& p,
   auto x = czytajRzeczywista(t);
   if (!x) return tr("a delay must be a number of minutes");
   p.*pole = *x;
-  return bladWartosci(p);
+  return opisOdmowyWartosci(p);
 }
 
 // "PLIK" or, as a file of runs keeps it, "PLIK@skrot:SKROT": then the file
@@ -161,12 +162,12 @@ std::string ustawRozklad(Parametry& p, std::string_view t) {
     ostatni = std::string(t);
     zapamietany = p;
   }
-  return bladWartosci(p);
+  return opisOdmowyWartosci(p);
 }
 
 std::string ustawProfil(Parametry& p, std::string_view t) {
   std::string blad = czytajProfil(t, p.poczatekDnia, p.przyloty);
-  return blad.empty() ? bladWartosci(p) : blad;
+  return blad.empty() ? opisOdmowyWartosci(p) : blad;
 }
 
 std::string ustawPrzylotyWMinucie(Parametry& p, std::string_view t) {
@@ -178,7 +179,7 @@ std::string ustawPrzylotyWMinucie(Parametry& p, std::string_view t) {
 
 std::string ustawZamkniecia(Parametry& p, std::string_view t) {
   std::string blad = czytajZamkniecia(t, p.poczatekDnia, p.zamkniecia);
-  return blad.empty() ? bladWartosci(p) : blad;
+  return blad.empty() ? opisOdmowyWartosci(p) : blad;
 }
 
 const UstawienieDnia USTAWIENIA_DNIA[] = {
@@ -342,7 +343,7 @@ std::string bladUstawienia(const Ustawienie& u, double x) {
     return wypelnij(tr("{0} is out of range"), {tr(u.opis)});
   Parametry p;
   u.ustaw(p, x);
-  return bladWartosci(p);
+  return opisOdmowyWartosci(p);
 }
 
 std::string ostrzezenieUstawien(const Parametry& p) {

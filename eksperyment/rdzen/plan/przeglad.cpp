@@ -79,7 +79,7 @@ void ustalWartosci(Przeglad& p) {
 std::string nazwyCzynnikow() {
   std::string nazwy;
   for (const Ustawienie& u : ustawieniaCzynnikow())
-    nazwy += (nazwy.empty() ? "" : ", ") + opcjaUstawienia(u).substr(2);
+    nazwy += (nazwy.empty() ? "" : ", ") + opcjaWJezyku(u).substr(2);
   return nazwy;
 }
 

@@ -124,6 +124,39 @@ std::string wypelnijSzablon(std::string_view wzor, const Wartosci& wartosci) {
   return wynik;
 }
 
+// The number of the {N} at `i` of `wzor`, or `ile` when none is there.
+std::size_t numerMiejsca(std::string_view wzor, std::size_t i,
+                         std::size_t ile) {
+  bool miejsce = wzor[i] == '{' && i + 2 < wzor.size() && wzor[i + 1] >= '0' &&
+                 wzor[i + 1] <= '9' && wzor[i + 2] == '}';
+  auto numer = miejsce ? static_cast<std::size_t>(wzor[i + 1] - '0') : ile;
+  return std::min(numer, ile);
+}
+
+// A message of the scripts as one word of the shell: its text in the
+// language in force (after the program's name, unless it starts "--- ")
+// in single quotes, so that no translation can break out of them, and
+// each {N} the shell's value of wyrazenia[N] in double quotes, so that a
+// translation may put them in its own order.
+std::string zdaniePowloki(const char* wzor,
+                          const std::vector<std::string>& wyrazenia) {
+  std::string tekst = std::string_view(wzor).starts_with("--- ")
+                          ? "--- " + std::string(tr(wzor + 4))
+                          : "lotnisko-eksperyment: " + std::string(tr(wzor));
+  std::string wynik, kawalek;
+  for (std::size_t i = 0; i < tekst.size(); ++i) {
+    std::size_t n = numerMiejsca(tekst, i, wyrazenia.size());
+    if (n == wyrazenia.size()) {
+      kawalek += tekst[i];
+      continue;
+    }
+    wynik += slowoPowloki(kawalek) + '"' + wyrazenia[n] + '"';
+    kawalek.clear();
+    i += 2;
+  }
+  return wynik + slowoPowloki(kawalek);
+}
+
 // A stopped task keeps its runs in czesc-I.csv.przerwany; requeued, the
 // same task goes on from them instead of being refused. The log is
 // appended to: each attempt starts with its numbered line, and one that
@@ -135,17 +168,15 @@ constexpr const char* SKRYPT_ZADANIA = R"SKRYPT(#!/bin/bash
 # Written by lotnisko-eksperyment --slurm.
 set -u
 plik=@PLIK@"$SLURM_ARRAY_TASK_ID".csv
-proba=$(($(grep -sc '^--- proba ' @PLIK@"$SLURM_ARRAY_TASK_ID".log) + 1))
-echo "--- proba $proba czesci $SLURM_ARRAY_TASK_ID: zadanie ${SLURM_JOB_ID:-?}" \
-  "na $(hostname), $(date -u +%FT%TZ)" >&2
+proba=$(($(grep -sc '^--- ' @PLIK@"$SLURM_ARRAY_TASK_ID".log) + 1))
+printf '%s\n' @PROBA@ >&2
 wznow=
 if [ -e "$plik.przerwany" ]; then wznow=--wznow; fi
 trap : TERM
 @POLECENIE@ --csv "$plik" $wznow
 status=$?
 [ "$status" -eq 0 ] && exit 0
-echo "lotnisko-eksperyment: czesc $SLURM_ARRAY_TASK_ID nie skonczyla sie" \
-  "(status $status); aby ja dokonczyc i polaczyc, na wezle logowania:" >&2
+printf '%s\n' @NIE_SKONCZYLA@ >&2
 printf '  %s%s%s\n' 'id=$(sbatch --parsable --array=' "$SLURM_ARRAY_TASK_ID" @PONOW@ >&2
 exit "$status"
 )SKRYPT";
@@ -162,9 +193,8 @@ constexpr const char* SKRYPT_POLACZENIA = R"SKRYPT(#!/bin/bash
 # tabela.txt. Written by lotnisko-eksperyment --slurm.
 set -u
 katalog=@KATALOG@
-proba=$(($(grep -sc '^--- proba ' "$katalog/polacz.log") + 1))
-echo "--- proba $proba polaczenia: zadanie ${SLURM_JOB_ID:-?} na $(hostname)," \
-  "$(date -u +%FT%TZ)" >&2
+proba=$(($(grep -sc '^--- ' "$katalog/polacz.log") + 1))
+printf '%s\n' @PROBA@ >&2
 czesci=()
 brak=
 for ((i = 1; i <= @N@; i++)); do
@@ -172,15 +202,15 @@ for ((i = 1; i <= @N@; i++)); do
   [ -s "$katalog/czesc-$i.csv" ] || brak=$brak${brak:+,}$i
 done
 ponow() {
-  echo "lotnisko-eksperyment: aby wykonac je ponownie i polaczyc:" >&2
+  printf '%s\n' @PONOW_TEKST@ >&2
   printf '  %s%s%s\n' 'id=$(sbatch --parsable --array=' "$1" @PONOW@ >&2
 }
 ponowPolaczenie() {
-  echo "lotnisko-eksperyment: nie zapisano wynikow; po usunieciu przyczyny polacz ponownie:" >&2
+  printf '%s\n' @NIE_ZAPISANO@ >&2
   printf '  %s\n' @PONOW_POLACZENIA@ >&2
 }
 if [ -n "$brak" ]; then
-  echo "lotnisko-eksperyment: brak czesci $brak z @N@ w '$katalog'; nie zapisano wynikow" >&2
+  printf '%s\n' @BRAK@ >&2
   ponow "$brak"
   exit 1
 fi
@@ -206,7 +236,7 @@ odmowa=$(grep -v -e '^lotnisko-eksperyment: uwaga: ' \
   -e '^lotnisko-eksperyment: warning: ' "$bledy")
 wypiszBledy
 if [[ $odmowa =~ czesc-([0-9]+)\.csv ]]; then
-  echo "lotnisko-eksperyment: czesc ${BASH_REMATCH[1]} jest uszkodzona; nie zapisano wynikow" >&2
+  printf '%s\n' @USZKODZONA@ >&2
   ponow "${BASH_REMATCH[1]}"
 else
   ponowPolaczenie
@@ -360,7 +390,16 @@ std::string skryptZadania(const ZadanieSlurma& z) {
       SKRYPT_ZADANIA,
       {{"@PLIK@", slowoPowloki((z.katalog / "czesc-").string())},
        {"@PONOW@", slowoPowloki(ponowienie(z))},
-       {"@POLECENIE@", zlaczone(polecenie)}});
+       {"@POLECENIE@", zlaczone(polecenie)},
+       {"@PROBA@",
+        zdaniePowloki("--- " N_("attempt {0} of slice {1}: job "
+                                "{2} on {3}, {4}"),
+                      {"$proba", "$SLURM_ARRAY_TASK_ID", "${SLURM_JOB_ID:-?}",
+                       "$(hostname)", "$(date -u +%FT%TZ)"})},
+       {"@NIE_SKONCZYLA@",
+        zdaniePowloki(N_("slice {0} did not finish (status {1}); to finish "
+                         "it and merge, on the login node:"),
+                      {"$SLURM_ARRAY_TASK_ID", "$status"})}});
 }
 
 std::string skryptPolaczenia(const ZadanieSlurma& z) {
@@ -377,7 +416,24 @@ std::string skryptPolaczenia(const ZadanieSlurma& z) {
        {"@N@", std::to_string(z.zadania)},
        {"@PONOW@", slowoPowloki(ponowienie(z))},
        {"@PONOW_POLACZENIA@", slowoPowloki(ponowieniePolaczenia(z))},
-       {"@POLACZ@", zlaczone(polacz)}});
+       {"@POLACZ@", zlaczone(polacz)},
+       {"@PROBA@",
+        zdaniePowloki("--- " N_("attempt {0} of the merge: job {1} on {2}, "
+                                "{3}"),
+                      {"$proba", "${SLURM_JOB_ID:-?}", "$(hostname)",
+                       "$(date -u +%FT%TZ)"})},
+       {"@PONOW_TEKST@", zdaniePowloki(N_("to run them again and merge:"), {})},
+       {"@NIE_ZAPISANO@",
+        zdaniePowloki(N_("no results written; once the cause is mended, "
+                         "merge again:"),
+                      {})},
+       {"@BRAK@",
+        zdaniePowloki(N_("slices {0} of {1} are missing from "
+                         "'{2}'; no results written"),
+                      {"$brak", std::to_string(z.zadania), "$katalog"})},
+       {"@USZKODZONA@",
+        zdaniePowloki(N_("slice {0} is damaged; no results written"),
+                      {"${BASH_REMATCH[1]}"})}});
 }
 
 std::vector<std::string> sbatchZadan(const ZadanieSlurma& z,
@@ -412,8 +468,8 @@ std::string numerZadania(const std::string& wyjscie) {
 void wyslijDoSlurma(const ZadanieSlurma& z, std::ostream& wyjscie) {
   if (!jestWPath("sbatch"))
     throw BladWykonania(
-        "opcja --slurm: nie znaleziono programu sbatch (to nie jest maszyna "
-        "klastra Slurm?)");
+        tr("option --slurm: the program sbatch is not found (is this "
+           "machine not part of a Slurm cluster?)"));
   przygotujKatalog(z.katalog);
   zapisz(z.katalog / ZADANIA, skryptZadania(z));
   zapisz(z.katalog / POLACZENIE, skryptPolaczenia(z));

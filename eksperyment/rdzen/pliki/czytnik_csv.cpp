@@ -223,7 +223,7 @@ std::string czytajPoczatek(Pola& p, WierszCsv& w, bool nazwa, bool koszt) {
   if (koszt) {
     auto x = czytajRzeczywista(p.front());
     if (!x || !std::isfinite(*x))
-      return std::to_string(nazwa + 1) + ": koszt nie jest liczba";
+      return std::to_string(nazwa + 1) + ": " + tr("the cost is no number");
     w.koszt = *x;
     p.erase(p.begin());
   }

@@ -25,7 +25,11 @@ std::string inny(const std::string& co, const std::string& jest,
 }
 
 std::string bezNazwy(const std::string& t) {
-  return t.empty() ? std::string("brak") : "'" + t + "'";
+  return t.empty() ? std::string(tr("(none)")) : "'" + t + "'";
+}
+
+std::string bezKosztu(const std::optional<double>& koszt) {
+  return koszt ? tekstLiczby(*koszt) : std::string(tr("(none)"));
 }
 
 std::string bezDomyslnej(const std::string& t) {
@@ -117,15 +121,17 @@ std::string ZachowaneWiersze::roznica(const WierszCsv& w) const {
 // A row of another list of named points, or of another cost.
 std::string ZachowaneWiersze::roznicaNazwy(const WierszCsv& w) const {
   std::size_t i = w.punkt - 1;
+  std::string punkt = std::to_string(w.punkt);
   if (w.nazwa != nazwy[i])
-    return inny("punkt " + std::to_string(w.punkt) + " ma nazwe",
-                bezNazwy(w.nazwa), bezNazwy(nazwy[i]));
+    return wypelnij(tr("a row of another experiment: the name of point {0} is "
+                       "{1}, and these options give {2}"),
+                    {punkt, bezNazwy(w.nazwa), bezNazwy(nazwy[i])});
   std::optional<double> koszt;
   if (!koszty.empty()) koszt = koszty[i];
   if (w.koszt != koszt)
-    return inny("punkt " + std::to_string(w.punkt) + " ma koszt",
-                w.koszt ? tekstLiczby(*w.koszt) : "brak",
-                koszt ? tekstLiczby(*koszt) : "brak");
+    return wypelnij(tr("a row of another experiment: the cost of point {0} is "
+                       "{1}, and these options give {2}"),
+                    {punkt, bezKosztu(w.koszt), bezKosztu(koszt)});
   return {};
 }
 

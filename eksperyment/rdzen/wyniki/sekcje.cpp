@@ -32,11 +32,13 @@ void dolaczTabele(Sekcje& do_, Sekcje& z) {
   do_.tabelaPrzed += z.tabelaPrzed;
   do_.tabelaPo += z.tabelaPo;
   do_.bezPunktow = do_.bezPunktow || z.bezPunktow;
+  dolacz(do_.opisyPrzebiegow, std::move(z.opisyPrzebiegow));
   dolacz(do_.opisyPunktow, std::move(z.opisyPunktow));
   dolacz(do_.tabelePunktow, std::move(z.tabelePunktow));
 }
 
 void dolaczStrone(Sekcje& do_, Sekcje& z) {
+  do_.przebiegiStrony += z.przebiegiStrony;
   do_.kolumnyStrony += z.kolumnyStrony;
   dolacz(do_.komorkiStrony, std::move(z.komorkiStrony));
   dolacz(do_.klasyStrony, std::move(z.klasyStrony));
@@ -55,12 +57,15 @@ void dolaczStrone(Sekcje& do_, Sekcje& z) {
 
 void dolacz(Sekcje& do_, Sekcje z) {
   dolaczTabele(do_, z);
+  dolacz(do_.jsonPrzebiegow, z.jsonPrzebiegow);
+  dolacz(do_.jsonManifestu, z.jsonManifestu);
   dolacz(do_.jsonPunktowPrzed, z.jsonPunktowPrzed);
   dolacz(do_.jsonPunktow, z.jsonPunktow);
   dolacz(do_.json, z.json);
   dolaczStrone(do_, z);
   doKonca(do_.progi, std::move(z.progi));
   if (z.znacznik) do_.znacznik = std::move(z.znacznik);
+  if (z.wykres) do_.wykres = std::move(z.wykres);
 }
 
 }  // namespace lotnisko

@@ -81,16 +81,17 @@ void ZrodloPlikow::wycen(const std::optional<Koszt>& koszt) {
   if (!koszt && wyniki.koszty.empty()) return;
   if (!koszt)
     throw BladWejscia(
-        "opcja --polacz: pliki maja kolumne koszt; podaj te sama opcje "
-        "--koszt co przy przebiegach");
+        tr("option --polacz: the files have a cost column; give the same "
+           "option --koszt as for the runs"));
   std::vector<double> koszty;
   for (const Parametry& p : wyniki.punkty) koszty.push_back((*koszt)(p));
   for (std::size_t i = 0; i < wyniki.koszty.size(); ++i)
     if (wyniki.koszty[i] != koszty[i])
-      throw BladWejscia("opcja --koszt: punkt " + std::to_string(i + 1) +
-                        " kosztuje w plikach " + tekstLiczby(wyniki.koszty[i]) +
-                        ", a wedlug '" + koszt->tekst + "' " +
-                        tekstLiczby(koszty[i]));
+      throw BladWejscia(wypelnij(
+          tr("option --koszt: point {0} costs {1} in the files, and {2} by "
+             "'{3}'"),
+          {std::to_string(i + 1), tekstLiczby(wyniki.koszty[i]),
+           tekstLiczby(koszty[i]), koszt->tekst}));
   wyniki.koszty = std::move(koszty);
   wyniki.koszt = koszt->tekst;
 }

@@ -64,6 +64,30 @@ TEST(JezykEksperymentuTest, HelpAndRefusalsSpeakTheLocalesLanguage) {
        {"--przebiegi", "5", "--dokladnosc", "0.1"},
        2,
        {"opcje --przebiegi i --dokladnosc wykluczaja sie"}},
+      // A set-up value's names in a refusal are those of the language.
+      {"swept and fixed, English",
+       ANGIELSKI,
+       {"--sweep", "pasy=1,2", "--pasy", "3"},
+       2,
+       {"bad value 'pasy=1,2': the value is already given by option "
+        "--runways\n"}},
+      {"swept and fixed, Polish",
+       POLSKI,
+       {"--sweep", "runways=1,2", "--runways", "3"},
+       2,
+       {"zla wartosc 'runways=1,2': ", "--pasy\n"}},
+      {"unknown sweep, English",
+       ANGIELSKI,
+       {"--sweep", "x=1"},
+       2,
+       {"unknown set-up value 'x' (there are: runways, gates, stands, "
+        "per-hour,"}},
+      {"the core's refusal in a sweep, English",
+       ANGIELSKI,
+       {"--sweep", "runways=0,1"},
+       2,
+       {"bad value 'runways=0,1': the number of runways must be at least 1, "
+        "is 0\n"}},
   };
   for (const Przypadek& p : przypadki) {
     WynikProcesu w = uruchom(p.srodowisko, p.opcje);

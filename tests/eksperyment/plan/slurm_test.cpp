@@ -11,6 +11,7 @@
 
 #include "katalog_testu.h"
 #include "wspolne/bledy.h"
+#include "wspolne/jezyk.h"
 #include "wspolne/pliki/sha256.h"
 #include "wspolne/powloka.h"
 #include "wspolne/proces.h"
@@ -460,6 +461,67 @@ TEST(SlurmProgramTest, SubmissionFailuresAndRefusals) {
     w = eksperyment(bin, zle);
     EXPECT_EQ(w.status, 2) << zle[2];
     EXPECT_FALSE(fs::exists(k + "2"));
+  }
+}
+
+// The scripts speak the language in force when --slurm wrote them, and
+// only that one, with the values in the places its words give them: a
+// task that fails and a merge without its slices, written in English and
+// in Polish to a folder whose name would break any quoting.
+TEST(SlurmProgramTest, ScriptsSpeakTheLanguageTheyWereWrittenIn) {
+  struct Przypadek {
+    std::vector<std::string> jezyk;
+    std::string proba, nieSkonczyla, probaPolaczenia, brak;
+  };
+  const Przypadek przypadki[] = {
+      {{"LANG=C"},
+       "--- attempt 1 of slice 9: job ? on ",
+       "lotnisko-eksperyment: slice 9 did not finish (status 2); to finish it "
+       "and merge, on the login node:\n  id=$(sbatch --parsable --array=9 ",
+       "--- attempt 1 of the merge: job ? on ",
+       "lotnisko-eksperyment: slices 1,2,3,4 of 4 are missing from '{0}'; no "
+       "results written\nlotnisko-eksperyment: to run them again and "
+       "merge:\n  id=$(sbatch --parsable --array=1,2,3,4 "},
+      {{"LC_ALL=C.UTF-8", "LANGUAGE=pl"},
+       "--- proba 1 czesci 9: zadanie ? na ",
+       "lotnisko-eksperyment: czesc 9 nie skonczyla sie (status 2); aby ja "
+       "dokonczyc i polaczyc, na wezle logowania:\n  id=$(sbatch --parsable "
+       "--array=9 ",
+       "--- proba 1 polaczenia: zadanie ? na ",
+       "lotnisko-eksperyment: brak czesci 1,2,3,4 z 4 w '{0}'; nie zapisano "
+       "wynikow\nlotnisko-eksperyment: aby wykonac je ponownie i "
+       "polaczyc:\n  id=$(sbatch --parsable --array=1,2,3,4 "},
+  };
+  KatalogTestu katalog{"slurm_jezyk_test"};
+  fs::path bin = katalog / "bin";
+  fs::create_directories(bin);
+  zapiszWykonywalny(bin / "sbatch", "#!/bin/sh\necho \"$$\"\n");
+  int i = 0;
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.jezyk[0]);
+    fs::path k = katalog / ("k'$(touch PWNED)\"" + std::to_string(++i));
+    std::vector<std::string> env = {"env", "-i",
+                                    "PATH=" + bin.string() + ":/usr/bin:/bin"};
+    env.insert(env.end(), p.jezyk.begin(), p.jezyk.end());
+    auto uruchom = [&](std::vector<std::string> dalej) {
+      std::vector<std::string> a = env;
+      a.insert(a.end(), dalej.begin(), dalej.end());
+      return uruchomProces(a, "");
+    };
+    WynikProcesu w = uruchom({PROGRAM_EKSPERYMENT, "-n", "8", "-b", "1",
+                              "--slurm", "4", "--katalog", k.string()});
+    ASSERT_EQ(w.status, 0) << w.bledy;
+    w = uruchom({"SLURM_ARRAY_TASK_ID=9", "bash", (k / "zadanie.sh").string()});
+    EXPECT_EQ(w.status, 2);
+    EXPECT_TRUE(w.bledy.starts_with(p.proba)) << w.bledy;
+    EXPECT_NE(w.bledy.find(p.nieSkonczyla), std::string::npos) << w.bledy;
+    w = uruchom({"bash", (k / "polacz.sh").string()});
+    EXPECT_EQ(w.status, 1);
+    EXPECT_TRUE(w.bledy.starts_with(p.probaPolaczenia)) << w.bledy;
+    EXPECT_NE(w.bledy.find(wypelnij(p.brak, {k.string()})), std::string::npos)
+        << w.bledy;
+    EXPECT_FALSE(fs::exists("PWNED"));
+    EXPECT_FALSE(fs::exists(katalog / "PWNED"));
   }
 }
 

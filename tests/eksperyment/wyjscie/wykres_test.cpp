@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "badania/roznice/wykres_roznic.h"
 #include "plan/przeglad.h"
 #include "wspolne/bledy.h"
 #include "wspolne/liczby.h"
@@ -237,6 +238,7 @@ TEST(WykresTest, LogAxisTargetsAndSetUpAsThePageShowsThem) {
   // Differences are not the target's figure, nor on a log axis.
   Wyniki w = wynikiSrednich({376, 1.33, 0.8, 0});
   Podsumowanie r = podsumuj(w, 0.95, {}, 0);
+  wykresRoznic(w, r, r.sekcje);  // as the pipeline's sections hand them
   r.sekcje.progi.push_back({KATASTROFY, "cel katastrofy<0.05", 0.05});
   std::string s = skryptWykresu(FormatWykresu::PNG, w, r, miary()[KATASTROFY]);
   EXPECT_EQ(ile(s, "set logscale"), 0u) << s;

@@ -1,6 +1,7 @@
 #include "badania/dokladnosc/badanie_dokladnosci.h"
 
 #include "badania/dokladnosc/do_dokladnosci.h"
+#include "badania/dokladnosc/sekcje_dokladnosci.h"
 #include "przebiegi/postep.h"
 
 namespace lotnisko {
@@ -15,6 +16,12 @@ std::vector<bool> BadanieDokladnosci::przeprowadz(const Warsztat& w) {
       kryterium, w.plan, w.zestawienie, w.wykonanie, pokaz);
   postep.zakoncz();
   return dokladne;
+}
+
+void BadanieDokladnosci::oddaj(const Wyniki& /*eksperyment*/,
+                               const Podsumowanie& podsumowanie,
+                               Sekcje& sekcje) const {
+  oddajDokladnosc(kryterium, podsumowanie, sekcje);
 }
 
 }  // namespace lotnisko

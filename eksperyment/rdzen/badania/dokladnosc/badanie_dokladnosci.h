@@ -15,6 +15,8 @@ class BadanieDokladnosci : public Badanie {
   explicit BadanieDokladnosci(const Dokladnosc& dokladnosc);
 
   std::vector<bool> przeprowadz(const Warsztat& warsztat) override;
+  void oddaj(const Wyniki& eksperyment, const Podsumowanie& podsumowanie,
+             Sekcje& sekcje) const override;
 
  private:
   Dokladnosc kryterium;

@@ -6,17 +6,21 @@
 #include <benchmark/benchmark.h>
 #include <lotnisko/crand.h>
 #include <lotnisko/lotnisko.h>
+#include <lotnisko/obserwator.h>
 #include <lotnisko/parametry.h>
 #include <lotnisko/po_godzinach.h>
 #include <lotnisko/przebieg.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <queue>
 #include <vector>
 
+#include "swiat/proces_przylotow.h"
 #include "szybki/losowania_samolotow.h"
 #include "szybki/szybki_przebieg.h"
 
@@ -232,6 +236,224 @@ BENCHMARK(BM_ModelDomyslny)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SzybkiDomyslny)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PodlogaDomyslna)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PodlogaTaktowDomyslna)->Unit(benchmark::kMillisecond);
+
+// --- The measured bound: the draws alone, and the events alone -----------
+//
+// Two parts that no engine of these runs can do without, each timed alone
+// over the same 500 runs: every draw a run makes, and every event of the
+// run handled in its order. Their sum is the bound the engine is held to;
+// the engine on each path of the draws shows what the draws cost it.
+
+using Wektory = LosowaniaSamolotow::Wektory;
+
+// Each run's number of aircraft, as the engine counts them.
+std::vector<int> samolotowPrzebiegow(const Parametry& p, std::uint32_t n) {
+  SzybkiPrzebieg silnik;
+  std::vector<int> samolotow;
+  for (std::uint32_t numer = 1; numer <= n; ++numer)
+    samolotow.push_back(silnik.przebieg(p, numer).dodanoSamolotow);
+  return samolotow;
+}
+
+// Every draw of a quiet run, in the registers `w`, turned into what the
+// run uses: each arrival's time, each aircraft's fuel, and its four normal
+// draws in minutes (its rolls and the portions of its gate service). The
+// engine makes no other draw; nothing else of the run is done.
+class TylkoLosowania {
+ public:
+  TylkoLosowania(const Parametry& ustawienia, std::uint32_t n, Wektory w)
+      : p(ustawienia), samolotow(samolotowPrzebiegow(p, n)), losowania(w) {
+    przyloty.zacznij(p);
+  }
+
+  double operator()(const Parametry&, std::uint32_t numer) {
+    losowania.zacznij(numer);
+    std::int32_t stan = Crand::ZIARNO_ZEGAROWE;
+    float czas = przyloty.nastepny(0.0f, losowania.rnd(stan));
+    double suma = 0.0;
+    for (int i = 0; i < samolotow[numer - 1]; ++i) {
+      czas = przyloty.nastepny(czas, losowania.rnd(stan));
+      suma += samolot() + static_cast<double>(czas);
+    }
+    return suma;
+  }
+
+ private:
+  int samolot() {
+    LosowaniaSamolotu s = losowania.nowySamolot();
+    int minut = Crand::calkowityZ(s.paliwo, p.paliwoOd, p.paliwoDo);
+    for (std::size_t k = 0; k < s.sumy.size(); ++k) {
+      bool rozbieg = k == 0 || k == 3;
+      minut += Crand::obetnij(
+          Crand::normZSumy(losowania.suma(s, k),
+                           rozbieg ? p.rozbiegSrednia : p.obslugaSrednia,
+                           rozbieg ? p.rozbiegOdchylenie : p.obslugaOdchylenie),
+          rozbieg ? p.rozbiegMin : p.obslugaMin);
+    }
+    return minut;
+  }
+
+  Parametry p;
+  std::vector<int> samolotow;
+  LosowaniaSamolotow losowania;
+  ProcesPrzylotow przyloty;
+};
+
+// One event of a recorded run: what happened, to whom, and when.
+struct ZapisaneZdarzenie {
+  float czas;
+  std::uint32_t samolot;
+  RodzajZdarzenia rodzaj;
+};
+
+// Writes down every event the airport tells of.
+class Zapisywacz : public Obserwator {
+ public:
+  explicit Zapisywacz(std::vector<ZapisaneZdarzenie>& dokad) : zapis(dokad) {}
+  void zdarzenie(const Zdarzenie& z) override {
+    zapis.push_back({z.czas, static_cast<std::uint32_t>(z.samolot), z.rodzaj});
+  }
+
+ private:
+  std::vector<ZapisaneZdarzenie>& zapis;
+};
+
+// The events of real runs, recorded once from the airport, then handled in
+// their order with one dispatch each: every aircraft's phase and the count
+// of each phase kept, and what each kind of event adds to the figures
+// (waiting, runways taken, take-offs, crashes). Nothing is drawn, nothing
+// searched: the order is already known.
+class TylkoZdarzenia {
+ public:
+  explicit TylkoZdarzenia(const Parametry& p, std::uint32_t n) {
+    Zapisywacz zapisywacz(zdarzenia);
+    for (std::uint32_t numer = 1; numer <= n; ++numer) {
+      poczatki.push_back(zdarzenia.size());
+      przebiegNumer(p, numer, nullptr, nullptr, &zapisywacz);
+    }
+    poczatki.push_back(zdarzenia.size());
+    std::uint32_t najwiecej = 0;
+    for (const ZapisaneZdarzenie& z : zdarzenia)
+      najwiecej = std::max(najwiecej, z.samolot);
+    faza.resize(najwiecej + 1);
+    przylot.resize(najwiecej + 1);
+  }
+
+  double operator()(const Parametry&, std::uint32_t numer) {
+    std::fill(faza.begin(), faza.end(), BEZ_FAZY);
+    ile = {};
+    wynik = {};
+    for (std::size_t i = poczatki[numer - 1]; i < poczatki[numer]; ++i)
+      obsluz(zdarzenia[i]);
+    return wynik.czekanie + wynik.pasy + wynik.startow + wynik.katastrof +
+           wynik.najwiecejWPowietrzu + static_cast<double>(wynik.teraz);
+  }
+
+  // Events a run, on average.
+  double naPrzebieg() const {
+    return static_cast<double>(zdarzenia.size()) /
+           static_cast<double>(poczatki.size() - 1);
+  }
+
+ private:
+  static constexpr std::size_t RODZAJOW =
+      static_cast<std::size_t>(RodzajZdarzenia::SKOK_CZASU) + 1;
+  static constexpr std::uint8_t BEZ_FAZY = RODZAJOW;
+
+  void obsluz(const ZapisaneZdarzenie& z) {
+    std::uint32_t s = z.samolot;
+    auto r = static_cast<std::uint8_t>(z.rodzaj);
+    --ile[faza[s]];
+    faza[s] = r;
+    ++ile[r];
+    switch (z.rodzaj) {
+      case RodzajZdarzenia::PRZYLOT:
+        przylot[s] = z.czas;
+        wynik.najwiecejWPowietrzu = std::max(wynik.najwiecejWPowietrzu, ile[r]);
+        break;
+      case RodzajZdarzenia::LADOWANIE:
+      case RodzajZdarzenia::LADOWANIE_PILNE:
+        wynik.czekanie += static_cast<double>(z.czas - przylot[s]);
+        ++wynik.pasy;
+        break;
+      case RodzajZdarzenia::START:
+        ++wynik.pasy;
+        break;
+      case RodzajZdarzenia::WYSTARTOWAL:
+        ++wynik.startow;
+        break;
+      case RodzajZdarzenia::KATASTROFA:
+        ++wynik.katastrof;
+        break;
+      case RodzajZdarzenia::SKOK_CZASU:
+        wynik.teraz = z.czas;
+        break;
+      default:
+        break;
+    }
+  }
+
+  struct Wynik {
+    double czekanie = 0.0;
+    int pasy = 0, startow = 0, katastrof = 0, najwiecejWPowietrzu = 0;
+    float teraz = 0.0f;
+  };
+
+  std::vector<ZapisaneZdarzenie> zdarzenia;
+  std::vector<std::size_t> poczatki;  // of each run, and the end of the last
+  std::vector<std::uint8_t> faza;     // each aircraft's last event
+  std::vector<float> przylot;
+  std::array<int, RODZAJOW + 1> ile{};  // aircraft in each phase
+  Wynik wynik;
+};
+
+bool bezWektorow(benchmark::State& state, Wektory w) {
+  if (LosowaniaSamolotow::dostepne(w)) return false;
+  state.SkipWithError("this processor lacks the registers of this path");
+  return true;
+}
+
+// The draws alone, on the widest path the processor has, and on each.
+void BM_LosowaniaDomyslne(benchmark::State& state, Wektory w) {
+  if (bezWektorow(state, w)) return;
+  TylkoLosowania losowania(Parametry{}, PRZEBIEGOW_DOMYSLNYCH, w);
+  partia(state, losowania, Parametry{}, PRZEBIEGOW_DOMYSLNYCH);
+}
+BENCHMARK_CAPTURE(BM_LosowaniaDomyslne, najszersze,
+                  LosowaniaSamolotow::najszersze())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LosowaniaDomyslne, avx512, Wektory::AVX512)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LosowaniaDomyslne, avx2, Wektory::AVX2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LosowaniaDomyslne, sse2, Wektory::SSE2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LosowaniaDomyslne, po_kolei, Wektory::BRAK)
+    ->Unit(benchmark::kMillisecond);
+
+// The recorded events alone; zdarzen_na_przebieg is how many a run has.
+void BM_ZdarzeniaDomyslne(benchmark::State& state) {
+  TylkoZdarzenia zdarzenia(Parametry{}, PRZEBIEGOW_DOMYSLNYCH);
+  partia(state, zdarzenia, Parametry{}, PRZEBIEGOW_DOMYSLNYCH);
+  state.counters["zdarzen_na_przebieg"] = zdarzenia.naPrzebieg();
+}
+BENCHMARK(BM_ZdarzeniaDomyslne)->Unit(benchmark::kMillisecond);
+
+// The engine with its draws on each path: how much the path matters to a
+// whole run.
+void BM_SzybkiDomyslnyWektory(benchmark::State& state, Wektory w) {
+  if (bezWektorow(state, w)) return;
+  Szybki szybki{SzybkiPrzebieg(w)};
+  partia(state, szybki, Parametry{}, PRZEBIEGOW_DOMYSLNYCH);
+}
+BENCHMARK_CAPTURE(BM_SzybkiDomyslnyWektory, avx512, Wektory::AVX512)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SzybkiDomyslnyWektory, avx2, Wektory::AVX2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SzybkiDomyslnyWektory, sse2, Wektory::SSE2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SzybkiDomyslnyWektory, po_kolei, Wektory::BRAK)
+    ->Unit(benchmark::kMillisecond);
 
 // A day of 18 hours, runs 1 .. 200: at one rate, and with the same mean
 // demand in two banks and a runway closed for 90 minutes. us_na_samolot is

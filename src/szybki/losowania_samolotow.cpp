@@ -11,13 +11,16 @@ namespace {
 using Stany = LosowaniaSamolotow::Stany;
 using Sumy = LosowaniaSamolotow::Sumy;
 
-// Twelve steps of the eight generators `x`, each draw added to its sum as
-// Crand::norm adds it; whether a state before a step seeds from the clock.
+constexpr std::size_t OSIEM = LosowaniaSamolotow::PARTIA / 2;
+
+// Twelve steps of the first eight generators `x`, each draw added to its
+// sum as Crand::norm adds it; whether a state before a step seeds from the
+// clock.
 bool dwanascieKrokowPoKolei(Stany& x, Sumy& suma) {
   bool zegarowy = false;
   suma = {};
   for (int i = 0; i < LosowaniaSamolotow::W_SUMIE; ++i)
-    for (std::size_t l = 0; l < x.size(); ++l) {
+    for (std::size_t l = 0; l < OSIEM; ++l) {
       zegarowy |= x[l] == Crand::ZIARNO_ZEGAROWE;
       x[l] = Crand::krok(x[l]);
       suma[l] += Crand::ulamekBezDzielenia(x[l]);
@@ -25,7 +28,7 @@ bool dwanascieKrokowPoKolei(Stany& x, Sumy& suma) {
   return zegarowy;
 }
 
-// The four sums of the eight aircraft, one after another.
+// The four sums of the first eight aircraft, one after another.
 template <class DwanascieKrokow>
 bool sumaPoSumie(DwanascieKrokow kroki, Stany& x, std::array<Sumy, 4>& sumy) {
   bool zegarowy = false;
@@ -33,12 +36,14 @@ bool sumaPoSumie(DwanascieKrokow kroki, Stany& x, std::array<Sumy, 4>& sumy) {
   return zegarowy;
 }
 
-// The four sums of the eight aircraft whose states after the fuel are
+// The four sums of the batch's aircraft whose states after the fuel are
 // `x`, x left at the state after them; whether a state before a step seeds
 // from the clock.
 bool czterySumy([[maybe_unused]] LosowaniaSamolotow::Wektory w, Stany& x,
                 std::array<Sumy, 4>& sumy) {
 #if defined(LOTNISKO_X86)
+  if (w == LosowaniaSamolotow::Wektory::AVX512)
+    return czterySumyAvx512(x, sumy);
   if (w == LosowaniaSamolotow::Wektory::AVX2) return czterySumyAvx2(x, sumy);
   if (w == LosowaniaSamolotow::Wektory::SSE2)
     return sumaPoSumie(dwanascieKrokowSse2, x, sumy);
@@ -50,6 +55,7 @@ bool czterySumy([[maybe_unused]] LosowaniaSamolotow::Wektory w, Stany& x,
 
 bool LosowaniaSamolotow::dostepne(Wektory w) {
 #if defined(LOTNISKO_X86)
+  if (w == Wektory::AVX512) return maAvx512();
   return w != Wektory::AVX2 || maAvx2();
 #else
   return w == Wektory::BRAK;
@@ -57,7 +63,7 @@ bool LosowaniaSamolotow::dostepne(Wektory w) {
 }
 
 LosowaniaSamolotow::Wektory LosowaniaSamolotow::najszersze() {
-  for (Wektory w : {Wektory::AVX2, Wektory::SSE2})
+  for (Wektory w : {Wektory::AVX512, Wektory::AVX2, Wektory::SSE2})
     if (dostepne(w)) return w;
   return Wektory::BRAK;
 }
@@ -74,7 +80,7 @@ std::int32_t LosowaniaSamolotow::ziarnoK(std::uint64_t k) const {
 
 const LosowaniaSamolotu& LosowaniaSamolotow::nowySamolot() {
   std::uint64_t k = zasiewow++;
-  if (!policzona || k < pierwszy || k - pierwszy >= PARTIA) policzPartie(k);
+  if (!policzona || k < pierwszy || k - pierwszy >= szerokosc) policzPartie(k);
   return partia[k - pierwszy];
 }
 
@@ -84,24 +90,24 @@ double LosowaniaSamolotow::rnd(std::int32_t& stan) {
   return Crand::ulamekBezDzielenia(stan);
 }
 
-// The aircraft of seedings k .. k + 7, as if each of them seeded now and
-// met no clock-seeding state; those that do meet it are marked.
+// The aircraft of seedings k .. k + szerokosc - 1, as if each of them
+// seeded now and met no clock-seeding state; those that do meet it are
+// marked.
 void LosowaniaSamolotow::policzPartie(std::uint64_t k) {
   pierwszy = k;
   policzona = true;
-  Stany x;
-  for (std::size_t l = 0; l < PARTIA; ++l) {
+  Stany x{};
+  for (std::size_t l = 0; l < szerokosc; ++l) {
     x[l] = Crand::krok(ziarnoK(k + l));
     partia[l].paliwo = Crand::ulamekBezDzielenia(x[l]);
     partia[l].stan = x[l];
   }
   std::array<Sumy, 4> sumy;
   bool zegarowy = czterySumy(wektory, x, sumy);
-  for (std::size_t s = 0; s < 4; ++s)
-    for (std::size_t l = 0; l < PARTIA; ++l) partia[l].sumy[s] = sumy[s][l];
-  for (LosowaniaSamolotu& s : partia) {
-    s.poKolei = false;
-    if (zegarowy) sprawdzPoKolei(s);
+  for (std::size_t l = 0; l < szerokosc; ++l) {
+    for (std::size_t s = 0; s < 4; ++s) partia[l].sumy[s] = sumy[s][l];
+    partia[l].poKolei = false;
+    if (zegarowy) sprawdzPoKolei(partia[l]);
   }
 }
 

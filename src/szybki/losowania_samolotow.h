@@ -25,25 +25,35 @@ struct LosowaniaSamolotu {
 // numbers that Crand's generators, seeded from a fixed clock reading, give
 // to the airport and its aircraft. The k-th clock seeding of the run is
 // Crand::ziarnoZOdczytu(k, reading), so the draws of the next aircraft are
-// known before they arrive; they are computed eight aircraft at a time,
-// as independent chains that the processor steps side by side.
+// known before they arrive; they are computed eight aircraft at a time
+// (sixteen with AVX-512), as independent chains that the processor steps
+// side by side.
 // Owned by the engine, reused from run to run; private to the library.
 class LosowaniaSamolotow {
  public:
-  static constexpr std::size_t PARTIA = 8;
+  // The most aircraft of a batch; the narrower paths fill the first eight.
+  static constexpr std::size_t PARTIA = 16;
   static constexpr int W_SUMIE = 12;
-  // The states of the eight chains, and a sum of each.
+  // The states of the chains of a batch, and a sum of each.
   using Stany = std::array<std::int32_t, PARTIA>;
   using Sumy = std::array<double, PARTIA>;
 
-  // How the eight chains are stepped: one after another, or side by side
-  // in SSE2 or AVX2 registers. Each gives the same numbers to the last bit;
-  // the widest one the processor has is the default.
-  enum class Wektory { BRAK, SSE2, AVX2 };
+  // How the chains are stepped: eight one after another, eight side by
+  // side in SSE2 or AVX2 registers, or sixteen in AVX-512 registers. Each
+  // gives the same numbers to the last bit; the widest one the processor
+  // has is the default, and the tests choose each in turn.
+  enum class Wektory { BRAK, SSE2, AVX2, AVX512 };
   static bool dostepne(Wektory w);
   static Wektory najszersze();
+  // The aircraft of one batch of `w`.
+  static constexpr std::size_t wPartii(Wektory w) {
+    return w == Wektory::AVX512 ? PARTIA : PARTIA / 2;
+  }
 
-  explicit LosowaniaSamolotow(Wektory w = najszersze()) : wektory(w) {}
+  explicit LosowaniaSamolotow(Wektory w = najszersze())
+      : wektory(w), szerokosc(wPartii(w)) {
+    assert(dostepne(w));
+  }
 
   // A new run whose clock seedings read `odczyt`.
   void zacznij(std::uint32_t odczyt);
@@ -64,15 +74,16 @@ class LosowaniaSamolotow {
 
  private:
   std::int32_t ziarnoK(std::uint64_t k) const;
-  // Once in eight aircraft: kept out of line, away from the tick.
+  // Once a batch: kept out of line, away from the tick.
   [[gnu::noinline]] void policzPartie(std::uint64_t k);
   void sprawdzPoKolei(LosowaniaSamolotu& s) const;
   double sumaPoKolei(std::int32_t& stan);
 
   Wektory wektory;
+  std::size_t szerokosc;  // the aircraft of a batch
   std::uint32_t odczyt = 0;
   std::uint64_t zasiewow = 0;
-  // The draws of the seedings pierwszy .. pierwszy + PARTIA - 1.
+  // The draws of the seedings pierwszy .. pierwszy + szerokosc - 1.
   std::uint64_t pierwszy = 0;
   bool policzona = false;
   std::array<LosowaniaSamolotu, PARTIA> partia{};

@@ -39,6 +39,9 @@ namespace lotnisko {
 // allocates nothing. One engine serves one thread at a time.
 class SzybkiPrzebieg {
  public:
+  SzybkiPrzebieg() = default;
+  // Its draws in the registers `w`: the tests and benchmarks choose each.
+  explicit SzybkiPrzebieg(LosowaniaSamolotow::Wektory w) : losowania(w) {}
   // Run number `numer` of the set-up `p`, as przebiegNumer without a trace.
   // `godziny`, if given, is filled with the run's figures by period.
   WynikPrzebiegu przebieg(const Parametry& p, std::uint32_t numer,

@@ -107,9 +107,9 @@ void przeprowadzPotok(Zrodlo& zrodlo, Badanie& badanie,
   ZamowioneGodziny godziny{pliki.godziny.naBiezaco(), zamowienie.okres,
                            zamowienie.watki, zamowienie.polaczGodziny,
                            zamowienie.bezSumyKontrolnej};
+  auto odniesienia = odniesieniaWzgledem(zamowienie.wzgledem, w.plan);
   Zebrane zebrane = zPlikamiGodzin([&] {
-    return Zebrane(w, odniesieniaWzgledem(zamowienie.wzgledem, w.plan),
-                   pliki.csv.naBiezaco(), godziny);
+    return Zebrane(w, std::move(odniesienia), pliki.csv.naBiezaco(), godziny);
   });
   zrodlo.liczGodziny(zebrane.godzinyNumeru());
   zebrane.poNumerze = [&] {

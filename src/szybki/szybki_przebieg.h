@@ -142,7 +142,8 @@ class SzybkiPrzebieg {
     std::size_t glowa = 0;
   };
 
-  void zacznij(const Parametry& p);
+  bool przyjmij(const Parametry& ustawienia);
+  void zacznij();
   // The steps of the tick, and what they call in every tick, are inlined
   // wherever the tick is: once each was called from one place, but the
   // tick now has two, and the compiler would leave them out of line.
@@ -182,6 +183,7 @@ class SzybkiPrzebieg {
   int naLiscie() const { return licz.dodanoSamolotow - licz.sumaStartow; }
 
   Parametry p;
+  bool przyjete = false;  // p holds a set-up checked good
   std::vector<Rekord> rekordy;
   std::vector<std::uint32_t> wolneRekordy;
 

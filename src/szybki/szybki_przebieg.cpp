@@ -26,17 +26,26 @@ WynikPrzebiegu SzybkiPrzebieg::przebieg(const Parametry& ustawienia,
                                         std::uint32_t numer,
                                         const std::atomic<bool>* stop,
                                         PoGodzinach* godziny) {
-  if (!bladParametrow(ustawienia).empty()) return WynikPrzebiegu{};
+  if (!przyjmij(ustawienia)) return WynikPrzebiegu{};
   losowania.zacznij(numer);
-  zacznij(ustawienia);
+  zacznij();
   WynikPrzebiegu w = przebiegSilnikiem(*this, p, stop, godziny);
   // The thread's generators are left on the wall clock, as after the model.
   Crand::przywrocZegar();
   return w;
 }
 
-void SzybkiPrzebieg::zacznij(const Parametry& ustawienia) {
+// A set-up equal to the last one taken is known good: runs of one set-up
+// skip its check and its copy, which cost more than comparing it.
+bool SzybkiPrzebieg::przyjmij(const Parametry& ustawienia) {
+  if (przyjete && ustawienia == p) return true;
+  if (!bladParametrow(ustawienia).empty()) return false;
   p = ustawienia;
+  przyjete = true;
+  return true;
+}
+
+void SzybkiPrzebieg::zacznij() {
   rekordy.clear();
   wolneRekordy.clear();
   poLadowaniu.clear();

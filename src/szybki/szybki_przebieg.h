@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "swiat/okno_katastrof.h"
@@ -144,7 +145,8 @@ class SzybkiPrzebieg {
     std::size_t glowa = 0;
   };
 
-  void zacznij(const Parametry& p);
+  bool przyjmij(const Parametry& ustawienia);
+  void zacznij();
   // The steps of the tick, and what they call in every tick, are inlined
   // wherever the tick is: once each was called from one place, but the
   // tick now has two, and the compiler would leave them out of line.
@@ -184,6 +186,7 @@ class SzybkiPrzebieg {
   int naLiscie() const { return licz.dodanoSamolotow - licz.sumaStartow; }
 
   Parametry p;
+  bool przyjete = false;  // p holds a set-up checked good
   std::vector<Rekord> rekordy;
   std::vector<std::uint32_t> wolneRekordy;
 
@@ -191,19 +194,23 @@ class SzybkiPrzebieg {
   // crowd of any size costs O(log n) an aircraft; each heap of ends holds
   // a step that never ends, so that it is never empty. The lists filled in
   // the order they are served (`kolujace`) is a queue.
-  Kopiec<Oczekujacy, PierwszyDoLadowania> wPowietrzu;
-  Kopiec<Krok, WczesniejszyKoniec> rozbiegi;  // landing rolls
-  Kopiec<Pozycja, WczesniejszyPrzylot> poLadowaniu;
+  // Each heap is given an element that goes before any aircraft.
+  static constexpr int ZAWSZE_PRZED = std::numeric_limits<int>::min();
+  Kopiec<Oczekujacy, PierwszyDoLadowania> wPowietrzu{
+      {ZAWSZE_PRZED, ZAWSZE_PRZED, 0}};
+  Kopiec<Krok, WczesniejszyKoniec> rozbiegi{{ZAWSZE_PRZED, 0}};  // rolls
+  Kopiec<Pozycja, WczesniejszyPrzylot> poLadowaniu{{ZAWSZE_PRZED, 0}};
   int poLadowaniuNaPasie = 0;  // of those, still on their runway
-  Kopiec<Pozycja, WczesniejszyPrzylot> naPlacu;
+  Kopiec<Pozycja, WczesniejszyPrzylot> naPlacu{{ZAWSZE_PRZED, 0}};
   std::vector<Pozycja> wBramie;  // in arrival order
-  Kopiec<Obsluga, WczesniejszyKoniec> obslugi;
+  Kopiec<Obsluga, WczesniejszyKoniec> obslugi{
+      {-std::numeric_limits<float>::infinity(), 0, 0}};
   std::uint32_t obslugZaczetych = 0;
   std::vector<std::uint32_t> zaladowane;
   Kolejka<Krok> kolujace;  // in the order they started, and end
-  Kopiec<Pozycja, WczesniejszyPrzylot> przedStartem;
+  Kopiec<Pozycja, WczesniejszyPrzylot> przedStartem{{ZAWSZE_PRZED, 0}};
   // The tick each take-off leaves its runway.
-  Kopiec<int, WczesniejszyKoniec> starty;
+  Kopiec<int, WczesniejszyKoniec> starty{ZAWSZE_PRZED};
 
   LosowaniaSamolotow losowania;
   std::int32_t stanPrzylotow = 0;  // the generator of the arrivals

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct Koniec {
   int kolejny;
 };
 
+constexpr Koniec PRZED_WSZYSTKIMI{std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::min()};
+
 struct Wczesniej {
   bool operator()(Koniec a, Koniec b) const {
     return a.koniec != b.koniec ? a.koniec < b.koniec : a.kolejny < b.kolejny;
@@ -28,7 +32,7 @@ struct Wczesniej {
 // element taken must be the first of what a plain sorted copy holds.
 void sprawdz(std::size_t szczyt, std::uint32_t ziarno) {
   std::mt19937 los(ziarno);
-  Kopiec<Koniec, Wczesniej> kopiec;
+  Kopiec<Koniec, Wczesniej> kopiec{PRZED_WSZYSTKIMI};
   std::vector<Koniec> wzor;
   int kolejny = 0;
   for (int runda = 0; runda < 6; ++runda) {
@@ -60,7 +64,7 @@ TEST(KopiecTest, TakesTheFirstInEveryForm) {
 // in a long one.
 TEST(KopiecTest, EqualEndsInOrder) {
   for (int ile : {10, 100, 1000}) {
-    Kopiec<Koniec, Wczesniej> kopiec;
+    Kopiec<Koniec, Wczesniej> kopiec{PRZED_WSZYSTKIMI};
     for (int i = ile - 1; i >= 0; --i) kopiec.push({7, i});
     for (int i = 0; i < ile; ++i) {
       ASSERT_EQ(kopiec.top().kolejny, i) << ile;
@@ -76,7 +80,7 @@ TEST(KopiecTest, EqualEndsInOrder) {
 // change to a heap.
 TEST(KopiecTest, QueueOfConstantLength) {
   for (int dlugosc : {1, 2, 7, 8, 9, 63, 64, 65, 100}) {
-    Kopiec<Koniec, Wczesniej> kopiec;
+    Kopiec<Koniec, Wczesniej> kopiec{PRZED_WSZYSTKIMI};
     int wstawione = 0;
     for (; wstawione < dlugosc; ++wstawione) kopiec.push({wstawione, 0});
     for (int zdjete = 0; zdjete < 1000; ++zdjete) {

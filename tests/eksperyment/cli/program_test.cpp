@@ -1096,10 +1096,13 @@ TEST_F(ProgramTest, FailureOrInterruptAfterTheRunsKeepsTheRows) {
        {"--strona", "/dev/full"},
        1,
        "/dev/full: brak miejsca na dysku; gotowe przebiegi 1..3 zachowano w"},
-      // Too few open files for gnuplot's pipes: gnuplot is there.
+      // Too few open files for gnuplot's pipes: gnuplot is there. One
+      // worker: under the sanitizers each thread's first type check opens
+      // a pipe of its own, and a machine's worth of them at once would use
+      // up the 8 before gnuplot.
       {rysuje,
        "ulimit -n 8 && ",
-       {},
+       {"-j", "1"},
        1,
        "nie mozna uruchomic programu gnuplot: za duzo otwartych plikow"},
       {"kill -INT $PPID\nprintf '<svg></svg>'\n",
